@@ -1,0 +1,2 @@
+// Marks the game library as non-empty while features arrive.
+namespace sunvale { const char* GameVersion() { return "0.1.0"; } }

@@ -1,0 +1,2 @@
+// Options of the programs.
+namespace sunvale::app { int Placeholder() { return 0; } }

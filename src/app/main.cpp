@@ -1,0 +1,2 @@
+// The game: a portrait window driven by touch, mouse or keys.
+int main() { return 0; }

@@ -1,0 +1,1 @@
+namespace sunvale::content { int Placeholder() { return 0; } }

@@ -1,0 +1,2 @@
+// Frame-time benchmarks of the engine and the game.
+int main() { return 0; }
