@@ -1,2 +1,6 @@
 // Options of the programs.
-namespace sunvale::app { int Placeholder() { return 0; } }
+namespace sunvale::app {
+int Placeholder() {
+    return 0;
+}
+}  // namespace sunvale::app

@@ -1,2 +1,4 @@
 // The game: a portrait window driven by touch, mouse or keys.
-int main() { return 0; }
+int main() {
+    return 0;
+}

@@ -1,1 +1,5 @@
-namespace sunvale::content { int Placeholder() { return 0; } }
+namespace sunvale::content {
+int Placeholder() {
+    return 0;
+}
+}  // namespace sunvale::content

@@ -1,2 +1,4 @@
 // Frame-time benchmarks of the engine and the game.
-int main() { return 0; }
+int main() {
+    return 0;
+}

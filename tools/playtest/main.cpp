@@ -1,2 +1,4 @@
 // Drives the game without a display from a script of commands.
-int main() { return 0; }
+int main() {
+    return 0;
+}

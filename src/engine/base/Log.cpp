@@ -24,8 +24,12 @@ std::deque<std::string> recent;
 
 }  // namespace
 
-void Info(std::string_view text) { Logger().info(text); }
-void Warn(std::string_view text) { Logger().warn(text); }
+void Info(std::string_view text) {
+    Logger().info(text);
+}
+void Warn(std::string_view text) {
+    Logger().warn(text);
+}
 
 void Error(std::string_view text) {
     ++errorCount;
@@ -34,8 +38,12 @@ void Error(std::string_view text) {
     Logger().error(text);
 }
 
-uint64_t ErrorCount() { return errorCount; }
-std::vector<std::string> RecentErrors() { return {recent.begin(), recent.end()}; }
+uint64_t ErrorCount() {
+    return errorCount;
+}
+std::vector<std::string> RecentErrors() {
+    return {recent.begin(), recent.end()};
+}
 void ResetErrorCount() {
     errorCount = 0;
     recent.clear();

@@ -17,16 +17,30 @@ const std::string kNoText;
 
 }  // namespace
 
-void Input::FingerDown(int fingerId, Vec2 position) { pending_.push_back({Pending::Down, fingerId, position}); }
-void Input::FingerMove(int fingerId, Vec2 position) { pending_.push_back({Pending::Move, fingerId, position}); }
-void Input::FingerUp(int fingerId, Vec2 position) { pending_.push_back({Pending::Up, fingerId, position}); }
-void Input::KeyChanged(Key key, bool down) { keysPending_[static_cast<int>(key)] = down; }
-void Input::TextTyped(const std::string& utf8) { typedPending_ += utf8; }
-void Input::SetScreenSize(int width, int height) { screen_ = {width, height}; }
+void Input::FingerDown(int fingerId, Vec2 position) {
+    pending_.push_back({Pending::Down, fingerId, position});
+}
+void Input::FingerMove(int fingerId, Vec2 position) {
+    pending_.push_back({Pending::Move, fingerId, position});
+}
+void Input::FingerUp(int fingerId, Vec2 position) {
+    pending_.push_back({Pending::Up, fingerId, position});
+}
+void Input::KeyChanged(Key key, bool down) {
+    keysPending_[static_cast<int>(key)] = down;
+}
+void Input::TextTyped(const std::string& utf8) {
+    typedPending_ += utf8;
+}
+void Input::SetScreenSize(int width, int height) {
+    screen_ = {width, height};
+}
 
 void Input::OnInput() {
     // Ended touches are gone after the frame that reported them.
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {0, 0};
@@ -40,11 +54,13 @@ void Input::OnInput() {
             later.push_back(event);
             continue;
         }
-        auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == event.fingerId; });
+        auto it = std::find_if(touches_.begin(), touches_.end(),
+                               [&](const Touch& t) { return t.fingerId == event.fingerId; });
         switch (event.kind) {
             case Pending::Down:
                 if (it != touches_.end()) touches_.erase(it);
-                touches_.push_back({event.fingerId, TouchPhase::Began, event.position, {0, 0}, event.position});
+                touches_.push_back(
+                    {event.fingerId, TouchPhase::Began, event.position, {0, 0}, event.position});
                 changed.push_back(event.fingerId);
                 break;
             case Pending::Move:

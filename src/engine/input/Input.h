@@ -24,7 +24,7 @@ struct Touch {
 enum class Key : uint8_t { Up, Down, Left, Right, Escape, Enter, Backspace, Count };
 
 class Input : public Service {
-public:
+  public:
     // Device side: events between frames.
     void FingerDown(int fingerId, Vec2 position);
     void FingerMove(int fingerId, Vec2 position);
@@ -45,7 +45,7 @@ public:
 
     void OnInput() override;
 
-private:
+  private:
     struct Pending {
         enum Kind : uint8_t { Down, Move, Up } kind;
         int fingerId;

@@ -19,9 +19,9 @@ struct BatchVertex {
 
 // World-space triangles drawn after the opaque scene with one texture and blend mode.
 struct WorldBatch {
-    TexturePtr texture;      // white when empty
+    TexturePtr texture;  // white when empty
     Shading shading = Shading::Transparent;
-    int layer = 0;           // cameras filter by layer
+    int layer = 0;  // cameras filter by layer
     std::vector<BatchVertex> vertices;
     std::vector<uint32_t> indices;
 };
@@ -29,7 +29,7 @@ struct WorldBatch {
 // One draw of a canvas: a run of indices with one texture, clipped to a rectangle and,
 // for soft masks, to the stencil written by the commands with `writesMask`.
 struct CanvasCommand {
-    TexturePtr texture;      // white when empty
+    TexturePtr texture;  // white when empty
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
     bool clip = false;

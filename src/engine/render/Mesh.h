@@ -23,9 +23,9 @@ struct Bounds {
 struct Mesh {
     std::string name;
     std::vector<Vec3> positions;
-    std::vector<Vec3> normals;   // one per position
-    std::vector<Vec2> uvs;       // empty or one per position
-    std::vector<Color> colors;   // empty or one per position (multiplies the material colour)
+    std::vector<Vec3> normals;  // one per position
+    std::vector<Vec2> uvs;      // empty or one per position
+    std::vector<Color> colors;  // empty or one per position (multiplies the material colour)
     std::vector<uint32_t> indices;
     Bounds bounds;
     // Grows with every change, so the renderer knows to upload again.

@@ -5,7 +5,9 @@
 namespace engine {
 
 Texture::Texture(int width, int height, std::string name)
-    : width_(std::max(1, width)), height_(std::max(1, height)), name_(std::move(name)),
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      name_(std::move(name)),
       pixels_(static_cast<size_t>(width_) * height_) {}
 
 Color32 Texture::GetPixel(int x, int y) const {

@@ -16,7 +16,7 @@ struct Color32 {
 };
 
 class Texture {
-public:
+  public:
     Texture(int width, int height, std::string name = {});
 
     int width() const { return width_; }
@@ -40,7 +40,7 @@ public:
     uint32_t gpuHandle = 0;
     uint64_t uploadedVersion = 0;
 
-private:
+  private:
     int width_, height_;
     std::string name_;
     std::vector<Color32> pixels_;

@@ -33,6 +33,8 @@ std::vector<std::string> BlueprintLibrary::Paths() {
     return paths;
 }
 
-void BlueprintLibrary::Clear() { Library().clear(); }
+void BlueprintLibrary::Clear() {
+    Library().clear();
+}
 
 }  // namespace engine

@@ -13,12 +13,12 @@ namespace engine {
 class GameObject;
 
 struct Blueprint {
-    std::string name;                          // the instance's name
-    std::function<void(GameObject&)> build;    // fills the root, which already has the name
+    std::string name;                        // the instance's name
+    std::function<void(GameObject&)> build;  // fills the root, which already has the name
 };
 
 class BlueprintLibrary {
-public:
+  public:
     static void Register(const std::string& path, Blueprint blueprint);
     // The blueprint at a path, or null with a logged error naming the path.
     static const Blueprint* Load(std::string_view path);

@@ -12,11 +12,19 @@ Component::~Component() {
         if (World* world = World::Current()) world->Unregister(*this);
 }
 
-Transform& Component::transform() const { return owner_->transform(); }
-const std::string& Component::name() const { return owner_->name(); }
-bool Component::CompareTag(std::string_view tag) const { return owner_->CompareTag(tag); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+const std::string& Component::name() const {
+    return owner_->name();
+}
+bool Component::CompareTag(std::string_view tag) const {
+    return owner_->CompareTag(tag);
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_ && owner_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
@@ -32,9 +40,15 @@ void Component::SetEnabled(bool value) {
     }
 }
 
-void Component::Update() { ticks_ &= ~kTickUpdate; }
-void Component::FixedUpdate() { ticks_ &= ~kTickFixed; }
-void Component::LateUpdate() { ticks_ &= ~kTickLate; }
+void Component::Update() {
+    ticks_ &= ~kTickUpdate;
+}
+void Component::FixedUpdate() {
+    ticks_ &= ~kTickFixed;
+}
+void Component::LateUpdate() {
+    ticks_ &= ~kTickLate;
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (routine.Done()) {
@@ -60,7 +74,8 @@ TimerHandle Component::Invoke(std::function<void()> call, float delaySeconds) {
     return World::Current()->timers().Add(Id(), TimerClock::Scaled, delaySeconds, -1, std::move(call));
 }
 
-TimerHandle Component::InvokeRepeating(std::function<void()> call, float delaySeconds, float intervalSeconds) {
+TimerHandle Component::InvokeRepeating(std::function<void()> call, float delaySeconds,
+                                       float intervalSeconds) {
     return World::Current()->timers().Add(Id(), TimerClock::Scaled, delaySeconds,
                                           intervalSeconds > 0 ? intervalSeconds : 0, std::move(call));
 }
@@ -69,8 +84,14 @@ TimerHandle Component::DelayedCall(float realSeconds, std::function<void()> call
     return World::Current()->timers().Add(Id(), TimerClock::Real, realSeconds, -1, std::move(call));
 }
 
-void Component::CancelTimer(TimerHandle handle) { World::Current()->timers().Cancel(handle); }
-void Component::CancelAllTimers() { World::Current()->timers().CancelOwnedBy(Id()); }
-bool Component::IsTimerPending(TimerHandle handle) const { return World::Current()->timers().IsPending(handle); }
+void Component::CancelTimer(TimerHandle handle) {
+    World::Current()->timers().Cancel(handle);
+}
+void Component::CancelAllTimers() {
+    World::Current()->timers().CancelOwnedBy(Id());
+}
+bool Component::IsTimerPending(TimerHandle handle) const {
+    return World::Current()->timers().IsPending(handle);
+}
 
 }  // namespace engine

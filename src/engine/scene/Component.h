@@ -26,7 +26,7 @@ class Collider;
 struct Collision;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -73,7 +73,7 @@ public:
     virtual void OnCollisionEnter(const Collision& collision) {}
     virtual void OnCollisionExit(const Collision& collision) {}
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     enum TickBit : uint8_t { kTickUpdate = 1, kTickFixed = 2, kTickLate = 4 };

@@ -16,7 +16,7 @@ namespace engine {
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     // Use World::CreateGameObject or Instantiate; objects are never made on the stack.
     GameObject(std::string name, Scene* scene);
     ~GameObject() override;
@@ -52,7 +52,8 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& component : components_)
-            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroying_) return match;
+            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroying_)
+                return match;
         return nullptr;
     }
     template <typename T>
@@ -86,7 +87,7 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Transform;
     friend class World;
     friend class Scene;

@@ -49,11 +49,16 @@ Object::~Object() {
 
 bool Object::IsAlive(ObjectId id) {
     const SlotTable& table = Table();
-    return id.generation != 0 && id.index < table.slots.size() && table.slots[id.index].generation == id.generation;
+    return id.generation != 0 && id.index < table.slots.size() &&
+           table.slots[id.index].generation == id.generation;
 }
 
-Object* Object::Lookup(ObjectId id) { return IsAlive(id) ? Table().slots[id.index].object : nullptr; }
+Object* Object::Lookup(ObjectId id) {
+    return IsAlive(id) ? Table().slots[id.index].object : nullptr;
+}
 
-size_t Object::LiveCount() { return Table().live; }
+size_t Object::LiveCount() {
+    return Table().live;
+}
 
 }  // namespace engine

@@ -14,7 +14,7 @@ struct ObjectId {
 };
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -28,7 +28,7 @@ public:
     // Live objects in the process, for leak checks.
     static size_t LiveCount();
 
-private:
+  private:
     ObjectId id_;
 };
 

@@ -11,13 +11,13 @@
 namespace engine {
 
 class DeadReference : public std::runtime_error {
-public:
+  public:
     explicit DeadReference(const std::string& what) : std::runtime_error(what) {}
 };
 
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : ptr_(target), id_(target ? target->Id() : ObjectId{}) {}
@@ -38,11 +38,12 @@ public:
 
     void Reset() { *this = Ref(); }
 
-private:
+  private:
     T& Checked() const {
-        if (!Object::IsAlive(id_)) throw DeadReference(ptr_ == nullptr && id_.generation == 0
-                                                           ? "dereferenced an empty Ref"
-                                                           : "dereferenced a Ref to a destroyed object");
+        if (!Object::IsAlive(id_))
+            throw DeadReference(ptr_ == nullptr && id_.generation == 0
+                                    ? "dereferenced an empty Ref"
+                                    : "dereferenced a Ref to a destroyed object");
         return *ptr_;
     }
 

@@ -10,7 +10,7 @@ namespace engine {
 class GameObject;
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
     ~Scene();
 
@@ -19,7 +19,7 @@ public:
     std::vector<GameObject*> GetRootGameObjects() const;
     size_t rootCount() const { return roots_.size(); }
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     friend class SceneManager;

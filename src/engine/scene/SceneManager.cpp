@@ -22,8 +22,12 @@ SceneManager::SceneManager() : persistent_(std::make_unique<Scene>("DontDestroyO
 
 SceneManager::~SceneManager() = default;
 
-void SceneManager::Register(const std::string& name, Builder builder) { Builders()[name] = std::move(builder); }
-bool SceneManager::IsRegistered(const std::string& name) { return Builders().count(name) != 0; }
+void SceneManager::Register(const std::string& name, Builder builder) {
+    Builders()[name] = std::move(builder);
+}
+bool SceneManager::IsRegistered(const std::string& name) {
+    return Builders().count(name) != 0;
+}
 
 Scene* SceneManager::Build(const std::string& name) {
     auto it = Builders().find(name);
@@ -111,11 +115,13 @@ void SceneManager::ProcessUnloads() {
     auto unloads = std::move(unloads_);
     unloads_.clear();
     for (const std::string& name : unloads) {
-        auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s->name() == name; });
+        auto it =
+            std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s->name() == name; });
         if (it == scenes_.end()) continue;
         for (GameObject* root : (*it)->GetRootGameObjects()) world.DestroyImmediate(root);
         if (active_ == it->get()) active_ = nullptr;
-        scenes_.erase(std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s->name() == name; }));
+        scenes_.erase(
+            std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s->name() == name; }));
     }
 }
 

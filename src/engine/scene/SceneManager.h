@@ -21,7 +21,7 @@ struct SceneLoad {
 };
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
 
     static void Register(const std::string& name, Builder builder);
@@ -49,7 +49,7 @@ public:
     SceneManager();
     ~SceneManager();
 
-private:
+  private:
     Scene* Build(const std::string& name);
 
     std::unique_ptr<Scene> persistent_;

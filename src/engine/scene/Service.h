@@ -4,7 +4,7 @@
 namespace engine {
 
 class Service {
-public:
+  public:
     virtual ~Service() = default;
     virtual void OnInput() {}
     // After the components' FixedUpdate of one physics step: simulate, then contacts.

@@ -13,7 +13,7 @@ namespace engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     GameObject& gameObject() const { return owner_; }
@@ -55,12 +55,16 @@ public:
     Vec3 up() const { return rotation() * kVec3Up; }
     void LookAt(const Vec3& worldTarget, const Vec3& up = kVec3Up);
     void Translate(const Vec3& worldDelta) { SetPosition(position() + worldDelta); }
-    void Rotate(const Vec3& localEulerDegrees) { SetLocalRotation(localRotation_ * QuatFromEuler(localEulerDegrees)); }
+    void Rotate(const Vec3& localEulerDegrees) {
+        SetLocalRotation(localRotation_ * QuatFromEuler(localEulerDegrees));
+    }
 
     const Mat4& localToWorldMatrix() const;
     Mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
     Vec3 TransformPoint(const Vec3& local) const { return Vec3(localToWorldMatrix() * Vec4(local, 1)); }
-    Vec3 InverseTransformPoint(const Vec3& world) const { return Vec3(worldToLocalMatrix() * Vec4(world, 1)); }
+    Vec3 InverseTransformPoint(const Vec3& world) const {
+        return Vec3(worldToLocalMatrix() * Vec4(world, 1));
+    }
     Vec3 TransformDirection(const Vec3& local) const { return rotation() * local; }
     Vec3 InverseTransformDirection(const Vec3& world) const { return glm::inverse(rotation()) * world; }
 
@@ -68,7 +72,7 @@ public:
     // Services that mirror transforms (physics, drawing) compare it to skip unchanged ones.
     uint64_t changeStamp() const;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     void MarkDirty();

@@ -50,9 +50,13 @@ World::~World() {
     current = nullptr;
 }
 
-World* World::Current() { return current; }
+World* World::Current() {
+    return current;
+}
 
-void World::AddResetHook(std::function<void()> reset) { ResetHooks().push_back(std::move(reset)); }
+void World::AddResetHook(std::function<void()> reset) {
+    ResetHooks().push_back(std::move(reset));
+}
 
 uint32_t World::NextQueryId() {
     static uint32_t next = 0;
@@ -63,7 +67,8 @@ uint32_t World::NextQueryId() {
 
 void World::Frame(double realSeconds) {
     Time::Install(&time_);
-    const float dt = static_cast<float>(std::clamp(realSeconds, 0.0, static_cast<double>(time_.maximumDeltaTime)));
+    const float dt =
+        static_cast<float>(std::clamp(realSeconds, 0.0, static_cast<double>(time_.maximumDeltaTime)));
     ++time_.frameCount;
     time_.unscaledDeltaTime = dt;
     time_.unscaledTime += dt;
@@ -142,7 +147,8 @@ GameObject* World::Instantiate(const Blueprint& blueprint, const Vec3& position,
 std::unique_ptr<GameObject> World::TakeOwnership(GameObject& object) {
     std::unique_ptr<GameObject> taken;
     auto take = [&](std::vector<std::unique_ptr<GameObject>>& list) {
-        auto it = std::find_if(list.begin(), list.end(), [&](const auto& item) { return item.get() == &object; });
+        auto it =
+            std::find_if(list.begin(), list.end(), [&](const auto& item) { return item.get() == &object; });
         if (it == list.end()) return false;
         taken = std::move(*it);
         list.erase(it);
@@ -294,10 +300,11 @@ void World::RunStarts() {
         for (int list = 0; list < 3; ++list) {
             if (!(c->ticks_ & bits[list])) continue;
             auto& ticks = ticks_[list];
-            auto at = std::upper_bound(ticks.begin(), ticks.end(), c, [](const Component* a, const Component* b) {
-                if (!b) return true;
-                return ComponentBefore(a->order_, a->sequence_, b->order_, b->sequence_);
-            });
+            auto at =
+                std::upper_bound(ticks.begin(), ticks.end(), c, [](const Component* a, const Component* b) {
+                    if (!b) return true;
+                    return ComponentBefore(a->order_, a->sequence_, b->order_, b->sequence_);
+                });
             ticks.insert(at, c);
         }
     }
@@ -305,18 +312,25 @@ void World::RunStarts() {
 
 void World::Tick(TickList which) {
     const int list = static_cast<int>(which);
-    const uint8_t bit = which == TickList::Update ? Component::kTickUpdate
+    const uint8_t bit = which == TickList::Update  ? Component::kTickUpdate
                         : which == TickList::Fixed ? Component::kTickFixed
                                                    : Component::kTickLate;
     auto& ticks = ticks_[list];
     ticking_ = true;
     for (size_t i = 0; i < ticks.size(); ++i) {
         Component* c = ticks[i];
-        if (!c || !(c->ticks_ & bit) || !c->enabled_ || c->destroying_ || !c->owner_->activeInHierarchy_) continue;
+        if (!c || !(c->ticks_ & bit) || !c->enabled_ || c->destroying_ || !c->owner_->activeInHierarchy_)
+            continue;
         switch (which) {
-            case TickList::Update: SafeCall("Update", [&] { c->Update(); }); break;
-            case TickList::Fixed: SafeCall("FixedUpdate", [&] { c->FixedUpdate(); }); break;
-            case TickList::Late: SafeCall("LateUpdate", [&] { c->LateUpdate(); }); break;
+            case TickList::Update:
+                SafeCall("Update", [&] { c->Update(); });
+                break;
+            case TickList::Fixed:
+                SafeCall("FixedUpdate", [&] { c->FixedUpdate(); });
+                break;
+            case TickList::Late:
+                SafeCall("LateUpdate", [&] { c->LateUpdate(); });
+                break;
         }
     }
     ticking_ = false;
@@ -372,8 +386,9 @@ void World::Unregister(Component& component) {
     if (found != matchesByType_.end()) {
         for (uint32_t query : found->second.queries) {
             auto& items = queries_[query]->items;
-            auto at = std::lower_bound(items.begin(), items.end(), sequence,
-                                       [](const Component* c, uint64_t value) { return c->sequence_ < value; });
+            auto at =
+                std::lower_bound(items.begin(), items.end(), sequence,
+                                 [](const Component* c, uint64_t value) { return c->sequence_ < value; });
             if (at != items.end() && *at == &component) items.erase(at);
         }
     }
@@ -514,7 +529,8 @@ void World::DestroyComponentNow(Component& component) {
     component.StopAllRoutines();
     Unregister(component);
     auto& list = component.owner_->components_;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& item) { return item.get() == &component; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& item) { return item.get() == &component; });
     if (it != list.end()) {
         std::unique_ptr<Component> owned = std::move(*it);
         list.erase(it);

@@ -31,7 +31,7 @@ struct WorldOptions {
 };
 
 class World {
-public:
+  public:
     explicit World(WorldOptions options = {});
     ~World();
     World(const World&) = delete;
@@ -112,7 +112,7 @@ public:
     size_t LiveGameObjectCount() const { return liveObjects_; }
     size_t RoutineCount() const { return routines_.size(); }
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend class SceneManager;
@@ -203,7 +203,9 @@ inline GameObject* CreateGameObject(std::string name, Transform* parent = nullpt
 inline GameObject* Instantiate(const Blueprint& blueprint, Transform* parent = nullptr) {
     return World::Current()->Instantiate(blueprint, parent);
 }
-inline void Destroy(Object* object) { World::Current()->Destroy(object); }
+inline void Destroy(Object* object) {
+    World::Current()->Destroy(object);
+}
 template <typename T>
 T* FindObjectOfType(bool includeInactive = false) {
     return World::Current()->FindObjectOfType<T>(includeInactive);

@@ -44,17 +44,19 @@ LocalDateTime WallClock::ToDateTime(double localSeconds) {
 
 double WallClock::FromDateTime(const LocalDateTime& v) {
     const int64_t days = DaysFromCivil(v.year, static_cast<unsigned>(v.month), static_cast<unsigned>(v.day));
-    return static_cast<double>(days * 86400 + v.hour * 3600 + v.minute * 60 + v.second) + v.millisecond / 1000.0;
+    return static_cast<double>(days * 86400 + v.hour * 3600 + v.minute * 60 + v.second) +
+           v.millisecond / 1000.0;
 }
 
 bool WallClock::ParseIso(const std::string& text, double& localSeconds) {
     LocalDateTime v;
     char separator = 0;
-    const int read = std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d", &v.year, &v.month, &v.day, &separator,
-                                 &v.hour, &v.minute, &v.second);
+    const int read = std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d", &v.year, &v.month, &v.day,
+                                 &separator, &v.hour, &v.minute, &v.second);
     if (read < 6 || (separator != 'T' && separator != ' ')) return false;
     if (read == 6) v.second = 0;
-    if (v.month < 1 || v.month > 12 || v.day < 1 || v.day > 31 || v.hour > 23 || v.minute > 59 || v.second > 59)
+    if (v.month < 1 || v.month > 12 || v.day < 1 || v.day > 31 || v.hour > 23 || v.minute > 59 ||
+        v.second > 59)
         return false;
     localSeconds = FromDateTime(v);
     return true;

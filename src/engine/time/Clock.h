@@ -14,7 +14,7 @@ struct LocalDateTime {
 };
 
 class WallClock {
-public:
+  public:
     virtual ~WallClock() = default;
     // Seconds since 1970-01-01 00:00:00 of the local clock (no time-zone conversion).
     virtual double LocalSeconds() const = 0;
@@ -28,19 +28,19 @@ public:
 
 // The device's real clock.
 class SystemWallClock : public WallClock {
-public:
+  public:
     double LocalSeconds() const override;
 };
 
 // A clock that starts at a given moment and moves only when told, by simulated time.
 class ManualWallClock : public WallClock {
-public:
+  public:
     explicit ManualWallClock(double startLocalSeconds) : now_(startLocalSeconds) {}
     double LocalSeconds() const override { return now_; }
     void Advance(double seconds) { now_ += seconds; }
     void Set(double localSeconds) { now_ = localSeconds; }
 
-private:
+  private:
     double now_;
 };
 

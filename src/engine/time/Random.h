@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) : engine_(seed) {}
     void Seed(uint64_t seed) { engine_.seed(seed); }
     // Whole number in [min, maxExclusive); min when the range is empty.
@@ -17,7 +17,7 @@ public:
     float Value01() { return Range(0.0f, 1.0f); }
     uint64_t Next() { return engine_(); }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

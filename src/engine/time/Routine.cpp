@@ -7,12 +7,18 @@ namespace {
 
 bool WaitOver(Routine::promise_type& promise) {
     switch (promise.wait) {
-        case Routine::WaitKind::None: return true;
-        case Routine::WaitKind::ScaledTime: return Time::time() >= promise.until;
-        case Routine::WaitKind::RealTime: return Time::unscaledTime() >= promise.until;
-        case Routine::WaitKind::Frame: return true;
-        case Routine::WaitKind::Predicate: return promise.predicate();
-        case Routine::WaitKind::Child: return false;  // handled by the caller
+        case Routine::WaitKind::None:
+            return true;
+        case Routine::WaitKind::ScaledTime:
+            return Time::time() >= promise.until;
+        case Routine::WaitKind::RealTime:
+            return Time::unscaledTime() >= promise.until;
+        case Routine::WaitKind::Frame:
+            return true;
+        case Routine::WaitKind::Predicate:
+            return promise.predicate();
+        case Routine::WaitKind::Child:
+            return false;  // handled by the caller
     }
     return true;
 }
@@ -46,7 +52,8 @@ bool Routine::Step() {
 }
 
 void Routine::RethrowError() {
-    if (handle_ && handle_.promise().error) std::rethrow_exception(std::exchange(handle_.promise().error, nullptr));
+    if (handle_ && handle_.promise().error)
+        std::rethrow_exception(std::exchange(handle_.promise().error, nullptr));
 }
 
 void Routine::await_suspend(std::coroutine_handle<promise_type> parent) noexcept {

@@ -27,7 +27,7 @@ struct RoutineHandle {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -37,7 +37,7 @@ public:
         double until = 0;        // for the two time waits, in the matching clock
         uint64_t waitFrame = 0;  // frame in which the wait began; never resumed in that frame
         std::function<bool()> predicate;
-        Handle child;            // for Child: owned by the awaiting Routine object
+        Handle child;  // for Child: owned by the awaiting Routine object
         std::exception_ptr error;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -70,7 +70,7 @@ public:
     void await_suspend(std::coroutine_handle<promise_type> parent) noexcept;
     void await_resume() const noexcept {}
 
-private:
+  private:
     explicit Routine(Handle handle) : handle_(handle) {}
     void Destroy() {
         if (handle_) handle_.destroy();

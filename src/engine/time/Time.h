@@ -6,9 +6,9 @@
 namespace engine {
 
 struct TimeState {
-    double time = 0;               // scaled seconds since start
-    double unscaledTime = 0;       // real seconds since start
-    float deltaTime = 0;           // scaled seconds of this frame (or of this physics step)
+    double time = 0;          // scaled seconds since start
+    double unscaledTime = 0;  // real seconds since start
+    float deltaTime = 0;      // scaled seconds of this frame (or of this physics step)
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;  // scaled seconds of one physics step
@@ -19,7 +19,7 @@ struct TimeState {
 };
 
 class Time {
-public:
+  public:
     static double time();
     static double unscaledTime();
     static float deltaTime();

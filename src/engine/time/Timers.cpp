@@ -15,7 +15,9 @@ TimerHandle TimerService::Add(ObjectId owner, TimerClock clock, double delaySeco
     return {id};
 }
 
-void TimerService::Cancel(TimerHandle handle) { entries_.erase(handle.id); }
+void TimerService::Cancel(TimerHandle handle) {
+    entries_.erase(handle.id);
+}
 
 void TimerService::CancelOwnedBy(ObjectId owner) {
     std::erase_if(entries_, [&](const auto& item) { return item.second.owner == owner; });

@@ -20,7 +20,7 @@ struct TimerHandle {
 enum class TimerClock : uint8_t { Scaled, Real };
 
 class TimerService {
-public:
+  public:
     TimerHandle Add(ObjectId owner, TimerClock clock, double delaySeconds, double intervalSeconds,
                     std::function<void()> call);
     void Cancel(TimerHandle handle);
@@ -32,7 +32,7 @@ public:
     void Run(double scaledNow, double realNow, uint64_t frame);
     void Clear();
 
-private:
+  private:
     struct Entry {
         ObjectId owner;
         TimerClock clock;

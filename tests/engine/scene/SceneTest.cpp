@@ -34,7 +34,7 @@ struct Marked : Component, Marker {};
 struct MarkedChild : Marked {};
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { calls.clear(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.Frame(1.0 / 60);
@@ -60,14 +60,15 @@ TEST_F(SceneTest, WakeRunsInExecutionOrderThenEnableThenStartBeforeFirstFrame) {
     Blueprint blueprint{"root", [](GameObject& root) {
                             root.AddComponent<Recorder>("ordinary", 0);
                             root.AddComponent<Recorder>("attendant", 100);
-                            GameObject* child = World::Current()->CreateGameObject("child", &root.transform());
+                            GameObject* child =
+                                World::Current()->CreateGameObject("child", &root.transform());
                             child->AddComponent<Recorder>("config", -3);
                             child->AddComponent<Recorder>("area", -1);
                         }};
     world.Instantiate(blueprint);
-    const std::vector<std::string> woken{"config.Awake",       "area.Awake",     "ordinary.Awake",
-                                         "attendant.Awake",    "config.OnEnable", "area.OnEnable",
-                                         "ordinary.OnEnable",  "attendant.OnEnable"};
+    const std::vector<std::string> woken{"config.Awake",      "area.Awake",        "ordinary.Awake",
+                                         "attendant.Awake",   "config.OnEnable",   "area.OnEnable",
+                                         "ordinary.OnEnable", "attendant.OnEnable"};
     EXPECT_EQ(calls, woken);
     Frames(1);
     ASSERT_EQ(calls.size(), 12u);

@@ -8,7 +8,7 @@ using namespace engine;
 namespace {
 
 class TimeTest : public ::testing::Test {
-protected:
+  protected:
     void Frames(int n, double seconds = 0.02) {
         for (int i = 0; i < n; ++i) world.Frame(seconds);
     }
