@@ -1,4 +1,4 @@
-// Frame-time benchmarks of the engine and the game.
-int main() {
-    return 0;
-}
+// Frame-time benchmarks of the engine and the game: `sunvale-bench`.
+#include <benchmark/benchmark.h>
+
+BENCHMARK_MAIN();
