@@ -18,8 +18,12 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-void Camera::SetScreenSize(Vec2 size) { screenSize = glm::max(size, Vec2(1)); }
-Vec2 Camera::ScreenSize() { return screenSize; }
+void Camera::SetScreenSize(Vec2 size) {
+    screenSize = glm::max(size, Vec2(1));
+}
+Vec2 Camera::ScreenSize() {
+    return screenSize;
+}
 
 Vec2 Camera::pixelSize() const {
     if (targetTexture) return {targetTexture->width(), targetTexture->height()};

@@ -17,17 +17,17 @@ struct Ray {
 };
 
 class Camera : public Component {
-public:
+  public:
     float fieldOfView = 40;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 300;
     bool orthographic = false;
     float orthographicSize = 10;  // half the view height, world units
     Color backgroundColor = Color::Hex(0x9ED8F0);
-    bool clearColor = true;        // false: draws over what earlier cameras drew (depth only)
-    uint32_t cullingMask = ~0u;    // layers drawn
-    float depth = 0;               // lower draws first
-    TexturePtr targetTexture;      // a render texture, or null for the screen
+    bool clearColor = true;      // false: draws over what earlier cameras drew (depth only)
+    uint32_t cullingMask = ~0u;  // layers drawn
+    float depth = 0;             // lower draws first
+    TexturePtr targetTexture;    // a render texture, or null for the screen
 
     // The first enabled camera tagged "MainCamera".
     static Camera* main();

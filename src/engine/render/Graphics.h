@@ -9,7 +9,7 @@
 namespace engine {
 
 class Graphics {
-public:
+  public:
     static void Submit(WorldBatch batch);
     static void Submit(CanvasBatch batch);
     // The renderer takes what was submitted since the last call.
