@@ -361,12 +361,18 @@ void World::Register(Component& component) {
     component.typeInfo_ = &typeid(component);
     component.registered_ = true;
     all_.push_back({component.sequence_, &component});
+    for (uint32_t query : MatchesOf(component).queries) queries_[query]->items.push_back(&component);
+}
+
+World::TypeMatches& World::MatchesOf(Component& component) {
+    // Queries made since this type was last seen are tested now; all components of one
+    // dynamic type match the same queries.
     TypeMatches& matches = matchesByType_[std::type_index(*component.typeInfo_)];
     for (; matches.checked < createdQueries_.size(); ++matches.checked) {
         const uint32_t query = createdQueries_[matches.checked];
         if (queries_[query]->matches(&component)) matches.queries.push_back(query);
     }
-    for (uint32_t query : matches.queries) queries_[query]->items.push_back(&component);
+    return matches;
 }
 
 void World::Unregister(Component& component) {
@@ -382,15 +388,11 @@ void World::Unregister(Component& component) {
             allNulls_ = 0;
         }
     }
-    auto found = matchesByType_.find(std::type_index(*component.typeInfo_));
-    if (found != matchesByType_.end()) {
-        for (uint32_t query : found->second.queries) {
-            auto& items = queries_[query]->items;
-            auto at =
-                std::lower_bound(items.begin(), items.end(), sequence,
-                                 [](const Component* c, uint64_t value) { return c->sequence_ < value; });
-            if (at != items.end() && *at == &component) items.erase(at);
-        }
+    for (uint32_t query : MatchesOf(component).queries) {
+        auto& items = queries_[query]->items;
+        auto at = std::lower_bound(items.begin(), items.end(), sequence,
+                                   [](const Component* c, uint64_t value) { return c->sequence_ < value; });
+        if (at != items.end() && *at == &component) items.erase(at);
     }
     for (auto& ticks : ticks_)
         for (Component*& entry : ticks)

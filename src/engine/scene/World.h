@@ -177,6 +177,7 @@ class World {
         std::vector<uint32_t> queries;
     };
     std::unordered_map<std::type_index, TypeMatches> matchesByType_;
+    TypeMatches& MatchesOf(Component& component);
     struct Registered {
         uint64_t sequence;
         Component* component;  // null once unregistered
