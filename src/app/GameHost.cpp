@@ -1,0 +1,42 @@
+#include "app/GameHost.h"
+
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Clock.h"
+
+namespace app {
+
+GameHost::GameHost(const Options& options, bool simulatedClock) : options_(options) {
+    engine::WorldOptions worldOptions;
+    worldOptions.seed = options.seed;
+    if (simulatedClock) {
+        double start = engine::SystemWallClock().LocalSeconds();
+        if (!options.now.empty()) engine::WallClock::ParseIso(options.now, start);
+        auto clock = std::make_unique<engine::ManualWallClock>(start);
+        clock_ = clock.get();
+        worldOptions.clock = std::move(clock);
+    }
+    world_ = std::make_unique<engine::World>(std::move(worldOptions));
+    input_ = &world_->AddService<engine::Input>();
+    input_->SetScreenSize(options.width, options.height);
+    engine::Camera::SetScreenSize({options.width, options.height});
+}
+
+GameHost::~GameHost() { world_.reset(); }
+
+bool GameHost::Start(const std::string& firstScene, std::string& error) {
+    if (!engine::SceneManager::IsRegistered(firstScene)) {
+        error = "no scene named " + firstScene;
+        return false;
+    }
+    world_->scenes().LoadSceneAsync(firstScene);
+    return true;
+}
+
+void GameHost::Frame(double realSeconds) {
+    if (clock_) clock_->Advance(realSeconds);
+    world_->Frame(realSeconds);
+}
+
+}  // namespace app

@@ -1,0 +1,42 @@
+#pragma once
+// The running game as the programs see it: the world with every engine service, the
+// content registered, the store opened on the data folder and the first scene loading.
+// The window and the playtest tool drive it one frame at a time.
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+class Input;
+class ManualWallClock;
+}  // namespace engine
+
+namespace app {
+
+class GameHost {
+public:
+    // `simulatedClock`: the wall clock starts at `options.now` (or the real time) and
+    // moves only with simulated time, as in the playtest tool.
+    GameHost(const Options& options, bool simulatedClock);
+    ~GameHost();
+
+    // Loads the first scene; false with a reason when the game cannot start.
+    bool Start(const std::string& firstScene, std::string& error);
+    void Frame(double realSeconds);
+
+    engine::World& world() { return *world_; }
+    engine::Input& input() { return *input_; }
+    // The simulated wall clock, or null for the device clock.
+    engine::ManualWallClock* simulatedClock() { return clock_; }
+    const Options& options() const { return options_; }
+
+private:
+    Options options_;
+    std::unique_ptr<engine::World> world_;
+    engine::Input* input_ = nullptr;
+    engine::ManualWallClock* clock_ = nullptr;
+};
+
+}  // namespace app

@@ -1,0 +1,195 @@
+#include "app/Playtest.h"
+
+#include <nlohmann/json.hpp>
+
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "app/StateProbe.h"
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/time/Clock.h"
+
+namespace app {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+bool ToNumber(const std::string& text, double& value) {
+    try {
+        size_t used = 0;
+        value = std::stod(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+Json Failure(const std::string& error) { return Json{{"ok", false}, {"error", error}}; }
+
+// Follows a dotted path ("levels.Room_2") into the state.
+const Json* Lookup(const Json& root, const std::string& path) {
+    const Json* node = &root;
+    std::istringstream parts(path);
+    for (std::string part; std::getline(parts, part, '.');) {
+        if (node->is_object()) {
+            auto it = node->find(part);
+            if (it == node->end()) return nullptr;
+            node = &*it;
+        } else if (node->is_array()) {
+            double index = 0;
+            if (!ToNumber(part, index) || index < 0 || index >= static_cast<double>(node->size())) return nullptr;
+            node = &(*node)[static_cast<size_t>(index)];
+        } else {
+            return nullptr;
+        }
+    }
+    return node;
+}
+
+bool Compare(const Json& actual, const std::string& op, const Json& expected, std::string& why) {
+    if (op == "contains") {
+        if (actual.is_array()) {
+            for (const Json& item : actual)
+                if (item == expected) return true;
+        } else if (actual.is_string() && expected.is_string()) {
+            if (actual.get<std::string>().find(expected.get<std::string>()) != std::string::npos) return true;
+        }
+        why = "does not contain";
+        return false;
+    }
+    if (op == "==") return actual == expected || (why = "differs", false);
+    if (op == "!=") return actual != expected || (why = "is equal", false);
+    if (!actual.is_number() || !expected.is_number()) {
+        why = "is not a number";
+        return false;
+    }
+    const double a = actual.get<double>(), b = expected.get<double>();
+    const bool holds = op == "<" ? a < b : op == "<=" ? a <= b : op == ">" ? a > b : op == ">=" ? a >= b : false;
+    if (!holds) why = (op == "<" || op == "<=" || op == ">" || op == ">=") ? "fails" : "unknown operator";
+    return holds;
+}
+
+Json State(engine::World& world) {
+    Json state = Json::object();
+    for (const StateField& field : StateFields()) {
+        try {
+            state[field.name] = Json::parse(field.json());
+        } catch (const std::exception& error) {
+            state[field.name] = nullptr;
+            engine::log::Error("State field {} failed: {}", field.name, error.what());
+        }
+    }
+    state["timeScale"] = engine::Time::timeScale();
+    state["objects"] = world.LiveGameObjectCount();
+    state["errors"] = engine::log::ErrorCount();
+    return state;
+}
+
+}  // namespace
+
+void Playtest::Frames(double seconds) {
+    const int frames = std::max(1, static_cast<int>(seconds / kFrameSeconds + 0.5));
+    for (int i = 0; i < frames; ++i) host_.Frame(kFrameSeconds);
+}
+
+engine::Vec2 Playtest::ToScreen(float x, float y) const {
+    return {x, static_cast<float>(host_.options().height) - y};
+}
+
+std::string Playtest::Run(const std::string& line, bool& ok) {
+    const std::vector<std::string> words = Words(line);
+    Json reply{{"ok", true}};
+    auto number = [&](size_t index, double& value) { return index < words.size() && ToNumber(words[index], value); };
+    ok = true;
+    if (words.empty() || words[0][0] == '#') {
+        ok = true;
+        return {};
+    }
+    const std::string& command = words[0];
+    double a = 0, b = 0, c = 0;
+    if (command == "wait") {
+        if (!number(1, a) || a < 0) reply = Failure("wait wants seconds");
+        else Frames(a);
+    } else if (command == "clock") {
+        if (!number(1, a)) reply = Failure("clock wants seconds");
+        else if (!host_.simulatedClock()) reply = Failure("the wall clock is the device's");
+        else host_.simulatedClock()->Advance(a);
+    } else if (command == "tap" && words.size() == 3 && number(1, a) && number(2, b)) {
+        const int finger = nextFinger_++;
+        host_.input().FingerDown(finger, ToScreen(static_cast<float>(a), static_cast<float>(b)));
+        host_.input().FingerUp(finger, ToScreen(static_cast<float>(a), static_cast<float>(b)));
+        Frames(kFrameSeconds * 3);
+    } else if (command == "type") {
+        const size_t start = line.find("type") + 5;
+        host_.input().TextTyped(start < line.size() ? line.substr(start) : std::string());
+        Frames(kFrameSeconds);
+    } else if (command == "state") {
+        reply["state"] = State(host_.world());
+    } else if (command == "expect") {
+        if (words.size() < 4) {
+            reply = Failure("expect wants PATH OP VALUE");
+        } else {
+            const Json state = State(host_.world());
+            const Json* actual = Lookup(state, words[1]);
+            std::string rest = line.substr(line.find(words[2], line.find(words[1]) + words[1].size()) + words[2].size());
+            rest.erase(0, rest.find_first_not_of(' '));
+            Json expected = Json::parse(rest, nullptr, false);
+            if (expected.is_discarded()) expected = rest;
+            std::string why;
+            if (!actual) {
+                reply = Failure(words[1] + " is not in the state");
+            } else if (!Compare(*actual, words[2], expected, why)) {
+                reply = Failure(words[1] + " = " + actual->dump() + " " + why + " " + words[2] + " " + expected.dump());
+            }
+        }
+    } else if (command == "monkey") {
+        if (!number(1, a) || a < 0) {
+            reply = Failure("monkey wants seconds");
+        } else {
+            engine::Random random(host_.options().seed * 31 + 7);
+            const double end = engine::Time::unscaledTime() + a;
+            const float w = static_cast<float>(host_.options().width), h = static_cast<float>(host_.options().height);
+            while (engine::Time::unscaledTime() < end) {
+                const int finger = nextFinger_++;
+                const engine::Vec2 from{random.Range(0.0f, w), random.Range(0.0f, h)};
+                host_.input().FingerDown(finger, from);
+                const int holdFrames = random.Range(1, 40);
+                const engine::Vec2 to{random.Range(0.0f, w), random.Range(0.0f, h)};
+                for (int i = 1; i <= holdFrames; ++i) {
+                    host_.input().FingerMove(finger, from + (to - from) * (static_cast<float>(i) / holdFrames));
+                    Frames(kFrameSeconds);
+                }
+                host_.input().FingerUp(finger, to);
+                Frames(kFrameSeconds * random.Range(1, 20));
+            }
+        }
+    } else {
+        (void)c;
+        reply = Failure("unknown command: " + command);
+    }
+    ok = reply["ok"].get<bool>();
+    return reply.dump();
+}
+
+int Playtest::RunScript(std::istream& in, std::ostream& out) {
+    int status = 0;
+    for (std::string line; std::getline(in, line);) {
+        bool ok = true;
+        const std::string reply = Run(line, ok);
+        if (reply.empty()) continue;
+        out << reply << '\n' << std::flush;
+        if (!ok) status = 1;
+    }
+    return status;
+}
+
+}  // namespace app

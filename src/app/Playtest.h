@@ -1,0 +1,32 @@
+#pragma once
+// The playtest tool's command interpreter: one command a line, one JSON line in reply.
+// It drives the game through the same input path as a player's fingers, at 60 simulated
+// frames a second. Screen coordinates in commands are pixels of the frame as a screenshot
+// shows it: origin at the top left.
+#include <iosfwd>
+#include <string>
+
+#include "app/GameHost.h"
+
+namespace app {
+
+class Playtest {
+public:
+    explicit Playtest(GameHost& host) : host_(host) {}
+
+    // Runs one command; `ok` tells whether it succeeded. Returns the reply line.
+    std::string Run(const std::string& line, bool& ok);
+    // Runs every line; returns 0 when all succeeded, 1 otherwise.
+    int RunScript(std::istream& in, std::ostream& out);
+
+    static constexpr double kFrameSeconds = 1.0 / 60;
+
+private:
+    void Frames(double seconds);
+    engine::Vec2 ToScreen(float x, float y) const;
+
+    GameHost& host_;
+    int nextFinger_ = 100;
+};
+
+}  // namespace app
