@@ -23,7 +23,9 @@ GameHost::GameHost(const Options& options, bool simulatedClock) : options_(optio
     engine::Camera::SetScreenSize({options.width, options.height});
 }
 
-GameHost::~GameHost() { world_.reset(); }
+GameHost::~GameHost() {
+    world_.reset();
+}
 
 bool GameHost::Start(const std::string& firstScene, std::string& error) {
     if (!engine::SceneManager::IsRegistered(firstScene)) {

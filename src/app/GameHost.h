@@ -16,7 +16,7 @@ class ManualWallClock;
 namespace app {
 
 class GameHost {
-public:
+  public:
     // `simulatedClock`: the wall clock starts at `options.now` (or the real time) and
     // moves only with simulated time, as in the playtest tool.
     GameHost(const Options& options, bool simulatedClock);
@@ -32,7 +32,7 @@ public:
     engine::ManualWallClock* simulatedClock() { return clock_; }
     const Options& options() const { return options_; }
 
-private:
+  private:
     Options options_;
     std::unique_ptr<engine::World> world_;
     engine::Input* input_ = nullptr;

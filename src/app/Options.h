@@ -7,16 +7,16 @@
 namespace app {
 
 struct Options {
-    std::string dataDir;     // SDL's per-user folder when not given
-    int width = 540;         // window or frame size in pixels
+    std::string dataDir;  // SDL's per-user folder when not given
+    int width = 540;      // window or frame size in pixels
     int height = 960;
     uint64_t seed = 1;
-    int quality = -1;        // 0..2, or -1 to choose from the device
+    int quality = -1;               // 0..2, or -1 to choose from the device
     std::string scene = "Loading";  // the first scene; test scenes are started by name
     // Playtest only.
-    std::string now;         // ISO local time the wall clock starts at
-    std::string script;      // commands file; standard input when empty
-    std::string gallery;     // folder for the contact sheets
+    std::string now;      // ISO local time the wall clock starts at
+    std::string script;   // commands file; standard input when empty
+    std::string gallery;  // folder for the contact sheets
 };
 
 // Parses the options. On bad input or --help, prints one line (or the help) and returns

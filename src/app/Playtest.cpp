@@ -33,7 +33,9 @@ bool ToNumber(const std::string& text, double& value) {
     }
 }
 
-Json Failure(const std::string& error) { return Json{{"ok", false}, {"error", error}}; }
+Json Failure(const std::string& error) {
+    return Json{{"ok", false}, {"error", error}};
+}
 
 // Follows a dotted path ("levels.Room_2") into the state.
 const Json* Lookup(const Json& root, const std::string& path) {
@@ -46,7 +48,8 @@ const Json* Lookup(const Json& root, const std::string& path) {
             node = &*it;
         } else if (node->is_array()) {
             double index = 0;
-            if (!ToNumber(part, index) || index < 0 || index >= static_cast<double>(node->size())) return nullptr;
+            if (!ToNumber(part, index) || index < 0 || index >= static_cast<double>(node->size()))
+                return nullptr;
             node = &(*node)[static_cast<size_t>(index)];
         } else {
             return nullptr;
@@ -73,7 +76,11 @@ bool Compare(const Json& actual, const std::string& op, const Json& expected, st
         return false;
     }
     const double a = actual.get<double>(), b = expected.get<double>();
-    const bool holds = op == "<" ? a < b : op == "<=" ? a <= b : op == ">" ? a > b : op == ">=" ? a >= b : false;
+    const bool holds = op == "<"    ? a < b
+                       : op == "<=" ? a <= b
+                       : op == ">"  ? a > b
+                       : op == ">=" ? a >= b
+                                    : false;
     if (!holds) why = (op == "<" || op == "<=" || op == ">" || op == ">=") ? "fails" : "unknown operator";
     return holds;
 }
@@ -108,7 +115,9 @@ engine::Vec2 Playtest::ToScreen(float x, float y) const {
 std::string Playtest::Run(const std::string& line, bool& ok) {
     const std::vector<std::string> words = Words(line);
     Json reply{{"ok", true}};
-    auto number = [&](size_t index, double& value) { return index < words.size() && ToNumber(words[index], value); };
+    auto number = [&](size_t index, double& value) {
+        return index < words.size() && ToNumber(words[index], value);
+    };
     ok = true;
     if (words.empty() || words[0][0] == '#') {
         ok = true;
@@ -117,12 +126,17 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
     const std::string& command = words[0];
     double a = 0, b = 0, c = 0;
     if (command == "wait") {
-        if (!number(1, a) || a < 0) reply = Failure("wait wants seconds");
-        else Frames(a);
+        if (!number(1, a) || a < 0)
+            reply = Failure("wait wants seconds");
+        else
+            Frames(a);
     } else if (command == "clock") {
-        if (!number(1, a)) reply = Failure("clock wants seconds");
-        else if (!host_.simulatedClock()) reply = Failure("the wall clock is the device's");
-        else host_.simulatedClock()->Advance(a);
+        if (!number(1, a))
+            reply = Failure("clock wants seconds");
+        else if (!host_.simulatedClock())
+            reply = Failure("the wall clock is the device's");
+        else
+            host_.simulatedClock()->Advance(a);
     } else if (command == "tap" && words.size() == 3 && number(1, a) && number(2, b)) {
         const int finger = nextFinger_++;
         host_.input().FingerDown(finger, ToScreen(static_cast<float>(a), static_cast<float>(b)));
@@ -140,7 +154,8 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
         } else {
             const Json state = State(host_.world());
             const Json* actual = Lookup(state, words[1]);
-            std::string rest = line.substr(line.find(words[2], line.find(words[1]) + words[1].size()) + words[2].size());
+            std::string rest =
+                line.substr(line.find(words[2], line.find(words[1]) + words[1].size()) + words[2].size());
             rest.erase(0, rest.find_first_not_of(' '));
             Json expected = Json::parse(rest, nullptr, false);
             if (expected.is_discarded()) expected = rest;
@@ -148,7 +163,8 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
             if (!actual) {
                 reply = Failure(words[1] + " is not in the state");
             } else if (!Compare(*actual, words[2], expected, why)) {
-                reply = Failure(words[1] + " = " + actual->dump() + " " + why + " " + words[2] + " " + expected.dump());
+                reply = Failure(words[1] + " = " + actual->dump() + " " + why + " " + words[2] + " " +
+                                expected.dump());
             }
         }
     } else if (command == "monkey") {
@@ -157,7 +173,8 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
         } else {
             engine::Random random(host_.options().seed * 31 + 7);
             const double end = engine::Time::unscaledTime() + a;
-            const float w = static_cast<float>(host_.options().width), h = static_cast<float>(host_.options().height);
+            const float w = static_cast<float>(host_.options().width),
+                        h = static_cast<float>(host_.options().height);
             while (engine::Time::unscaledTime() < end) {
                 const int finger = nextFinger_++;
                 const engine::Vec2 from{random.Range(0.0f, w), random.Range(0.0f, h)};
@@ -165,7 +182,8 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
                 const int holdFrames = random.Range(1, 40);
                 const engine::Vec2 to{random.Range(0.0f, w), random.Range(0.0f, h)};
                 for (int i = 1; i <= holdFrames; ++i) {
-                    host_.input().FingerMove(finger, from + (to - from) * (static_cast<float>(i) / holdFrames));
+                    host_.input().FingerMove(finger,
+                                             from + (to - from) * (static_cast<float>(i) / holdFrames));
                     Frames(kFrameSeconds);
                 }
                 host_.input().FingerUp(finger, to);

@@ -11,7 +11,7 @@
 namespace app {
 
 class Playtest {
-public:
+  public:
     explicit Playtest(GameHost& host) : host_(host) {}
 
     // Runs one command; `ok` tells whether it succeeded. Returns the reply line.
@@ -21,7 +21,7 @@ public:
 
     static constexpr double kFrameSeconds = 1.0 / 60;
 
-private:
+  private:
     void Frames(double seconds);
     engine::Vec2 ToScreen(float x, float y) const;
 

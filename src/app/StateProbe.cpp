@@ -20,6 +20,8 @@ void RegisterStateField(std::string name, std::function<std::string()> json) {
     fields.push_back({std::move(name), std::move(json)});
 }
 
-const std::vector<StateField>& StateFields() { return Fields(); }
+const std::vector<StateField>& StateFields() {
+    return Fields();
+}
 
 }  // namespace app
