@@ -17,7 +17,7 @@ class Transform;
 }  // namespace engine
 
 class ObjectPool : public engine::Component {
-public:
+  public:
     const engine::Blueprint* rootObject = nullptr;  // wrapper of pooled objects made without a parent
     float timeVisit = 30;                           // idle seconds before a timed wrapper goes
     std::vector<std::string> lstTypeObject;
@@ -43,7 +43,7 @@ public:
     void InitObjectPool(const std::string& path);
     void ClearOldObject();
 
-private:
+  private:
     engine::GameObject* TakeFree(const std::string& name);
     engine::GameObject* Create(const engine::Blueprint& blueprint, engine::Transform* parent, bool wrap);
     void CreateGradually();

@@ -19,7 +19,9 @@ size_t Observer::KeyHash::operator()(const Key& key) const {
     return hash;
 }
 
-Observer::CallbackSet& Observer::CreateListObserverForTopic(const std::string& topic) { return topics_[topic]; }
+Observer::CallbackSet& Observer::CreateListObserverForTopic(const std::string& topic) {
+    return topics_[topic];
+}
 
 void Observer::AddObserver(const std::string& topic, CallBackObserver callback) {
     CallbackSet& set = CreateListObserverForTopic(topic);
@@ -48,7 +50,9 @@ void Observer::RemoveObserver(const std::string& topic, const CallBackObserver& 
     set.places.erase(it);
 }
 
-void Observer::Notify(const std::string& topic) { Notify(topic, Payload{}); }
+void Observer::Notify(const std::string& topic) {
+    Notify(topic, Payload{});
+}
 
 void Observer::Notify(const std::string& topic, const Payload& payload) {
     // The set may change while callbacks run: walk a snapshot of (place, generation) and
@@ -69,7 +73,8 @@ void Observer::Notify(const std::string& topic, const Payload& payload) {
         } catch (const std::exception& error) {
             engine::log::Error("Observer failed to notify: {}\n{}", error.what(), engine::log::StackTrace(2));
         } catch (...) {
-            engine::log::Error("Observer failed to notify: unknown exception\n{}", engine::log::StackTrace(2));
+            engine::log::Error("Observer failed to notify: unknown exception\n{}",
+                               engine::log::StackTrace(2));
         }
     }
 }

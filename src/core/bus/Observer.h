@@ -20,7 +20,7 @@
 #include "core/bus/Singleton.h"
 
 class Observer : public Singleton<Observer> {
-public:
+  public:
     using Payload = std::any;
 
     struct CallBackObserver {
@@ -53,7 +53,7 @@ public:
     size_t CountObservers(const std::string& topic) const;
     bool HasTopic(const std::string& topic) const { return topics_.count(topic) != 0; }
 
-private:
+  private:
     struct Key {
         const void* target;
         std::array<unsigned char, 16> method;

@@ -5,7 +5,7 @@
 
 template <typename T>
 class RuntimeSet {
-public:
+  public:
     std::vector<T> items;
 
     void Initialize() { items.clear(); }

@@ -7,7 +7,7 @@
 
 template <typename T>
 class Singleton {
-public:
+  public:
     static T& Instance() {
         if (!instance) {
             instance = std::make_unique<T>();
@@ -19,10 +19,10 @@ public:
         return *instance;
     }
 
-protected:
+  protected:
     Singleton() = default;
 
-private:
+  private:
     static inline std::unique_ptr<T> instance;
     static inline bool resetRegistered = false;
 };

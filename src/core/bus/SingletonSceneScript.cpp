@@ -11,7 +11,8 @@ std::string ReadableTypeName(const std::type_info& type) {
                                                 std::free);
     std::string text = status == 0 && name ? name.get() : type.name();
     // Namespaces are not part of the class name the log shows.
-    if (const size_t colon = text.rfind("::"); colon != std::string::npos && text.find('<') == std::string::npos)
+    if (const size_t colon = text.rfind("::");
+        colon != std::string::npos && text.find('<') == std::string::npos)
         text = text.substr(colon + 2);
     return text;
 }

@@ -13,7 +13,7 @@ std::string ReadableTypeName(const std::type_info& type);
 
 template <typename T>
 class SingletonSceneScript {
-public:
+  public:
     static T* Instance() {
         if (T* cached = instance.Get(); cached && !cached->gameObject().IsDestroying()) return cached;
         engine::World* world = engine::World::Current();
@@ -32,6 +32,6 @@ public:
         return instance.Get();
     }
 
-private:
+  private:
     static inline engine::Ref<T> instance;
 };

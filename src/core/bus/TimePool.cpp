@@ -4,9 +4,13 @@
 #include "core/bus/SingletonSceneScript.h"
 #include "engine/scene/World.h"
 
-double TimePool::TimeSecondsTotalNow() { return engine::World::Current()->clock().LocalSeconds(); }
+double TimePool::TimeSecondsTotalNow() {
+    return engine::World::Current()->clock().LocalSeconds();
+}
 
-void TimePool::Active() { timeDeActive = TimeSecondsTotalNow(); }
+void TimePool::Active() {
+    timeDeActive = TimeSecondsTotalNow();
+}
 
 void TimePool::DeActive(float timeout) {
     timeDeActive = TimeSecondsTotalNow();
@@ -19,7 +23,8 @@ void TimePool::DeActive(float timeout) {
 
 void TimePool::CountDown() {
     if (TimeSecondsTotalNow() - timeDeActive >= timeOut) {
-        if (ObjectPool* pool = SingletonSceneScript<ObjectPool>::Instance()) pool->DestroySceneNodePool(&gameObject());
+        if (ObjectPool* pool = SingletonSceneScript<ObjectPool>::Instance())
+            pool->DestroySceneNodePool(&gameObject());
         return;
     }
     Invoke([this] { CountDown(); }, timeOut);

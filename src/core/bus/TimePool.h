@@ -4,7 +4,7 @@
 #include "engine/scene/Component.h"
 
 class TimePool : public engine::Component {
-public:
+  public:
     double timeDeActive = 0;  // local seconds since 1970 when last returned or taken
     float timeOut = 15;       // seconds of scaled game time
     bool isStartTimeDown = false;
@@ -14,6 +14,6 @@ public:
     // The local date and time now, in seconds since 1970-01-01 00:00:00.
     static double TimeSecondsTotalNow();
 
-private:
+  private:
     void CountDown();
 };

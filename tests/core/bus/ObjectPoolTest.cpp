@@ -12,7 +12,7 @@ using engine::GameObject;
 namespace {
 
 class ObjectPoolTest : public ::testing::Test {
-protected:
+  protected:
     engine::World world;
     GameObject* holder = world.CreateGameObject("Pool");
     ObjectPool* pool = holder->AddComponent<ObjectPool>();

@@ -18,7 +18,7 @@ struct Listener {
 };
 
 class ObserverTest : public ::testing::Test {
-protected:
+  protected:
     engine::World world;  // a fresh bus per test
     Observer& bus = Observer::Instance();
     std::vector<std::string> log;
