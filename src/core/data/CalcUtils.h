@@ -5,7 +5,7 @@
 #include <string>
 
 class CalcUtils {
-public:
+  public:
     static const std::map<int, std::string> units;
     static constexpr int charA = 'a';
 

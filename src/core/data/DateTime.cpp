@@ -19,7 +19,8 @@ DateTime DateTime::FromLocalSeconds(double secondsSince1970) {
     return {kEpochTicks + static_cast<int64_t>(std::llround(secondsSince1970 * TimeSpan::kTicksPerSecond))};
 }
 
-DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second, int millisecond) {
+DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
+                             int millisecond) {
     engine::LocalDateTime parts{year, month, day, hour, minute, second, millisecond};
     return FromLocalSeconds(engine::WallClock::FromDateTime(parts));
 }
@@ -28,7 +29,9 @@ double DateTime::ToLocalSeconds() const {
     return static_cast<double>(ticks - kEpochTicks) / TimeSpan::kTicksPerSecond;
 }
 
-engine::LocalDateTime DateTime::Parts() const { return engine::WallClock::ToDateTime(ToLocalSeconds()); }
+engine::LocalDateTime DateTime::Parts() const {
+    return engine::WallClock::ToDateTime(ToLocalSeconds());
+}
 
 DateTime DateTime::Date() const {
     const int64_t day = 86400 * TimeSpan::kTicksPerSecond;

@@ -31,7 +31,9 @@ struct DateTime {
     engine::LocalDateTime Parts() const;
 
     DateTime Date() const;  // the same day at 00:00:00
-    DateTime AddDays(double days) const { return {ticks + static_cast<int64_t>(days * 86400 * TimeSpan::kTicksPerSecond)}; }
+    DateTime AddDays(double days) const {
+        return {ticks + static_cast<int64_t>(days * 86400 * TimeSpan::kTicksPerSecond)};
+    }
     DateTime AddSeconds(double seconds) const { return {ticks + TimeSpan::FromSeconds(seconds).ticks}; }
     TimeSpan operator-(const DateTime& other) const { return {ticks - other.ticks}; }
     bool operator==(const DateTime&) const = default;

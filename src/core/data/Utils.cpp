@@ -41,21 +41,30 @@ std::string Utils::ConvertSecondsToTimeString(int totalSeconds) {
     return fmt::format("{}:{:02}", totalSeconds / 60, totalSeconds % 60);
 }
 
-bool Utils::CheckingNewDay(DateTime time) { return DateTime::Now().Date() >= time.Date().AddDays(1); }
+bool Utils::CheckingNewDay(DateTime time) {
+    return DateTime::Now().Date() >= time.Date().AddDays(1);
+}
 
-DateTime Utils::StartOfDay(DateTime time) { return time.Date(); }
+DateTime Utils::StartOfDay(DateTime time) {
+    return time.Date();
+}
 
-DateTime Utils::EndOfDay(DateTime time) { return {time.Date().AddDays(1).ticks - 10'000}; }
+DateTime Utils::EndOfDay(DateTime time) {
+    return {time.Date().AddDays(1).ticks - 10'000};
+}
 
 std::string Utils::GetCurrencyValidString(int amount, bool valid) {
     return (valid ? "<color=#FFFFFF>" : "<color=#FF581C>") + std::to_string(amount);
 }
 
 void Utils::DeleteChilden(engine::Transform& transform) {
-    for (engine::Transform* child : transform.children()) engine::World::Current()->Destroy(&child->gameObject());
+    for (engine::Transform* child : transform.children())
+        engine::World::Current()->Destroy(&child->gameObject());
 }
 
-void Utils::SetGameLayerRecursive(engine::GameObject& object, int layer) { object.SetLayerRecursively(layer); }
+void Utils::SetGameLayerRecursive(engine::GameObject& object, int layer) {
+    object.SetLayerRecursively(layer);
+}
 
 void Utils::ChangeActiveSceneNodeList(const std::vector<engine::GameObject*>& objects, bool active) {
     for (engine::GameObject* object : objects)

@@ -13,7 +13,7 @@
 #include "engine/time/Routine.h"
 
 class Utils {
-public:
+  public:
     // Invariant culture: decimal point, exponent and thousands separators accepted.
     // Text that is not a number gives 0 and `ok` false.
     static float ParseFloat(const std::string& text, bool* ok = nullptr);
@@ -56,7 +56,8 @@ public:
     static std::vector<T*> GetNearPositions(const engine::Vec3& position, const std::vector<T*>& components) {
         std::vector<T*> sorted = components;
         std::stable_sort(sorted.begin(), sorted.end(), [&](T* a, T* b) {
-            const engine::Vec3 da = a->transform().position() - position, db = b->transform().position() - position;
+            const engine::Vec3 da = a->transform().position() - position,
+                               db = b->transform().position() - position;
             return glm::dot(da, da) < glm::dot(db, db);
         });
         return sorted;
