@@ -1,0 +1,67 @@
+#pragma once
+// The game's key-value store: one SQLite database, DATA_DIR/save.db, with the table
+// prefs(key TEXT PRIMARY KEY, value) in WAL mode. Every Set is its own committed
+// transaction, so once it returns true the value survives a killed process. While open,
+// the store holds the data folder: a second open of the same folder, from this process or
+// another, is refused. A damaged save.db is set aside (renamed, never deleted) and the last
+// good copy, save.db.good, taken at each clean open and close, is used in its place.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// What opening found when save.db could not be used as it was.
+struct StoreRecovery {
+    std::string problem;               // why the file was set aside
+    std::filesystem::path setAsideAs;  // where the damaged file went
+    bool restoredGoodCopy = false;     // false: the store started empty
+};
+
+class KeyValueStore {
+  public:
+    static constexpr const char* kFileName = "save.db";
+    static constexpr const char* kGoodCopyName = "save.db.good";
+    static constexpr const char* kLockName = "save.lock";
+
+    // Opens the store of `dataDir`, creating the folder and the database when needed. Null
+    // when the folder cannot be used or another game holds it; `error` then says why in a
+    // sentence for the player, and the program should exit non-zero.
+    static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& dataDir,
+                                               std::string* error = nullptr);
+    // Checkpoints, refreshes the good copy and releases the folder.
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    // Reads give the fallback when the key is absent or holds another kind of value.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    bool HasKey(std::string_view key) const;
+
+    // Each write goes to the database at once. False when it did not: the failure is logged
+    // (one line until writing works again) and the stored value is unchanged.
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
+    bool SetString(std::string_view key, std::string_view value);
+    bool DeleteKey(std::string_view key);
+    bool DeleteAll();
+    // Moves the write-ahead log into save.db itself (a checkpoint); the values are already
+    // safe from a killed process without it.
+    bool Save();
+
+    const std::filesystem::path& path() const;
+    // Set when opening had to set save.db aside.
+    const std::optional<StoreRecovery>& recovery() const;
+
+    struct Impl;
+
+  private:
+    explicit KeyValueStore(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
