@@ -35,7 +35,7 @@ struct RoomDataRemote {
 };
 
 class AreaConfigReader : public DataLoader::Runtime::DataReader<RoomDataRemote> {
-public:
+  public:
     void OnLoad(const std::string& path) override;
     // The room's record; callers pass only room ids placed in the scene.
     std::shared_ptr<RoomInfo> GetRoomInfo(const std::string& roomId) const;

@@ -26,9 +26,11 @@ int Cells::Int(size_t column) const {
     size_t digits = trimmed.empty() ? 0 : (trimmed[0] == '-' || trimmed[0] == '+');
     if (digits >= trimmed.size()) Fail(column, "\"" + text + "\" is not a whole number");
     for (size_t i = digits; i < trimmed.size(); ++i)
-        if (!std::isdigit(static_cast<unsigned char>(trimmed[i]))) Fail(column, "\"" + text + "\" is not a whole number");
+        if (!std::isdigit(static_cast<unsigned char>(trimmed[i])))
+            Fail(column, "\"" + text + "\" is not a whole number");
     const long long value = std::strtoll(trimmed.c_str(), nullptr, 10);
-    if (value < INT_MIN || value > INT_MAX || trimmed.size() > 12) Fail(column, "\"" + text + "\" is out of range");
+    if (value < INT_MIN || value > INT_MAX || trimmed.size() > 12)
+        Fail(column, "\"" + text + "\" is out of range");
     return static_cast<int>(value);
 }
 

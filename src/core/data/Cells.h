@@ -13,7 +13,7 @@
 namespace DataLoader::Runtime {
 
 class Cells {
-public:
+  public:
     Cells(const RowContainerData& table, size_t row) : table_(table), row_(row) {}
 
     size_t size() const { return Row().size(); }
@@ -33,7 +33,7 @@ public:
     }
     [[noreturn]] void Fail(size_t column, const std::string& reason) const;
 
-private:
+  private:
     const std::vector<std::string>& Row() const { return table_.rowList[row_].data; }
     const RowContainerData& table_;
     size_t row_;

@@ -1,5 +1,7 @@
 #include "core/data/DataReader.h"
 
+#include "engine/assets/Assets.h"
+
 namespace DataLoader::Runtime {
 namespace {
 TableSource& Source() {
@@ -8,10 +10,13 @@ TableSource& Source() {
 }
 }  // namespace
 
-void SetTableSource(TableSource source) { Source() = std::move(source); }
+void SetTableSource(TableSource source) {
+    Source() = std::move(source);
+}
 
 std::string ReadTable(const std::string& path) {
-    std::optional<std::string> text = Source() ? Source()(path) : std::nullopt;
+    // The shipped assets, unless a test handed in its own tables.
+    std::optional<std::string> text = Source() ? Source()(path) : engine::Assets::ReadText(path);
     if (!text) throw TableError(path, -1, 0, "the table is missing");
     return *text;
 }

@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -26,7 +26,7 @@ void LoadAsset(const std::string& path, RowContainerData& data);
 
 template <typename T>
 class DataReader {
-public:
+  public:
     T data{};
     virtual ~DataReader() = default;
     // Row readers call this first, then build their records; typed readers override it.
@@ -38,7 +38,7 @@ public:
 // A reader whose records are kept by string id in row order.
 template <typename T, typename TConfig>
 class DataDictionaryReader : public DataReader<T> {
-public:
+  public:
     virtual std::shared_ptr<TConfig> GetConfig(const std::string& id) {
         auto it = configs.find(id);
         if (it == configs.end()) {
@@ -53,11 +53,12 @@ public:
         return all;
     }
 
-protected:
+  protected:
     // Rejects a second equal key, as the tables require unique keys.
     void Add(const Cells& cells, size_t keyColumn, std::shared_ptr<TConfig> config) {
         const std::string& id = cells.Text(keyColumn);
-        if (!configs.emplace(id, std::move(config)).second) cells.Fail(keyColumn, "the key \"" + id + "\" repeats");
+        if (!configs.emplace(id, std::move(config)).second)
+            cells.Fail(keyColumn, "the key \"" + id + "\" repeats");
         order.push_back(id);
     }
     std::unordered_map<std::string, std::shared_ptr<TConfig>> configs;

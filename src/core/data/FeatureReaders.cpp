@@ -25,22 +25,24 @@ void BoosterRemoteLoader::OnLoad(const std::string& path) {
     });
 }
 
-void BoosterRemoteLoader::CheckConfig(int playerLevel, const std::function<int(const std::string&)>& objectLevel) {
+void BoosterRemoteLoader::CheckConfig(int playerLevel,
+                                      const std::function<int(const std::string&)>& objectLevel) {
     for (const auto& row : _itemsConfig) {
-        const int reached = row->unlockCondition == "player_level" ? playerLevel : objectLevel(row->unlockCondition);
+        const int reached =
+            row->unlockCondition == "player_level" ? playerLevel : objectLevel(row->unlockCondition);
         if (reached >= row->unlockConditionLevel) AddConfig(row);
     }
 }
 
 void BoosterRemoteLoader::AddConfig(const std::shared_ptr<BoosterRequestConfig>& row) {
     auto& list = _config[row->type];
-    const bool present = std::any_of(list.begin(), list.end(), [&](const auto& item) {
-        return item->nameBooster == row->nameBooster;
-    });
+    const bool present = std::any_of(list.begin(), list.end(),
+                                     [&](const auto& item) { return item->nameBooster == row->nameBooster; });
     if (!present) list.push_back(row);
 }
 
-const std::vector<std::shared_ptr<BoosterRequestConfig>>* BoosterRemoteLoader::GetBoosterItems(int type) const {
+const std::vector<std::shared_ptr<BoosterRequestConfig>>* BoosterRemoteLoader::GetBoosterItems(
+    int type) const {
     auto it = _config.find(type);
     return it == _config.end() ? nullptr : &it->second;
 }
@@ -49,7 +51,8 @@ const std::vector<std::shared_ptr<BoosterRequestConfig>>& BoosterRemoteLoader::G
     const std::string& condition, int level) {
     _resultItemsBooster.clear();
     for (const auto& row : _itemsConfig)
-        if (row->unlockCondition == condition && row->unlockConditionLevel <= level) _resultItemsBooster.push_back(row);
+        if (row->unlockCondition == condition && row->unlockConditionLevel <= level)
+            _resultItemsBooster.push_back(row);
     return _resultItemsBooster;
 }
 
@@ -67,7 +70,8 @@ void SpecialRequestReader::OnLoad(const std::string& path) {
     });
 }
 
-std::shared_ptr<SpecialRequestConfig> SpecialRequestReader::GetSpecialRequestConfig(const std::string& id) const {
+std::shared_ptr<SpecialRequestConfig> SpecialRequestReader::GetSpecialRequestConfig(
+    const std::string& id) const {
     auto it = configs.find(id);
     if (it != configs.end()) return it->second;
     engine::log::Error("Can not find config id: {}", id);

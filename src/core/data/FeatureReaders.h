@@ -25,7 +25,7 @@ struct BoosterRequestConfig {
 };
 
 class BoosterRemoteLoader : public RowTableReader {
-public:
+  public:
     void OnLoad(const std::string& path) override;
     // Adds the rows that have become eligible; reads the player's and the objects' levels.
     void CheckConfig();
@@ -34,10 +34,11 @@ public:
     // The eligible rows of a type, or null when it has none yet.
     const std::vector<std::shared_ptr<BoosterRequestConfig>>* GetBoosterItems(int type) const;
     // Every row with this condition and a level up to `level`; one shared list, overwritten by each call.
-    const std::vector<std::shared_ptr<BoosterRequestConfig>>& GetBoosterItem(const std::string& condition, int level);
+    const std::vector<std::shared_ptr<BoosterRequestConfig>>& GetBoosterItem(const std::string& condition,
+                                                                             int level);
     const std::vector<std::shared_ptr<BoosterRequestConfig>>& itemsConfig() const { return _itemsConfig; }
 
-private:
+  private:
     void AddConfig(const std::shared_ptr<BoosterRequestConfig>& row);
     std::vector<std::shared_ptr<BoosterRequestConfig>> _itemsConfig;
     std::map<int, std::vector<std::shared_ptr<BoosterRequestConfig>>> _config;
@@ -52,7 +53,7 @@ struct SpecialRequestConfig {
 };
 
 class SpecialRequestReader : public RowTableReader {
-public:
+  public:
     void OnLoad(const std::string& path) override;
     std::shared_ptr<SpecialRequestConfig> GetSpecialRequestConfig(const std::string& id) const;
     std::unordered_map<std::string, std::shared_ptr<SpecialRequestConfig>> configs;
@@ -65,13 +66,13 @@ struct CollectionConfigData {
 };
 
 class CollectionConfigReader : public RowTableReader {
-public:
+  public:
     void OnLoad(const std::string& path) override;
     std::shared_ptr<CollectionConfigData> GetConfig(const std::string& id) const;
     std::vector<std::shared_ptr<CollectionConfigData>> GetAll() const { return rows; }
     std::unordered_map<std::string, std::shared_ptr<CollectionConfigData>> configs;
 
-private:
+  private:
     std::vector<std::shared_ptr<CollectionConfigData>> rows;
 };
 
@@ -80,8 +81,9 @@ struct PuzzleCollectionConfigData {
     int pieces = 0;
 };
 
-class CollectionDataReader : public DataLoader::Runtime::DataDictionaryReader<RowContainer, PuzzleCollectionConfigData> {
-public:
+class CollectionDataReader
+    : public DataLoader::Runtime::DataDictionaryReader<RowContainer, PuzzleCollectionConfigData> {
+  public:
     void OnLoad(const std::string& path) override;
 };
 
@@ -90,8 +92,9 @@ struct CustomerConfigData {
     int tip = 0;
 };
 
-class CustomerConfigReader : public DataLoader::Runtime::DataDictionaryReader<RowContainer, CustomerConfigData> {
-public:
+class CustomerConfigReader
+    : public DataLoader::Runtime::DataDictionaryReader<RowContainer, CustomerConfigData> {
+  public:
     void OnLoad(const std::string& path) override;
 };
 
@@ -103,7 +106,7 @@ struct SunvaleDailyQuestData {
 };
 
 class SunvaleDailyQuestReader : public RowTableReader {
-public:
+  public:
     void OnLoad(const std::string& path) override;
     std::shared_ptr<SunvaleDailyQuestData> GetQuest(const std::string& id) const;
     std::unordered_map<std::string, std::shared_ptr<SunvaleDailyQuestData>> dailyQuestDatas;
@@ -118,8 +121,9 @@ struct OfflineEarningConfig {
     int gemCost = 0;
 };
 
-class OfflineEarningConfigReader : public DataLoader::Runtime::DataDictionaryReader<RowContainer, OfflineEarningConfig> {
-public:
+class OfflineEarningConfigReader
+    : public DataLoader::Runtime::DataDictionaryReader<RowContainer, OfflineEarningConfig> {
+  public:
     void OnLoad(const std::string& path) override;
     std::shared_ptr<OfflineEarningConfig> GetDefaultConfig() { return GetConfig("1"); }
 };
@@ -129,8 +133,9 @@ struct TokenOfferConfig {
     int amount = 0, gemCost = 0;
 };
 
-class TokenOfferConfigReader : public DataLoader::Runtime::DataDictionaryReader<RowContainer, TokenOfferConfig> {
-public:
+class TokenOfferConfigReader
+    : public DataLoader::Runtime::DataDictionaryReader<RowContainer, TokenOfferConfig> {
+  public:
     void OnLoad(const std::string& path) override;
     std::shared_ptr<TokenOfferConfig> GetDefaultConfig() { return GetConfig("1"); }
 };

@@ -33,7 +33,8 @@ void OtherRoomUnlockReader::OnLoad(const std::string& path) {
     });
 }
 
-std::shared_ptr<OtherRoomUnlockConfig> OtherRoomUnlockReader::GetOtherRoomConfig(const std::string& id) const {
+std::shared_ptr<OtherRoomUnlockConfig> OtherRoomUnlockReader::GetOtherRoomConfig(
+    const std::string& id) const {
     return Find(configs, id, "Can not find config id: " + id);
 }
 
@@ -50,7 +51,8 @@ void NPCDefinitionReader::OnLoad(const std::string& path) {
     });
 }
 
-std::shared_ptr<NPCDefinitionConfig> NPCDefinitionReader::GetNpcDefinitionConfig(const std::string& id) const {
+std::shared_ptr<NPCDefinitionConfig> NPCDefinitionReader::GetNpcDefinitionConfig(
+    const std::string& id) const {
     return Find(npcDefinitionConfigs, id, "Can not find NPCDefinitionConfig id: " + id);
 }
 
@@ -66,7 +68,8 @@ void NPCUnlockReader::OnLoad(const std::string& path) {
         if (row.Has(6)) config->assignRooms = row.List(6);
         config->conditionUnlockLevel.push_back({row.Text(10), row.Int(11)});
         for (size_t column = 12; column <= 16; column += 2)
-            if (row.Has(column)) config->conditionUnlockLevel.push_back({row.Text(column), row.Int(column + 1)});
+            if (row.Has(column))
+                config->conditionUnlockLevel.push_back({row.Text(column), row.Int(column + 1)});
         AddUnique(configs, row, 0, config->id, config);
     });
 }
@@ -137,7 +140,8 @@ void PlayerAbilitiesReader::OnLoad(const std::string& path) {
 std::shared_ptr<PlayerAbilityConfig> PlayerAbilitiesReader::GetPlayerAbilityConfig(int step) const {
     auto config = Find(configs, step, "Can not find config id: " + std::to_string(step));
     if (!config) return nullptr;
-    if (auto it = definitions.find(config->id); it != definitions.end()) config->description = it->second.description;
+    if (auto it = definitions.find(config->id); it != definitions.end())
+        config->description = it->second.description;
     return config;
 }
 

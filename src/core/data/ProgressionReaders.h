@@ -20,7 +20,7 @@ struct OtherRoomUnlockConfig {
 };
 
 class OtherRoomUnlockReader : public RowReader {
-public:
+  public:
     void OnLoad(const std::string& path) override;
     std::shared_ptr<OtherRoomUnlockConfig> GetOtherRoomConfig(const std::string& id) const;
     std::unordered_map<std::string, std::shared_ptr<OtherRoomUnlockConfig>> configs;
@@ -34,7 +34,7 @@ struct NPCDefinitionConfig {
 };
 
 class NPCDefinitionReader : public RowReader {
-public:
+  public:
     void OnLoad(const std::string& path) override;
     std::shared_ptr<NPCDefinitionConfig> GetNpcDefinitionConfig(const std::string& id) const;
     std::unordered_map<std::string, std::shared_ptr<NPCDefinitionConfig>> npcDefinitionConfigs;
@@ -53,7 +53,7 @@ struct NPCUnlockConfig {
 };
 
 class NPCUnlockReader : public RowReader {
-public:
+  public:
     void OnLoad(const std::string& path) override;
     std::shared_ptr<NPCUnlockConfig> GetNPCUnlockConfig(const std::string& id) const;
     std::unordered_map<std::string, std::shared_ptr<NPCUnlockConfig>> configs;
@@ -65,7 +65,7 @@ struct ExpandAreasConfig {
 };
 
 class ExpandAreasReader : public RowReader {
-public:
+  public:
     void OnLoad(const std::string& path) override;
     std::shared_ptr<ExpandAreasConfig> GetExpandAreasConfig(const std::string& id) const;
     std::unordered_map<std::string, std::shared_ptr<ExpandAreasConfig>> configs;
@@ -77,7 +77,7 @@ struct RoomLevelConfig {
 };
 
 class RoomLevelConfigReader : public RowReader {
-public:
+  public:
     void OnLoad(const std::string& path) override;
     std::shared_ptr<RoomLevelConfig> GetRoomLevelConfig(int level) const;
     std::map<int, std::shared_ptr<RoomLevelConfig>> configs;
@@ -89,7 +89,7 @@ struct IncomeRequestConfig {
 };
 
 class IncomeRemoteLoader : public RowReader {
-public:
+  public:
     void OnLoad(const std::string& path) override;
     // The income of the first row whose type occurs in the id and whose level matches; 0 when none.
     int GetValueIncomeByIdType(const std::string& id, int level) const;
@@ -109,7 +109,7 @@ struct PlayerAbilityDefinition {
 };
 
 class PlayerAbilitiesReader : public RowReader {
-public:
+  public:
     void OnLoad(const std::string& path) override;
     // The step's row, its description replaced by its ability type's (the shared row changes).
     std::shared_ptr<PlayerAbilityConfig> GetPlayerAbilityConfig(int step) const;
@@ -117,18 +117,19 @@ public:
     std::map<int, std::shared_ptr<PlayerAbilityConfig>> configs;
     std::map<int, PlayerAbilityDefinition> definitions;
 
-private:
+  private:
     std::vector<std::shared_ptr<PlayerAbilityConfig>> rows;
 };
 
 struct PlayerLevelConfig {
     int level = 0, exp = 0, tokenReward = 0, cashReward = 0, gemCondition = 0;
-    bool hasNewVehicle = false, hasNewDesign = false, hasMoreSpace = false, hasNewClub = false, hasNewSkin = false;
+    bool hasNewVehicle = false, hasNewDesign = false, hasMoreSpace = false, hasNewClub = false,
+         hasNewSkin = false;
     std::string newCustomerID;
 };
 
 class PlayerLevelConfigReader : public RowReader {
-public:
+  public:
     void OnLoad(const std::string& path) override;
     // Null, with a logged error, beyond the last row.
     std::shared_ptr<PlayerLevelConfig> GetPlayerLevelConfig(int level) const;
@@ -141,22 +142,23 @@ struct SunvaleFundConfig {
 };
 
 class SunvaleFundConfigReader : public RowReader {
-public:
+  public:
     void OnLoad(const std::string& path) override;
     std::vector<std::shared_ptr<SunvaleFundConfig>> GetAllFundConfig() const { return rows; }
     std::map<int, std::shared_ptr<SunvaleFundConfig>> configs;
 
-private:
+  private:
     std::vector<std::shared_ptr<SunvaleFundConfig>> rows;
 };
 
 enum class SkinUnlockType { Dollar = 0, Gem = 1, Map = 2, Club_Fund_Level = 3 };
 template <>
 struct EnumNames<SkinUnlockType> {
-    static constexpr std::pair<SkinUnlockType, const char*> values[] = {{SkinUnlockType::Dollar, "Dollar"},
-                                                                        {SkinUnlockType::Gem, "Gem"},
-                                                                        {SkinUnlockType::Map, "Map"},
-                                                                        {SkinUnlockType::Club_Fund_Level, "Club_Fund_Level"}};
+    static constexpr std::pair<SkinUnlockType, const char*> values[] = {
+        {SkinUnlockType::Dollar, "Dollar"},
+        {SkinUnlockType::Gem, "Gem"},
+        {SkinUnlockType::Map, "Map"},
+        {SkinUnlockType::Club_Fund_Level, "Club_Fund_Level"}};
 };
 
 struct SkinConfig {
@@ -168,11 +170,11 @@ struct SkinConfig {
 };
 
 class SkinConfigReader : public RowReader {
-public:
+  public:
     void OnLoad(const std::string& path) override;
     std::vector<std::shared_ptr<SkinConfig>> GetAllSkinConfig() const { return rows; }
     std::unordered_map<std::string, std::shared_ptr<SkinConfig>> config;
 
-private:
+  private:
     std::vector<std::shared_ptr<SkinConfig>> rows;
 };

@@ -9,7 +9,7 @@ enum class RoomDirectionType { Left = 0, Right = 1, TopLeft = 2, TopRight = 3, U
 template <>
 struct EnumNames<RoomDirectionType> {
     static constexpr std::pair<RoomDirectionType, const char*> values[] = {
-        {RoomDirectionType::Left, "Left"},         {RoomDirectionType::Right, "Right"},
-        {RoomDirectionType::TopLeft, "TopLeft"},   {RoomDirectionType::TopRight, "TopRight"},
-        {RoomDirectionType::Up, "Up"},             {RoomDirectionType::Down, "Down"}};
+        {RoomDirectionType::Left, "Left"},       {RoomDirectionType::Right, "Right"},
+        {RoomDirectionType::TopLeft, "TopLeft"}, {RoomDirectionType::TopRight, "TopRight"},
+        {RoomDirectionType::Up, "Up"},           {RoomDirectionType::Down, "Down"}};
 };

@@ -51,8 +51,9 @@ RowContainerData RowContainerData::Parse(const std::string& name, const std::str
             cellStarted = true;
         }
     }
-    if (quoted) throw TableError(name, static_cast<int>(table.rowList.size()), static_cast<int>(cells.size()),
-                                 "a quoted cell is never closed");
+    if (quoted)
+        throw TableError(name, static_cast<int>(table.rowList.size()), static_cast<int>(cells.size()),
+                         "a quoted cell is never closed");
     endRow();
     return table;
 }

@@ -21,7 +21,7 @@ struct RowContainerData {
 
 // A table that breaks the cell rules or repeats a key. The launch stops on it.
 class TableError : public std::runtime_error {
-public:
+  public:
     TableError(const std::string& table, int row, int column, const std::string& reason);
     std::string table;
     int row, column;

@@ -30,7 +30,8 @@ T Field(const Json& object, const char* name, const std::string& table, T fallba
 const Json& Array(const Json& object, const char* name, const std::string& table) {
     static const Json empty = Json::array();
     if (!object.is_object() || !object.contains(name)) return empty;
-    if (!object.at(name).is_array()) throw TableError(table, -1, 0, std::string("member \"") + name + "\" is not a list");
+    if (!object.at(name).is_array())
+        throw TableError(table, -1, 0, std::string("member \"") + name + "\" is not a list");
     return object.at(name);
 }
 
@@ -40,7 +41,8 @@ void LoadAsset(const std::string& path, ActionsDataRemote& data) {
     const Json json = ReadJson(path);
     data = {};
     for (const Json& item : Array(json, "data", path))
-        data.data.push_back({Field<std::string>(item, "id", path), Field<std::string>(item, "behaviorScript", path)});
+        data.data.push_back(
+            {Field<std::string>(item, "id", path), Field<std::string>(item, "behaviorScript", path)});
 }
 
 void LoadAsset(const std::string& path, CharactersDataRemote& data) {
@@ -85,8 +87,8 @@ void LoadAsset(const std::string& path, RoomDataRemote& data) {
             info.starEarnAds = Field<std::vector<int>>(room, "starEarnAds", path);
             info.moneyMultiply = Field<std::vector<int>>(room, "moneyMultiply", path);
             for (const Json& condition : Array(room, "upgradeConditions", path))
-                info.upgradeConditions.push_back(
-                    {Field<std::string>(condition, "idCondition", path), Field<int>(condition, "levelCondition", path, 1)});
+                info.upgradeConditions.push_back({Field<std::string>(condition, "idCondition", path),
+                                                  Field<int>(condition, "levelCondition", path, 1)});
             info.directionType = static_cast<RoomDirectionType>(Field<int>(room, "directionType", path));
             areaRoom.lstRoom.push_back(std::move(info));
         }

@@ -55,14 +55,14 @@ void LoadAsset(const std::string& path, RoomDataRemote& data);
 }  // namespace DataLoader::Runtime
 
 class ActionsConfigReader : public DataLoader::Runtime::DataReader<ActionsDataRemote> {
-public:
+  public:
     void OnLoad(const std::string& path) override { DataLoader::Runtime::LoadAsset(path, data); }
 };
 class CustomerDataConfigReader : public DataLoader::Runtime::DataReader<CharactersDataRemote> {
-public:
+  public:
     void OnLoad(const std::string& path) override { DataLoader::Runtime::LoadAsset(path, data); }
 };
 class LevelDataConfigReader : public DataLoader::Runtime::DataReader<LevelDataRemote> {
-public:
+  public:
     void OnLoad(const std::string& path) override { DataLoader::Runtime::LoadAsset(path, data); }
 };

@@ -11,7 +11,7 @@ using namespace DataLoader::Runtime;
 namespace {
 
 class ReadersTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SetTableSource([this](const std::string& path) -> std::optional<std::string> {
             auto it = files.find(path);
@@ -31,7 +31,8 @@ TEST_F(ReadersTest, CsvKeepsQuotedCommasAndDropsTrailingEmptyCells) {
 }
 
 TEST_F(ReadersTest, CellRules) {
-    const RowContainerData table = RowContainerData::Parse("T", " -12 ,0.5,1e-2,TRUE,True,\"1,,2\",1.5,yes,+7\n");
+    const RowContainerData table =
+        RowContainerData::Parse("T", " -12 ,0.5,1e-2,TRUE,True,\"1,,2\",1.5,yes,+7\n");
     Cells row(table, 0);
     EXPECT_EQ(row.Int(0), -12);
     EXPECT_FLOAT_EQ(row.Float(1), 0.5f);
@@ -69,7 +70,8 @@ TEST_F(ReadersTest, NpcUnlockOptionalColumns) {
 
 TEST_F(ReadersTest, LookUpsAndTheirMisses) {
     files["Data/Income.csv"] = "Room,3,50\nWC,3,20\nWC,2,10\n";
-    files["Data/Player_Level.csv"] = "1,0,1,0,0,false,false,false,false,false\n2,50,2,100,5,TRUE,false,false,false,false,Customer_3\n";
+    files["Data/Player_Level.csv"] =
+        "1,0,1,0,0,false,false,false,false,false\n2,50,2,100,5,TRUE,false,false,false,false,Customer_3\n";
     files["Data/Expand_Areas.csv"] = "x,AREA_2,2,500\nx,AREA_3,3,900\n";
     files["Data/Player_Abilities.csv"] = "1,1,Row,5,1,1\n3,2,Row,1,2,1,,3,Walk faster\n";
     IncomeRemoteLoader income;
