@@ -13,7 +13,7 @@
 #include "engine/store/PlayerPrefs.h"
 
 class CoreFixture : public ::testing::Test {
-protected:
+  protected:
     static std::map<std::string, std::string> SmallTables() {
         return {
             {"Data/Customers.json", R"({"data":[]})"},
@@ -29,7 +29,8 @@ protected:
             {"Data/Room_level.csv", "1,10,0,4\n2,20,0,4\n3,30,0,4\n"},
             {"Data/Booster.csv", "Cash,1,2,0,30,5,player_level,1,60,30,Cash\n"},
             {"Data/Income.csv", "Room,1,50\n"},
-            {"Data/Player_Abilities.csv", "3,2,Speed,10,1,1,,3,Walk faster\n3,3,Speed,5,2,2\n6,4,Clean,30,3,1\n"},
+            {"Data/Player_Abilities.csv",
+             "3,2,Speed,10,1,1,,3,Walk faster\n3,3,Speed,5,2,2\n6,4,Clean,30,3,1\n"},
             {"Data/Daily_Quest.csv", "DQ_1,Q_1,3,1,Token,2\nDQ_2,Q_2,5,2,Token,3\nPuzze_1,Q_3,2,0,Token,2\n"},
             {"Data/Player_Level.csv",
              "1,0,1,0,0,false,false,false,false,false\n2,10,2,100,5,false,false,false,false,false\n"
@@ -37,7 +38,8 @@ protected:
             {"Data/Club_Fund.csv", "1,Cash,100,Gem,5,Token,2\n2,Cash,200,Gem,5,Token,2\n"},
             {"Data/Skins_Collection.csv", "Skin_1,Sunny,0,Dollar,0\nSkin_2,Bolt,0,Gem,50\n"},
             {"Data/Monsters.csv", "Pet_01,100,10,0.1,0.1,Bite,Charge,Skill\n"},
-            {"Data/Collections_Data.csv", "Collection_1,First,Customer_2,,50 Gem,9\nCollection_2,Second,Customer_3,,50 Gem,9\n"},
+            {"Data/Collections_Data.csv",
+             "Collection_1,First,Customer_2,,50 Gem,9\nCollection_2,Second,Customer_3,,50 Gem,9\n"},
             {"Data/Customer_List.csv", "Customer_1,5\nCustomer_2,6\n"},
             {"Data/Offline_Earning.csv", "1,1,120,3\n"},
             {"Data/Token_Shop.csv", "1,5,10\n"},
@@ -46,7 +48,8 @@ protected:
 
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
-                 ("sunvale-core-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("sunvale-core-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         tables = SmallTables();
         DataLoader::Runtime::SetTableSource([this](const std::string& path) -> std::optional<std::string> {

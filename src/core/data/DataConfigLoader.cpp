@@ -71,4 +71,6 @@ void DataConfigLoader::LoadDataGameConfig() {
 
 void DataConfigLoader::InitMeta() {}
 
-void DataConfigLoader::InitFireBase() { engine::PlayerPrefs::SetInt("first_open", 1); }
+void DataConfigLoader::InitFireBase() {
+    engine::PlayerPrefs::SetInt("first_open", 1);
+}

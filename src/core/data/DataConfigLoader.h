@@ -13,7 +13,7 @@
 #include "engine/scene/Component.h"
 
 class DataConfigLoader : public engine::Component {
-public:
+  public:
     static constexpr int kExecutionOrder = -3;
     int ExecutionOrder() const override { return kExecutionOrder; }
     void Awake() override;
@@ -46,7 +46,7 @@ public:
     static bool LoadFailed() { return !loadError.empty(); }
     static const std::string& LoadError() { return loadError; }
 
-private:
+  private:
     void Initiation();
     void LoadDataGameConfig();
     void InitMeta();

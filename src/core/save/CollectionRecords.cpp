@@ -49,7 +49,8 @@ void DecodeRecord(const std::string& text, MonsterCollectionData& value) {
 
 template <>
 std::string EncodeRecord(const MonsterGachaData& value) {
-    return Json{{"monsterOwnerList", value.monsterOwnerList}, {"areaUnlockedList", value.areaUnlockedList}}.dump();
+    return Json{{"monsterOwnerList", value.monsterOwnerList}, {"areaUnlockedList", value.areaUnlockedList}}
+        .dump();
 }
 template <>
 void DecodeRecord(const std::string& text, MonsterGachaData& value) {
@@ -68,7 +69,8 @@ std::string EncodeRecord(const CollectionSaveData& value) {
                          {"isFirstOpen", item.isFirstOpen},
                          {"unlockedPieces", item.unlockedPieces},
                          {"correctPieces", item.correctPieces}};
-    return Json{{"saveData", items}, {"quest", QuestJson(value.quest)}, {"currentQuest", value.currentQuest}}.dump();
+    return Json{{"saveData", items}, {"quest", QuestJson(value.quest)}, {"currentQuest", value.currentQuest}}
+        .dump();
 }
 template <>
 void DecodeRecord(const std::string& text, CollectionSaveData& value) {
@@ -130,7 +132,9 @@ void DecodeRecord(const std::string& text, DailyQuest& value) {
 }  // namespace DataLoader::Runtime::ZendrikLocalData
 
 namespace {
-DataConfigLoader* Config() { return SingletonSceneScript<DataConfigLoader>::Instance(); }
+DataConfigLoader* Config() {
+    return SingletonSceneScript<DataConfigLoader>::Instance();
+}
 bool Contains(const std::vector<std::string>& list, const std::string& id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
@@ -223,11 +227,14 @@ bool MonsterGacha::CheckExistAreaUnlocked(const std::string& areaId) const {
     return Contains(data.areaUnlockedList, areaId);
 }
 
-bool MonsterGacha::CheckExistsCustomer(const std::string& id) const { return Contains(data.monsterOwnerList, id); }
+bool MonsterGacha::CheckExistsCustomer(const std::string& id) const {
+    return Contains(data.monsterOwnerList, id);
+}
 
 std::string MonsterGacha::GetRandomCustomer() {
     if (data.monsterOwnerList.empty()) return {};
-    const int index = engine::World::Current()->random().Range(0, static_cast<int>(data.monsterOwnerList.size()));
+    const int index =
+        engine::World::Current()->random().Range(0, static_cast<int>(data.monsterOwnerList.size()));
     return GetCustomerPath(data.monsterOwnerList[index]);
 }
 
@@ -378,7 +385,9 @@ DailyQuest SunvaleDailyQuestLocalData::InitialDailyQuest(bool isNewDay) {
     return quest;
 }
 
-void SunvaleDailyQuestLocalData::ResetDailyQuest(bool isNewDay) { Save(InitialDailyQuest(isNewDay)); }
+void SunvaleDailyQuestLocalData::ResetDailyQuest(bool isNewDay) {
+    Save(InitialDailyQuest(isNewDay));
+}
 
 void SunvaleDailyQuestLocalData::AddObjectiveToQuest(const std::string& questId, int value) {
     QuestElement* element = data.QuestElements.Find(questId);
@@ -423,11 +432,13 @@ void SunvaleDailyQuestLocalData::AddReceiveReward(int expPoint) {
 }
 
 bool SunvaleDailyQuestLocalData::CheckReceiveReward(int expPoint) const {
-    return std::find(data.rewardsReceived.begin(), data.rewardsReceived.end(), expPoint) != data.rewardsReceived.end();
+    return std::find(data.rewardsReceived.begin(), data.rewardsReceived.end(), expPoint) !=
+           data.rewardsReceived.end();
 }
 
 void SunvaleDailyQuestLocalData::AddBoosterTrial(int type) {
-    if (std::find(data.boosterTrials.begin(), data.boosterTrials.end(), type) != data.boosterTrials.end()) return;
+    if (std::find(data.boosterTrials.begin(), data.boosterTrials.end(), type) != data.boosterTrials.end())
+        return;
     data.boosterTrials.push_back(type);
     Save(data);
 }

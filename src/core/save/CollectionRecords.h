@@ -23,7 +23,7 @@ struct MonsterCollectionData {
 };
 
 class MonsterLocalData : public DataLoader::Runtime::ZendrikLocalData::JsonRecord<MonsterCollectionData> {
-public:
+  public:
     MonsterCollectionData DefaultData() override;
     std::string KeyData() override {
         return DataLoader::Runtime::ZendrikLocalData::LocalDataKey::MONSTER_COLLECTION_DATA;
@@ -50,7 +50,7 @@ struct MonsterGachaData {
 namespace LocalData {
 
 class MonsterGacha : public DataLoader::Runtime::ZendrikLocalData::JsonRecord<MonsterGachaData> {
-public:
+  public:
     void AddMonster(const std::string& id);
     bool AddAreaUnlocked(const std::string& areaId);
     bool CheckExistAreaUnlocked(const std::string& areaId) const;
@@ -63,9 +63,11 @@ public:
 };
 
 class CustomerGachaLocalData : public MonsterGacha {
-public:
+  public:
     MonsterGachaData DefaultData() override;
-    std::string KeyData() override { return DataLoader::Runtime::ZendrikLocalData::LocalDataKey::CUSTOMER_OWNER; }
+    std::string KeyData() override {
+        return DataLoader::Runtime::ZendrikLocalData::LocalDataKey::CUSTOMER_OWNER;
+    }
 };
 
 }  // namespace LocalData
@@ -91,7 +93,7 @@ struct CollectionSaveData {
 };
 
 class CollectionLocalData : public DataLoader::Runtime::ZendrikLocalData::JsonRecord<CollectionSaveData> {
-public:
+  public:
     static constexpr const char* questID = "Puzze_";
 
     CollectionSaveData DefaultData() override;
@@ -121,16 +123,20 @@ struct CleanerMonsterData {
 };
 
 class CleanerMonsterLocalData : public DataLoader::Runtime::ZendrikLocalData::JsonRecord<CleanerMonsterData> {
-public:
+  public:
     CleanerMonsterData DefaultData() override { return {}; }
-    std::string KeyData() override { return DataLoader::Runtime::ZendrikLocalData::LocalDataKey::CLEANER_OWNER; }
+    std::string KeyData() override {
+        return DataLoader::Runtime::ZendrikLocalData::LocalDataKey::CLEANER_OWNER;
+    }
 };
 
 // The current tutorial step; 18 means finished. Every change announces the step.
 class TutorialLocalData : public DataLoader::Runtime::ZendrikLocalData::PlayerPrefNumber<int> {
-public:
+  public:
     int DefaultData() override { return 0; }
-    std::string KeyData() override { return DataLoader::Runtime::ZendrikLocalData::LocalDataKey::TUTORIAL_SAVE; }
+    std::string KeyData() override {
+        return DataLoader::Runtime::ZendrikLocalData::LocalDataKey::TUTORIAL_SAVE;
+    }
     void Save(int value) override;
     int GetTutorialIndex() const { return data; }
     bool PassTutorial();
@@ -138,7 +144,7 @@ public:
 
 // The last exit time as date-time ticks; defaults to now (not stored).
 class OfflineEarningLocalData : public DataLoader::Runtime::ZendrikLocalData::PlayerPrefNumber<long long> {
-public:
+  public:
     static constexpr const char* OFFLINE_EARNING_DATA_KEY = "OfflineEarningData";
     long long DefaultData() override { return DateTime::Now().ticks; }
     std::string KeyData() override { return OFFLINE_EARNING_DATA_KEY; }
@@ -154,9 +160,11 @@ struct DailyQuest {
 };
 
 class SunvaleDailyQuestLocalData : public DataLoader::Runtime::ZendrikLocalData::JsonRecord<DailyQuest> {
-public:
+  public:
     DailyQuest DefaultData() override { return InitialDailyQuest(true); }
-    std::string KeyData() override { return DataLoader::Runtime::ZendrikLocalData::LocalDataKey::DAILY_QUEST; }
+    std::string KeyData() override {
+        return DataLoader::Runtime::ZendrikLocalData::LocalDataKey::DAILY_QUEST;
+    }
     void OnLoad(const std::string& path) override;
 
     DailyQuest InitialDailyQuest(bool isNewDay);

@@ -4,7 +4,6 @@
 #include "core/bus/SingletonSceneScript.h"
 #include "core/data/DataConfigLoader.h"
 
-
 namespace {
 template <typename R>
 std::unique_ptr<R> Make() {
@@ -37,7 +36,8 @@ void GameDataController::Awake() {
     _offlineEarningLocalData = Make<OfflineEarningLocalData>();
 
     Observer& bus = Observer::Instance();
-    bus.AddObserver(ObserverKey::UNLOCK_PLAYER_ABILITY, Observer::Bind(this, &GameDataController::AbilityChanged));
+    bus.AddObserver(ObserverKey::UNLOCK_PLAYER_ABILITY,
+                    Observer::Bind(this, &GameDataController::AbilityChanged));
     bus.AddObserver(ObserverKey::ADD_ROOM, Observer::Bind(this, &GameDataController::RoomDataChanged));
     bus.AddObserver(ObserverKey::UPGRADE_ROOM, Observer::Bind(this, &GameDataController::RoomDataChanged));
     subscribed = true;
@@ -47,24 +47,29 @@ void GameDataController::Awake() {
 void GameDataController::OnDestroy() {
     if (!subscribed) return;
     Observer& bus = Observer::Instance();
-    bus.RemoveObserver(ObserverKey::UNLOCK_PLAYER_ABILITY, Observer::Bind(this, &GameDataController::AbilityChanged));
+    bus.RemoveObserver(ObserverKey::UNLOCK_PLAYER_ABILITY,
+                       Observer::Bind(this, &GameDataController::AbilityChanged));
     bus.RemoveObserver(ObserverKey::ADD_ROOM, Observer::Bind(this, &GameDataController::RoomDataChanged));
     bus.RemoveObserver(ObserverKey::UPGRADE_ROOM, Observer::Bind(this, &GameDataController::RoomDataChanged));
 }
 
 void GameDataController::AbilityChanged(const Observer::Payload&) {
-    const float movement = static_cast<float>(playerAbilitiesLocalData->GetAbilityValue(PlayerAbilityType::MovementSpeed));
-    const float cleaning = static_cast<float>(playerAbilitiesLocalData->GetAbilityValue(PlayerAbilityType::CleaningSpeed));
+    const float movement =
+        static_cast<float>(playerAbilitiesLocalData->GetAbilityValue(PlayerAbilityType::MovementSpeed));
+    const float cleaning =
+        static_cast<float>(playerAbilitiesLocalData->GetAbilityValue(PlayerAbilityType::CleaningSpeed));
     playerSpeed = PLAYER_DEFAULT_SPEED + 0.075f * movement;
     playerCleanSpeed = 0.01f * cleaning;
 }
 
-int GameDataController::IncomeOf(const std::vector<int>& mainRoomLevels, const std::vector<std::string>& builtSideRooms,
-                                 int incomeAbility, const std::function<bool(int)>& levelHasRow) {
+int GameDataController::IncomeOf(const std::vector<int>& mainRoomLevels,
+                                 const std::vector<std::string>& builtSideRooms, int incomeAbility,
+                                 const std::function<bool(int)>& levelHasRow) {
     int income = 0;
     for (int level : mainRoomLevels)
         if (level > 0 && levelHasRow(level)) income += 50 * level;
-    for (const std::string& id : builtSideRooms) income += id.find("Parking") != std::string::npos ? 200 : 100;
+    for (const std::string& id : builtSideRooms)
+        income += id.find("Parking") != std::string::npos ? 200 : 100;
     income += static_cast<int>(static_cast<float>(incomeAbility) / 100.0f * static_cast<float>(income));
     return income;
 }
@@ -84,6 +89,6 @@ void GameDataController::RoomDataChanged(const Observer::Payload&) {
     auto hasRow = [config](int level) {
         return config && config->RoomLevelConfigReader()->configs.count(level) != 0;
     };
-    totalIncome = IncomeOf(mainRooms, sideRooms, playerAbilitiesLocalData->GetAbilityValue(PlayerAbilityType::Income),
-                           hasRow);
+    totalIncome = IncomeOf(mainRooms, sideRooms,
+                           playerAbilitiesLocalData->GetAbilityValue(PlayerAbilityType::Income), hasRow);
 }

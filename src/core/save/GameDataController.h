@@ -12,7 +12,7 @@
 #include "engine/scene/Component.h"
 
 class GameDataController : public engine::Component {
-public:
+  public:
     static constexpr int kExecutionOrder = -2;
     static constexpr float PLAYER_DEFAULT_SPEED = 7.5f;
     static constexpr float PLAYER_CLEAN_RADIUS = 0.8f;
@@ -29,7 +29,9 @@ public:
     ::AbilityCoinLocalData* AbilityCoinLocalData() const { return abilityCoinLocalData.get(); }
     SunvaleDailyQuestLocalData* DailyQuestLocalData() const { return dailyQuestLocalData.get(); }
     ::PlayerLevelLocalData* PlayerLevelLocalData() const { return playerLevelLocalData.get(); }
-    ::ObjectInformationLocalData* ObjectInformationLocalData() const { return objectInformationLocalData.get(); }
+    ::ObjectInformationLocalData* ObjectInformationLocalData() const {
+        return objectInformationLocalData.get();
+    }
     ::SunvaleFundLocalData* SunvaleFundLocalData() const { return sunvaleFundLocalData.get(); }
     ::RoomTypeLocalData* RoomTypeLocalData() const { return roomTypeLocalData.get(); }
     ::SkinLocalData* SkinLocalData() const { return skinLocalData.get(); }
@@ -50,10 +52,11 @@ public:
     void RoomDataChanged(const Observer::Payload& payload);
     // The income of the built rooms as the world reports them: main rooms by level, and
     // side rooms (car parks by id) that are built.
-    static int IncomeOf(const std::vector<int>& mainRoomLevels, const std::vector<std::string>& builtSideRooms,
-                        int incomeAbility, const std::function<bool(int)>& levelHasRow);
+    static int IncomeOf(const std::vector<int>& mainRoomLevels,
+                        const std::vector<std::string>& builtSideRooms, int incomeAbility,
+                        const std::function<bool(int)>& levelHasRow);
 
-private:
+  private:
     std::unique_ptr<::MoneyLocalData> moneyLocalData;
     std::unique_ptr<LocalData::GemLocalData> gemLocalData;
     std::unique_ptr<::TutorialLocalData> tutorialLocalData;

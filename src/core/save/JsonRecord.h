@@ -6,7 +6,6 @@
 
 #include "core/save/PlayerPrefData.h"
 
-
 namespace DataLoader::Runtime::ZendrikLocalData {
 
 // Implemented next to each record with the JSON library; throws on a wrong shape.
@@ -17,7 +16,7 @@ void DecodeRecord(const std::string& text, T& value);
 
 template <typename T>
 class JsonRecord : public PlayerPrefData<T> {
-public:
+  public:
     std::string Encode(const T& value) const override { return EncodeRecord(value); }
     bool Decode(const std::string& text, T& value) const override {
         try {

@@ -28,22 +28,30 @@ void MoneyLocalData::AddCurrencyAndNotify(int amount) {
     Observer::Instance().Notify(ObserverKey::MONEY_CHANGED);
 }
 
-void MoneyLocalData::NotifyDataChanged() { Observer::Instance().Notify(ObserverKey::CHANGE_MONEY); }
+void MoneyLocalData::NotifyDataChanged() {
+    Observer::Instance().Notify(ObserverKey::CHANGE_MONEY);
+}
 
 namespace LocalData {
 
-void GemLocalData::NotifyDataChanged() { Observer::Instance().Notify(ObserverKey::CHANGE_GEM); }
+void GemLocalData::NotifyDataChanged() {
+    Observer::Instance().Notify(ObserverKey::CHANGE_GEM);
+}
 
 void GemLocalData::AddCurrencyAndNotify(int amount) {
     AddCurrency(amount);
     Observer::Instance().Notify(ObserverKey::UPDATE_GEM_INFOR);
 }
 
-void AdsTicketLocalData::NotifyDataChanged() { Observer::Instance().Notify(ObserverKey::CHANGE_ADS_TICKET); }
+void AdsTicketLocalData::NotifyDataChanged() {
+    Observer::Instance().Notify(ObserverKey::CHANGE_ADS_TICKET);
+}
 
 }  // namespace LocalData
 
-void AbilityCoinLocalData::NotifyDataChanged() { Observer::Instance().Notify(ObserverKey::ABILITY_COIN_CHANGED); }
+void AbilityCoinLocalData::NotifyDataChanged() {
+    Observer::Instance().Notify(ObserverKey::ABILITY_COIN_CHANGED);
+}
 
 void AbilityCoinLocalData::AddCurrencyAndNotify(int amount) {
     MoneyLocalData::AddCurrencyAndNotify(amount);

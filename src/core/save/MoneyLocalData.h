@@ -7,7 +7,7 @@
 #include "core/save/PlayerPrefData.h"
 
 class MoneyLocalData : public DataLoader::Runtime::ZendrikLocalData::PlayerPrefNumber<int> {
-public:
+  public:
     int DefaultData() override { return 80; }
     std::string KeyData() override { return DataLoader::Runtime::ZendrikLocalData::LocalDataKey::MONEY_KEY; }
     void Save(int value) override;
@@ -24,7 +24,7 @@ public:
 namespace LocalData {
 
 class GemLocalData : public MoneyLocalData {
-public:
+  public:
     int DefaultData() override { return 0; }
     std::string KeyData() override { return DataLoader::Runtime::ZendrikLocalData::LocalDataKey::GEM_SAVE; }
     void NotifyDataChanged() override;
@@ -33,18 +33,22 @@ public:
 };
 
 class AdsTicketLocalData : public MoneyLocalData {
-public:
+  public:
     int DefaultData() override { return 1; }
-    std::string KeyData() override { return DataLoader::Runtime::ZendrikLocalData::LocalDataKey::ADS_TICKET_SAVE; }
+    std::string KeyData() override {
+        return DataLoader::Runtime::ZendrikLocalData::LocalDataKey::ADS_TICKET_SAVE;
+    }
     void NotifyDataChanged() override;
 };
 
 }  // namespace LocalData
 
 class AbilityCoinLocalData : public MoneyLocalData {
-public:
+  public:
     int DefaultData() override { return 0; }
-    std::string KeyData() override { return DataLoader::Runtime::ZendrikLocalData::LocalDataKey::ABILITY_COIN; }
+    std::string KeyData() override {
+        return DataLoader::Runtime::ZendrikLocalData::LocalDataKey::ABILITY_COIN;
+    }
     void NotifyDataChanged() override;
     void AddCurrencyAndNotify(int amount) override;
 };

@@ -12,7 +12,9 @@ template <>
 std::string EncodeRecord(const AllObjectSaveData& value) {
     Json objects = Json::object();
     for (const auto& [id, entry] : value.allObjects)
-        objects[id] = Json{{"id", entry.id}, {"level", entry.level}, {"isBroken", entry.isBroken},
+        objects[id] = Json{{"id", entry.id},
+                           {"level", entry.level},
+                           {"isBroken", entry.isBroken},
                            {"filledCurrency", entry.filledCurrency}};
     return Json{{"allObjects", objects}}.dump();
 }

@@ -20,8 +20,9 @@ struct AllObjectSaveData {
     OrderedMap<std::string, ObjectInformationSaveData> allObjects;
 };
 
-class ObjectInformationLocalData : public DataLoader::Runtime::ZendrikLocalData::JsonRecord<AllObjectSaveData> {
-public:
+class ObjectInformationLocalData
+    : public DataLoader::Runtime::ZendrikLocalData::JsonRecord<AllObjectSaveData> {
+  public:
     AllObjectSaveData DefaultData() override;
     std::string KeyData() override {
         return DataLoader::Runtime::ZendrikLocalData::LocalDataKey::ALL_OBJECT_SAVE_DATA;

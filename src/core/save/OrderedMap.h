@@ -7,7 +7,7 @@
 
 template <typename K, typename V>
 class OrderedMap {
-public:
+  public:
     using Entry = std::pair<K, V>;
 
     V& operator[](const K& key) {
@@ -37,7 +37,7 @@ public:
     auto end() const { return entries_.end(); }
     bool operator==(const OrderedMap& other) const { return entries_ == other.entries_; }
 
-private:
+  private:
     std::vector<Entry> entries_;
     std::unordered_map<K, size_t> index_;
 };

@@ -2,4 +2,6 @@
 
 #include "engine/base/Log.h"
 
-void PlayerLevelEvents::OnLevelUp(int newLevel) { engine::log::Info("Player level {}", newLevel); }
+void PlayerLevelEvents::OnLevelUp(int newLevel) {
+    engine::log::Info("Player level {}", newLevel);
+}

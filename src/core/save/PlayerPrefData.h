@@ -16,7 +16,7 @@ namespace DataLoader::Runtime::ZendrikLocalData {
 
 template <typename T>
 class PlayerPrefData {
-public:
+  public:
     T data{};
 
     virtual ~PlayerPrefData() = default;
@@ -69,7 +69,7 @@ public:
         return record;
     }
 
-private:
+  private:
     std::unique_ptr<T> lastGood_;
 };
 
@@ -78,7 +78,7 @@ bool DecodeWholeNumber(const std::string& text, long long& value);
 
 template <typename T>
 class PlayerPrefNumber : public PlayerPrefData<T> {
-public:
+  public:
     std::string Encode(const T& value) const override { return std::to_string(value); }
     bool Decode(const std::string& text, T& value) const override {
         long long parsed = 0;

@@ -14,7 +14,8 @@ namespace DataLoader::Runtime::ZendrikLocalData {
 
 template <>
 std::string EncodeRecord(const AbilitiesSaveData& value) {
-    return Json{{"abilityLevelUnlock", value.abilityLevelUnlock}, {"abilitiesUnlocked", value.abilitiesUnlocked}}
+    return Json{{"abilityLevelUnlock", value.abilityLevelUnlock},
+                {"abilitiesUnlocked", value.abilitiesUnlocked}}
         .dump();
 }
 template <>
@@ -46,7 +47,8 @@ void DecodeRecord(const std::string& text, PlayerLevelData& value) {
 template <>
 std::string EncodeRecord(const AllRoomTypeSaveData& value) {
     Json rooms = Json::object();
-    for (const auto& [id, room] : value.rooms) rooms[id] = Json{{"roomId", room.roomId}, {"roomType", room.roomType}};
+    for (const auto& [id, room] : value.rooms)
+        rooms[id] = Json{{"roomId", room.roomId}, {"roomType", room.roomType}};
     return Json{{"rooms", rooms}}.dump();
 }
 template <>
@@ -116,7 +118,9 @@ void DecodeRecord(const std::string& text, SkinSaveData& value) {
 }  // namespace DataLoader::Runtime::ZendrikLocalData
 
 namespace {
-DataConfigLoader* Config() { return SingletonSceneScript<DataConfigLoader>::Instance(); }
+DataConfigLoader* Config() {
+    return SingletonSceneScript<DataConfigLoader>::Instance();
+}
 }  // namespace
 
 // ---------------------------------------------------------------- abilities
@@ -235,9 +239,12 @@ void ShopDailyOffersLocalData::CheckResetData() {
 
 int ShopDailyOffersLocalData::GetAmountFreeAds(RewardType type) const {
     switch (type) {
-        case RewardType::Cash: return data.amountFreeAdsCash;
-        case RewardType::Gem: return data.amountFreeAdsGem;
-        case RewardType::Token: return data.amountFreeAdsToken;
+        case RewardType::Cash:
+            return data.amountFreeAdsCash;
+        case RewardType::Gem:
+            return data.amountFreeAdsGem;
+        case RewardType::Token:
+            return data.amountFreeAdsToken;
     }
     return 0;
 }
@@ -245,9 +252,15 @@ int ShopDailyOffersLocalData::GetAmountFreeAds(RewardType type) const {
 void ShopDailyOffersLocalData::SetAmountFreeAds(RewardType type) {
     ShopDailyOfferItemData value = data;
     switch (type) {
-        case RewardType::Cash: --value.amountFreeAdsCash; break;
-        case RewardType::Gem: --value.amountFreeAdsGem; break;
-        case RewardType::Token: --value.amountFreeAdsToken; break;
+        case RewardType::Cash:
+            --value.amountFreeAdsCash;
+            break;
+        case RewardType::Gem:
+            --value.amountFreeAdsGem;
+            break;
+        case RewardType::Token:
+            --value.amountFreeAdsToken;
+            break;
     }
     Save(value);
     Observer::Instance().Notify(KeyData());
@@ -315,7 +328,8 @@ SkinSaveData SkinLocalData::DefaultData() {
 }
 
 bool SkinLocalData::IsUnlockedSkin(const std::string& id) const {
-    return std::find(data.unlockedSkinIds.begin(), data.unlockedSkinIds.end(), id) != data.unlockedSkinIds.end();
+    return std::find(data.unlockedSkinIds.begin(), data.unlockedSkinIds.end(), id) !=
+           data.unlockedSkinIds.end();
 }
 
 void SkinLocalData::SetSelectedSkinId(const std::string& id) {

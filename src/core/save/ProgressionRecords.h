@@ -20,7 +20,7 @@ struct AbilitiesSaveData {
 };
 
 class PlayerAbilitiesLocalData : public DataLoader::Runtime::ZendrikLocalData::JsonRecord<AbilitiesSaveData> {
-public:
+  public:
     AbilitiesSaveData DefaultData() override { return {}; }
     std::string KeyData() override {
         return DataLoader::Runtime::ZendrikLocalData::LocalDataKey::PLAYER_ABILITIES_SAVE;
@@ -45,9 +45,11 @@ struct PlayerLevelData {
 };
 
 class PlayerLevelLocalData : public DataLoader::Runtime::ZendrikLocalData::JsonRecord<PlayerLevelData> {
-public:
+  public:
     PlayerLevelData DefaultData() override { return {}; }
-    std::string KeyData() override { return DataLoader::Runtime::ZendrikLocalData::LocalDataKey::PLAYER_LEVEL; }
+    std::string KeyData() override {
+        return DataLoader::Runtime::ZendrikLocalData::LocalDataKey::PLAYER_LEVEL;
+    }
 
     int GetCurrentLevel() const { return data.level; }
     int GetCurrentExp() const { return data.exp; }
@@ -81,11 +83,13 @@ struct AllRoomTypeSaveData {
 };
 
 class RoomTypeLocalData : public DataLoader::Runtime::ZendrikLocalData::JsonRecord<AllRoomTypeSaveData> {
-public:
+  public:
     AllRoomTypeSaveData DefaultData() override { return {}; }
     std::string KeyData() override { return DataLoader::Runtime::ZendrikLocalData::LocalDataKey::ROOM_TYPE; }
     void AddRoomType(const std::string& roomId, ItemUpgradeRoomType type);
-    const RoomTypeSaveData* GetRoomTypeData(const std::string& roomId) const { return data.rooms.Find(roomId); }
+    const RoomTypeSaveData* GetRoomTypeData(const std::string& roomId) const {
+        return data.rooms.Find(roomId);
+    }
 };
 
 struct ShopDailyOfferItemData {
@@ -95,8 +99,9 @@ struct ShopDailyOfferItemData {
     int amountFreeAdsCash = 3;
 };
 
-class ShopDailyOffersLocalData : public DataLoader::Runtime::ZendrikLocalData::JsonRecord<ShopDailyOfferItemData> {
-public:
+class ShopDailyOffersLocalData
+    : public DataLoader::Runtime::ZendrikLocalData::JsonRecord<ShopDailyOfferItemData> {
+  public:
     ShopDailyOfferItemData DefaultData() override;
     std::string KeyData() override {
         return DataLoader::Runtime::ZendrikLocalData::LocalDataKey::SHOP_DAILY_OFFERS;
@@ -117,9 +122,11 @@ struct SunvaleFundSaveData {
 
 // Steps are the 1-based positions of the fund table's rows.
 class SunvaleFundLocalData : public DataLoader::Runtime::ZendrikLocalData::JsonRecord<SunvaleFundSaveData> {
-public:
+  public:
     SunvaleFundSaveData DefaultData() override;
-    std::string KeyData() override { return DataLoader::Runtime::ZendrikLocalData::LocalDataKey::FUND_SAVE_DATA; }
+    std::string KeyData() override {
+        return DataLoader::Runtime::ZendrikLocalData::LocalDataKey::FUND_SAVE_DATA;
+    }
     void OnLoad(const std::string& path) override;
 
     FundRewardItemSaveData GetFundRewardByLevel(int step) const;
@@ -130,7 +137,7 @@ public:
     void ClaimProRewardByLevel(int step);
     void ClaimEliteRewardByLevel(int step);
 
-private:
+  private:
     FundRewardItemSaveData* Entry(int step, SunvaleFundSaveData& value) const;
 };
 
@@ -140,7 +147,7 @@ struct SkinSaveData {
 };
 
 class SkinLocalData : public DataLoader::Runtime::ZendrikLocalData::JsonRecord<SkinSaveData> {
-public:
+  public:
     SkinSaveData DefaultData() override;
     std::string KeyData() override { return DataLoader::Runtime::ZendrikLocalData::LocalDataKey::SKIN_DATA; }
     const std::string& GetSelectedSkinId() const { return data.selectedSkinId; }

@@ -10,9 +10,9 @@ struct TopicLog {
     std::vector<std::string> seen;
     void Listen(const std::vector<std::string>& topics) {
         for (const std::string& topic : topics)
-            Observer::Instance().AddObserver(topic, Observer::Bind(this, [this, topic](const Observer::Payload&) {
-                seen.push_back(topic);
-            }));
+            Observer::Instance().AddObserver(
+                topic,
+                Observer::Bind(this, [this, topic](const Observer::Payload&) { seen.push_back(topic); }));
     }
 };
 
@@ -22,16 +22,17 @@ TEST_F(SaveRecordsTest, FirstLaunchStoresExactlyTheMarkedKeysInTheirJsonForms) {
     Launch();
     EXPECT_EQ(saves->MoneyLocalData()->data, 80);
     EXPECT_EQ(saves->AdsTicketLocalData()->data, 1);
-    for (const char* key : {"AllObjectsSaveData", "FundSaveData", "SkinData", "CustomerOwner", "MonsterCollection",
-                            "CollectionsSave", "ShopDailyOffesData", "first_open"})
+    for (const char* key : {"AllObjectsSaveData", "FundSaveData", "SkinData", "CustomerOwner",
+                            "MonsterCollection", "CollectionsSave", "ShopDailyOffesData", "first_open"})
         EXPECT_TRUE(engine::PlayerPrefs::HasKey(key)) << key;
-    for (const char* key : {"money", "GemSave", "TutorialSave", "PlayerAbilitiesSave", "AbilityCoinsSave",
-                            "DailyQuest", "PlayerLevel", "RoomType", "CleanerOwner", "AdsTicketSave",
-                            "OfflineEarningData"})
+    for (const char* key :
+         {"money", "GemSave", "TutorialSave", "PlayerAbilitiesSave", "AbilityCoinsSave", "DailyQuest",
+          "PlayerLevel", "RoomType", "CleanerOwner", "AdsTicketSave", "OfflineEarningData"})
         EXPECT_FALSE(engine::PlayerPrefs::HasKey(key)) << key;
     EXPECT_EQ(engine::PlayerPrefs::GetString("AllObjectsSaveData"),
               R"({"allObjects":{"Room_1":{"id":"Room_1","level":1,"isBroken":false,"filledCurrency":0}}})");
-    EXPECT_EQ(engine::PlayerPrefs::GetString("SkinData"), R"({"selectedSkinId":"Skin_1","unlockedSkinIds":["Skin_1","Skin_2"]})");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("SkinData"),
+              R"({"selectedSkinId":"Skin_1","unlockedSkinIds":["Skin_1","Skin_2"]})");
     EXPECT_EQ(engine::PlayerPrefs::GetString("MonsterCollection"),
               R"({"monsterLevels":{"Pet_01":1},"petList":["Pet_01"],"hasNew":false,"bossLevelOffset":1})");
     const std::string collections = engine::PlayerPrefs::GetString("CollectionsSave");
@@ -58,16 +59,17 @@ TEST_F(SaveRecordsTest, SecondLaunchRestoresEveryRecord) {
 TEST_F(SaveRecordsTest, CurrenciesClampAndAnnounceInOrder) {
     Launch();
     TopicLog log;
-    log.Listen({ObserverKey::CHANGE_MONEY, ObserverKey::NEED_MONEY, ObserverKey::MONEY_CHANGED, ObserverKey::CHANGE_GEM,
-                ObserverKey::UPDATE_GEM_INFOR, ObserverKey::CHANGE_ADS_TICKET});
+    log.Listen({ObserverKey::CHANGE_MONEY, ObserverKey::NEED_MONEY, ObserverKey::MONEY_CHANGED,
+                ObserverKey::CHANGE_GEM, ObserverKey::UPDATE_GEM_INFOR, ObserverKey::CHANGE_ADS_TICKET});
     saves->MoneyLocalData()->AddCurrency(-50);
     saves->MoneyLocalData()->AddCurrency(-100);
     EXPECT_EQ(saves->MoneyLocalData()->data, 0);
     saves->GemLocalData()->AddCurrencyAndNotify(5);
     saves->AdsTicketLocalData()->AddCurrency(-1);
-    const std::vector<std::string> expected{ObserverKey::CHANGE_MONEY, ObserverKey::CHANGE_MONEY, ObserverKey::NEED_MONEY,
-                                            ObserverKey::CHANGE_GEM, ObserverKey::UPDATE_GEM_INFOR,
-                                            ObserverKey::CHANGE_ADS_TICKET, ObserverKey::NEED_MONEY};
+    const std::vector<std::string> expected{ObserverKey::CHANGE_MONEY,     ObserverKey::CHANGE_MONEY,
+                                            ObserverKey::NEED_MONEY,       ObserverKey::CHANGE_GEM,
+                                            ObserverKey::UPDATE_GEM_INFOR, ObserverKey::CHANGE_ADS_TICKET,
+                                            ObserverKey::NEED_MONEY};
     EXPECT_EQ(log.seen, expected);
     saves->MoneyLocalData()->AddCurrency(INT_MAX);
     saves->MoneyLocalData()->AddCurrency(INT_MAX);
@@ -113,7 +115,8 @@ TEST_F(SaveRecordsTest, AbilitiesSumTheirStepsAndSetThePlayerValues) {
 }
 
 TEST_F(SaveRecordsTest, IncomeCountsBuiltRoomsAndTheIncomeAbility) {
-    const int income = GameDataController::IncomeOf({1, 3}, {"Parking_1", "WC_1"}, 10, [](int) { return true; });
+    const int income =
+        GameDataController::IncomeOf({1, 3}, {"Parking_1", "WC_1"}, 10, [](int) { return true; });
     EXPECT_EQ(income, 550);
 }
 
@@ -131,7 +134,8 @@ TEST_F(SaveRecordsTest, ObjectChangeIsAnnouncedAfterRealTimeEvenWhilePaused) {
 }
 
 TEST_F(SaveRecordsTest, FundRecordShorterThanTheTableGrows) {
-    engine::PlayerPrefs::SetString("FundSaveData", R"({"rewards":[{"free":true,"pro":false,"elite":false}]})");
+    engine::PlayerPrefs::SetString("FundSaveData",
+                                   R"({"rewards":[{"free":true,"pro":false,"elite":false}]})");
     Launch();
     EXPECT_TRUE(saves->SunvaleFundLocalData()->GetFreeRewardByLevel(1));
     EXPECT_FALSE(saves->SunvaleFundLocalData()->GetFreeRewardByLevel(2));
