@@ -1,0 +1,10 @@
+#pragma once
+// The ears of the world, usually on the main camera: spatial audio sources are heard from
+// the first active listener's position, to its left and right.
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class AudioListener : public Component {};
+
+}  // namespace engine
