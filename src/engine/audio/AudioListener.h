@@ -5,6 +5,19 @@
 
 namespace engine {
 
-class AudioListener : public Component {};
+class AudioService;
+
+class AudioListener : public Component {
+  public:
+    ~AudioListener() override;
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    friend class AudioService;
+    AudioService* attachedTo_ = nullptr;
+};
 
 }  // namespace engine

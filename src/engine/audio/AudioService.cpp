@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
@@ -103,6 +104,8 @@ struct AudioService::Impl {
     uint64_t owners[kChannels] = {};
     std::map<std::pair<uint64_t, int>, Cached> cache;  // by clip id and pitch in hundredths
     uint64_t frames = 0;
+    std::vector<AudioSource*> sources;
+    std::vector<AudioListener*> listeners;
 
     std::shared_ptr<Chunk> ChunkFor(const AudioClipPtr& clip, float pitch) {
         const std::pair<uint64_t, int> key{clip->id(), static_cast<int>(std::lround(pitch * 100))};
@@ -187,6 +190,8 @@ AudioService::AudioService() : impl_(std::make_unique<Impl>()) {
 }
 
 AudioService::~AudioService() {
+    for (AudioSource* source : impl_->sources) source->attachedTo_ = nullptr;
+    for (AudioListener* listener : impl_->listeners) listener->attachedTo_ = nullptr;
     StopAll();
     impl_->cache.clear();
     if (!impl_->open) return;
@@ -287,10 +292,39 @@ void AudioService::OnUpdate() {
         if (voice.channel >= 0 && impl_->owners[voice.channel] == id) impl_->owners[voice.channel] = 0;
         return true;
     });
-    if (World* world = World::Current())
-        for (AudioSource* source : world->FindObjectsOfType<AudioSource>()) source->SyncVoices(*this);
+    // Copied: a source may sign out while it is synced.
+    const std::vector<AudioSource*> sources = impl_->sources;
+    for (AudioSource* source : sources) source->SyncVoices(*this);
     if (++impl_->frames % kPruneEveryFrames == 0)
         std::erase_if(impl_->cache, [](const auto& entry) { return entry.second.clip.expired(); });
+}
+
+void AudioService::Attach(AudioSource& source) {
+    if (source.attachedTo_ == this) return;
+    if (source.attachedTo_) source.attachedTo_->Detach(source);
+    source.attachedTo_ = this;
+    impl_->sources.push_back(&source);
+}
+
+void AudioService::Detach(AudioSource& source) {
+    std::erase(impl_->sources, &source);
+    if (source.attachedTo_ == this) source.attachedTo_ = nullptr;
+}
+
+void AudioService::Attach(AudioListener& listener) {
+    if (listener.attachedTo_ == this) return;
+    if (listener.attachedTo_) listener.attachedTo_->Detach(listener);
+    listener.attachedTo_ = this;
+    impl_->listeners.push_back(&listener);
+}
+
+void AudioService::Detach(AudioListener& listener) {
+    std::erase(impl_->listeners, &listener);
+    if (listener.attachedTo_ == this) listener.attachedTo_ = nullptr;
+}
+
+AudioListener* AudioService::listener() const {
+    return impl_->listeners.empty() ? nullptr : impl_->listeners.front();
 }
 
 }  // namespace engine

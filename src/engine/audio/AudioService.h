@@ -3,7 +3,7 @@
 // SDL_mixer. One channel is kept for music (a new music voice replaces the old one); the
 // others play effects, and when all are busy the oldest effect gives way. Pitch is applied
 // by resampling when a voice starts. Every frame the service carries the volume, mute and
-// position of each AudioSource to its voices.
+// position of each playing AudioSource to its voices.
 //
 // It never fails: without an audio device it plays through SDL's silent "dummy" driver and
 // says so once in the log, and voices still start, report themselves playing and end on
@@ -12,11 +12,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Service.h"
 
 namespace engine {
+
+class AudioListener;
+class AudioSource;
 
 enum class AudioBus { Effects, Music };
 
@@ -53,6 +57,14 @@ class AudioService : public Service {
     void StopAll();
     // Voices started and not yet finished or stopped (paused ones included).
     int VoiceCount() const;
+
+    // Sources that play and active listeners sign in here, and out when disabled or gone.
+    void Attach(AudioSource& source);
+    void Detach(AudioSource& source);
+    void Attach(AudioListener& listener);
+    void Detach(AudioListener& listener);
+    // The first active listener, or null.
+    AudioListener* listener() const;
 
     void OnUpdate() override;
 

@@ -24,50 +24,56 @@ AudioService* Output() {
 
 }  // namespace
 
+AudioSource::~AudioSource() {
+    if (attachedTo_) attachedTo_->Detach(*this);
+}
+
 void AudioSource::Play() {
+    if (!isActiveAndEnabled()) {
+        log::Warn("The audio source on {} is not active, so it does not play", name());
+        return;
+    }
     AudioService* output = Output();
     if (!output) return;
+    output->Attach(*this);
     if (voice_) output->Stop(voice_);
     const auto [level, pan] = EffectiveVolumeAndPan();
     voice_ = output->Play(clip, {level, pitch, pan, loop, bus});
 }
 
 void AudioSource::Stop() {
-    World* world = World::Current();
-    if (AudioService* output = world ? world->GetService<AudioService>() : nullptr) {
-        output->Stop(voice_);
-        for (const Shot& shot : shots_) output->Stop(shot.voice);
+    if (attachedTo_) {
+        attachedTo_->Stop(voice_);
+        for (const Shot& shot : shots_) attachedTo_->Stop(shot.voice);
     }
     voice_ = 0;
     shots_.clear();
 }
 
 void AudioSource::Pause() {
-    if (AudioService* output = Output()) {
-        output->SetPaused(voice_, true);
-        for (const Shot& shot : shots_) output->SetPaused(shot.voice, true);
-    }
+    if (!attachedTo_) return;
+    attachedTo_->SetPaused(voice_, true);
+    for (const Shot& shot : shots_) attachedTo_->SetPaused(shot.voice, true);
 }
 
 void AudioSource::UnPause() {
-    if (AudioService* output = Output()) {
-        output->SetPaused(voice_, false);
-        for (const Shot& shot : shots_) output->SetPaused(shot.voice, false);
-    }
+    if (!attachedTo_) return;
+    attachedTo_->SetPaused(voice_, false);
+    for (const Shot& shot : shots_) attachedTo_->SetPaused(shot.voice, false);
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& shot, float volumeScale) {
+    if (!isActiveAndEnabled()) return;
     AudioService* output = Output();
     if (!output) return;
+    output->Attach(*this);
     const auto [level, pan] = EffectiveVolumeAndPan();
     if (const uint64_t voice = output->Play(shot, {level * volumeScale, pitch, pan, false, bus}))
         shots_.push_back({voice, volumeScale});
 }
 
 bool AudioSource::isPlaying() const {
-    World* world = World::Current();
-    AudioService* output = world ? world->GetService<AudioService>() : nullptr;
-    return output && voice_ && output->IsPlaying(voice_);
+    return attachedTo_ && voice_ && attachedTo_->IsPlaying(voice_);
 }
 
 std::pair<float, float> AudioSource::EffectiveVolumeAndPan() const {
@@ -75,8 +81,7 @@ std::pair<float, float> AudioSource::EffectiveVolumeAndPan() const {
     float pan = 0;
     const float blend = std::clamp(spatialBlend, 0.0f, 1.0f);
     if (blend <= 0) return {level, pan};
-    World* world = World::Current();
-    AudioListener* listener = world ? world->FindObjectOfType<AudioListener>() : nullptr;
+    AudioListener* listener = attachedTo_ ? attachedTo_->listener() : nullptr;
     if (!listener) return {level, pan};
     const Vec3 offset = transform().position() - listener->transform().position();
     const float distance = glm::length(offset);
@@ -102,6 +107,7 @@ void AudioSource::Awake() {
 
 void AudioSource::OnDisable() {
     Stop();
+    if (attachedTo_) attachedTo_->Detach(*this);
 }
 
 }  // namespace engine

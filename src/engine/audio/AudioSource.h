@@ -16,6 +16,8 @@ namespace engine {
 
 class AudioSource : public Component {
   public:
+    ~AudioSource() override;
+
     AudioClipPtr clip;
     float volume = 1;  // 0 to 1
     float pitch = 1;   // playback rate, by resampling
@@ -27,7 +29,8 @@ class AudioSource : public Component {
     float minDistance = 1;
     float maxDistance = 30;
 
-    // Plays `clip` from the start (restarting it when it already plays).
+    // Plays `clip` from the start (restarting it when it already plays); a source that is
+    // not active and enabled plays nothing.
     void Play();
     // Stops the clip and this source's one-shots.
     void Stop();
@@ -48,6 +51,8 @@ class AudioSource : public Component {
     void OnDisable() override;
 
   private:
+    friend class AudioService;
+    AudioService* attachedTo_ = nullptr;
     uint64_t voice_ = 0;
     struct Shot {
         uint64_t voice;

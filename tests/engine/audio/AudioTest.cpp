@@ -159,4 +159,36 @@ TEST(AudioSourceTest, PlaysOnAwakeAndStopsWhenDisabled) {
     EXPECT_EQ(world.GetService<AudioService>()->VoiceCount(), 0) << "the one-shot stopped too";
 }
 
+TEST(AudioSourceTest, DestroyedSourceOrListenerIsForgottenMidGame) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    World world;
+    AudioService& audio = world.AddService<AudioService>();
+    GameObject* ears = world.CreateGameObject("ears");
+    ears->AddComponent<AudioListener>();
+    GameObject* speaker = world.CreateGameObject("speaker");
+    auto* source = speaker->AddComponent<AudioSource>();
+    source->clip = Tone(1.0);
+    source->spatialBlend = 1;
+    source->loop = true;
+    source->Play();
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(audio.listener(), ears->GetComponent<AudioListener>());
+
+    world.Destroy(ears);
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(audio.listener(), nullptr);
+    EXPECT_TRUE(source->isPlaying()) << "without a listener the source plays as plain stereo";
+    world.Destroy(speaker);
+    world.Frame(1.0 / 60);
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(audio.VoiceCount(), 0);
+
+    GameObject* hidden = world.CreateGameObject("hidden");
+    hidden->SetActive(false);
+    auto* idle = hidden->AddComponent<AudioSource>();
+    idle->clip = Tone(1.0);
+    idle->Play();
+    EXPECT_FALSE(idle->isPlaying()) << "an inactive source plays nothing";
+}
+
 }  // namespace
