@@ -1,6 +1,7 @@
 #pragma once
 // The ears of the world, usually on the main camera: spatial audio sources are heard from
-// the first active listener's position, to its left and right.
+// the first active listener's position, to its left and right. A listener signs in with
+// the world's AudioService when it is enabled, so the service must be added first.
 #include "engine/scene/Component.h"
 
 namespace engine {
