@@ -335,9 +335,10 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& dataDir, std:
             return refuse("the save file " + impl->file.string() + " is damaged (" + checked.problem +
                           ") and cannot be moved aside: " + why);
         if (fs::exists(good, ec)) {
+            // A failed copy is trouble with the folder, not damage: the good copy stays put.
             fs::copy_file(good, impl->file, ec);
-            checked =
-                ec ? Checked{Health::Damaged, "the good copy cannot be copied"} : OpenChecked(impl->file);
+            checked = ec ? Checked{Health::Unusable, "the good copy cannot be copied: " + ec.message()}
+                         : OpenChecked(impl->file);
             recovery.restoredGoodCopy = checked.health == Health::Good;
             if (checked.health == Health::Damaged) {
                 fs::path goodAside;
@@ -348,6 +349,10 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& dataDir, std:
         } else {
             checked = OpenChecked(impl->file);
         }
+        if (checked.health != Health::Good)
+            return refuse("the save file " + impl->file.string() + " was damaged (" + recovery.problem +
+                          ") and moved to " + recovery.setAsideAs.string() +
+                          ", and no new one can be made: " + checked.problem);
         log::Error("The save file {} was damaged ({}); it was moved to {} and {}", impl->file.string(),
                    recovery.problem, recovery.setAsideAs.string(),
                    recovery.restoredGoodCopy ? "the last good copy is in use" : "the game starts afresh");

@@ -57,9 +57,8 @@ class KeyValueStore {
     // Set when opening had to set save.db aside.
     const std::optional<StoreRecovery>& recovery() const;
 
-    struct Impl;
-
   private:
+    struct Impl;
     explicit KeyValueStore(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };
