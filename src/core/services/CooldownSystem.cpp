@@ -8,7 +8,8 @@
 
 namespace Cooldown {
 
-CooldownData::CooldownData(ICooldown* owner, std::function<void(CooldownData&)> update, std::function<void()> end)
+CooldownData::CooldownData(ICooldown* owner, std::function<void(CooldownData&)> update,
+                           std::function<void()> end)
     : cooldown(owner),
       updateAction(std::move(update)),
       endCooldown(std::move(end)),
@@ -73,8 +74,8 @@ void CooldownSystem::Update() {
     for (ICooldown* key : ended) cooldownList.erase(key);
 }
 
-void CooldownController::InitCooldown(const std::string& newId, float time, std::function<void(CooldownData&)> update,
-                                      std::function<void()> end) {
+void CooldownController::InitCooldown(const std::string& newId, float time,
+                                      std::function<void(CooldownData&)> update, std::function<void()> end) {
     id = newId;
     cooldownTime = time;
     if (update) updateAction = std::move(update);
@@ -87,30 +88,36 @@ void CooldownController::StartCooldown() {
 }
 
 void CooldownController::OnPause() {
-    if (CooldownSystem* system = SingletonSceneScript<CooldownSystem>::Instance()) system->OnResetCoolDown(this, true);
+    if (CooldownSystem* system = SingletonSceneScript<CooldownSystem>::Instance())
+        system->OnResetCoolDown(this, true);
 }
 
 void CooldownController::OnContinue() {
-    if (CooldownSystem* system = SingletonSceneScript<CooldownSystem>::Instance()) system->OnResetCoolDown(this, false);
+    if (CooldownSystem* system = SingletonSceneScript<CooldownSystem>::Instance())
+        system->OnResetCoolDown(this, false);
 }
 
 void CooldownController::SetTime(float time) {
-    if (CooldownSystem* system = SingletonSceneScript<CooldownSystem>::Instance()) system->SetRemainingDuration(this, time);
+    if (CooldownSystem* system = SingletonSceneScript<CooldownSystem>::Instance())
+        system->SetRemainingDuration(this, time);
 }
 
 void CooldownController::StopCooldown() {
-    if (CooldownSystem* system = SingletonSceneScript<CooldownSystem>::TryInstance()) system->RemoveCooldown(this);
+    if (CooldownSystem* system = SingletonSceneScript<CooldownSystem>::TryInstance())
+        system->RemoveCooldown(this);
 }
 
 CooldownController* RepetitiveTask::GetCooldownController() {
     if (!_cooldownController) {
         _cooldownController = gameObject().AddComponent<CooldownController>();
-        _cooldownController->InitCooldown(id, time, [this](CooldownData& data) { UpdateTask(data); },
-                                          [this] { EndTask(); });
+        _cooldownController->InitCooldown(
+            id, time, [this](CooldownData& data) { UpdateTask(data); }, [this] { EndTask(); });
     }
     return _cooldownController;
 }
 
-void RepetitiveTask::Initial() { GetCooldownController()->StartCooldown(); }
+void RepetitiveTask::Initial() {
+    GetCooldownController()->StartCooldown();
+}
 
 }  // namespace Cooldown

@@ -11,14 +11,14 @@
 namespace Cooldown {
 
 class ICooldown {
-public:
+  public:
     virtual ~ICooldown() = default;
     virtual std::string ID() const = 0;
     virtual float CooldownDuration() const = 0;
 };
 
 class CooldownData {
-public:
+  public:
     CooldownData(ICooldown* cooldown, std::function<void(CooldownData&)> update, std::function<void()> end);
     // True when the countdown has ended.
     bool DecrementCooldown(float deltaTime);
@@ -32,8 +32,9 @@ public:
 };
 
 class CooldownSystem : public engine::Component {
-public:
-    void PutOnCooldown(ICooldown* cooldown, std::function<void(CooldownData&)> update, std::function<void()> end);
+  public:
+    void PutOnCooldown(ICooldown* cooldown, std::function<void(CooldownData&)> update,
+                       std::function<void()> end);
     void OnResetCoolDown(ICooldown* cooldown, bool stopped);
     void SetRemainingDuration(ICooldown* cooldown, float time);
     void RemoveCooldown(ICooldown* cooldown) { cooldownList.erase(cooldown); }
@@ -46,7 +47,7 @@ public:
 };
 
 class CooldownController : public engine::Component, public ICooldown {
-public:
+  public:
     std::string id = "Test";
     float cooldownTime = 1;
     std::function<void(CooldownData&)> updateAction;
@@ -66,7 +67,7 @@ public:
 
 // A job repeated on its own cooldown; subclasses say what each tick and the end do.
 class RepetitiveTask : public engine::Component {
-public:
+  public:
     std::string id;
     float time = 1;
     void Start() override { Initial(); }
@@ -75,7 +76,7 @@ public:
     virtual void EndTask() = 0;
     CooldownController* GetCooldownController();
 
-private:
+  private:
     CooldownController* _cooldownController = nullptr;
 };
 

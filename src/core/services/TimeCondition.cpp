@@ -13,7 +13,9 @@ void TimeCondition::ReStartTiming(float timingTarget, bool resetTiming) {
     isStartTiming = true;
 }
 
-void TimeCondition::OnAddListener(std::function<void()> timingCompleted) { onCompleted = std::move(timingCompleted); }
+void TimeCondition::OnAddListener(std::function<void()> timingCompleted) {
+    onCompleted = std::move(timingCompleted);
+}
 
 void TimeCondition::StopTiming() {
     if (init) isStartTiming = false;
@@ -23,7 +25,9 @@ void TimeCondition::ContinueTiming() {
     if (init) isStartTiming = true;
 }
 
-float TimeCondition::GetRemainingTime() const { return std::max(timeTarget - timeCurrent, 0.0f); }
+float TimeCondition::GetRemainingTime() const {
+    return std::max(timeTarget - timeCurrent, 0.0f);
+}
 
 void TimeCondition::FixedUpdate() {
     UpdateTiming();

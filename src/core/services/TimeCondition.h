@@ -7,7 +7,7 @@
 #include "engine/scene/Component.h"
 
 class TimeCondition : public engine::Component {
-public:
+  public:
     std::function<void(float)> onUpdateCallBack;
     std::function<void()> onCompleted;
     float timeTarget = 0;   // seconds
@@ -30,7 +30,7 @@ public:
 
 // Destroys its object a while after it starts (scaled time).
 class AutoDestroyObjectController : public engine::Component {
-public:
+  public:
     float duration = 1;
     bool isAutoOn = true;
     void Start() override;
@@ -39,12 +39,12 @@ public:
 
 // A condition that can be reset; the countdown kind restarts its count.
 class BaseCondition : public engine::Component {
-public:
+  public:
     virtual void ResetCondition() = 0;
 };
 
 class CountDownCondition : public BaseCondition {
-public:
+  public:
     float countdown = 0;
     float timeConfig = -1;
     bool isRunning = false;

@@ -44,7 +44,12 @@ World::~World() {
     destroyQueue_.clear();
     routines_.clear();
     timers_.Clear();
-    while (!services_.empty()) services_.pop_back();
+    // Newest first; a service going away may still look up the older ones.
+    while (!services_.empty()) {
+        serviceCache_.clear();
+        services_.pop_back();
+    }
+    serviceCache_.clear();
     RunResetHooks();
     Time::Install(nullptr);
     current = nullptr;

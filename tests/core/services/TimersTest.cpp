@@ -8,7 +8,7 @@
 namespace {
 
 class TimersTest : public ::testing::Test {
-protected:
+  protected:
     void Seconds(double s) {
         for (int i = 0; i < static_cast<int>(s / 0.02 + 0.5); ++i) world.Frame(0.02);
     }
@@ -46,8 +46,8 @@ TEST_F(TimersTest, CooldownsCountDownPauseAndLogThrowingUpdates) {
     auto* system = object->AddComponent<Cooldown::CooldownSystem>();
     int ends = 0;
     const uint64_t errors = engine::log::ErrorCount();
-    system->PutOnCooldown(&cool, [](Cooldown::CooldownData&) { throw std::runtime_error("update broke"); },
-                          [&] { ++ends; });
+    system->PutOnCooldown(
+        &cool, [](Cooldown::CooldownData&) { throw std::runtime_error("update broke"); }, [&] { ++ends; });
     Seconds(0.5);
     system->OnResetCoolDown(&cool, true);
     Seconds(2);
