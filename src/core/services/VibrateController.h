@@ -1,0 +1,23 @@
+#pragma once
+// Makes the device vibrate and owns the vibration setting ("IsOnVibrate"; 1 on, absent on).
+#include "engine/scene/Component.h"
+
+namespace Base::Vibrate {
+
+class VibrateController : public engine::Component {
+public:
+    static constexpr float kLoopSeconds = 3;  // a loop's whole length, scaled time
+
+    bool IsOn() const;
+    void SetIsOn(bool on);
+    void Vibrate(int milliseconds, int amplitude);
+    // Pulses every `loopTime` seconds for 3 s; a new loop replaces a running one.
+    void VibrateLoop(int milliseconds, int amplitude, float loopTime);
+    void CancelVibrate();
+
+private:
+    engine::Routine Loop(int milliseconds, int amplitude, float loopTime);
+    engine::RoutineHandle vibrateCueroutine;
+};
+
+}  // namespace Base::Vibrate
