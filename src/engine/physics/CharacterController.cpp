@@ -23,6 +23,8 @@ constexpr int kDepenetrationIterations = 4;
 constexpr float kMinMoveMeters = 1e-5f;
 constexpr float kMinRadiusMeters = 0.01f;
 constexpr float kCeilingNormalY = -0.5f;  // hits facing further down than this are ceilings
+// Surfaces the sweep only grazes (a wall beside a capsule going down) do not stop it.
+constexpr float kMinFacing = 0.05f;
 
 bool Ignored(const btCollisionObject* object, const Body& self) {
     const auto* body = static_cast<const Body*>(object->getUserPointer());
@@ -43,7 +45,7 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
         btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
                                               : result.m_hitCollisionObject->getWorldTransform().getBasis() *
                                                     result.m_hitNormalLocal;
-        if (normal.dot(direction) >= 0) return 1;
+        if (normal.dot(direction) > -kMinFacing) return 1;
         return ClosestConvexResultCallback::addSingleResult(result, true);
     }
 
@@ -80,7 +82,7 @@ struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
 
 struct SweepHit {
     bool hit = false;
-    float fraction = 1;
+    float travel = 0;  // meters the capsule may go, keeping its skin
     Vec3 normal{0};
 };
 
@@ -124,18 +126,21 @@ uint8_t CharacterController::Move(const Vec3& displacement) {
     const float skin = std::max(skinWidth_, 0.0f);
     uint8_t flags = CollisionFlags::None;
 
-    auto sweep = [&](const Vec3& from, const Vec3& to) {
+    // Sweeps `length` meters along the unit `direction`, looking a skin further ahead.
+    auto sweep = [&](const Vec3& from, const Vec3& direction, float length) {
         SweepHit result;
-        if (glm::length(to - from) < kMinMoveMeters) return result;
+        result.travel = length;
+        if (length < kMinMoveMeters) return result;
+        const float reach = length + skin;
         const btTransform a = physics_detail::MakeTransform(from, Quat(1, 0, 0, 0));
-        const btTransform b = physics_detail::MakeTransform(to, Quat(1, 0, 0, 0));
+        const btTransform b = physics_detail::MakeTransform(from + direction * reach, Quat(1, 0, 0, 0));
         SweepCallback callback(self, a.getOrigin(), b.getOrigin());
         callback.m_collisionFilterGroup = self.object->getBroadphaseHandle()->m_collisionFilterGroup;
         callback.m_collisionFilterMask = self.object->getBroadphaseHandle()->m_collisionFilterMask;
         world.convexSweepTest(shape, a, b, callback, 0);
         if (!callback.hasHit()) return result;
         result.hit = true;
-        result.fraction = callback.m_closestHitFraction;
+        result.travel = std::clamp(callback.m_closestHitFraction * reach - skin, 0.0f, length);
         result.normal = glm::normalize(FromBullet(callback.m_hitNormalWorld));
         return result;
     };
@@ -147,12 +152,12 @@ uint8_t CharacterController::Move(const Vec3& displacement) {
     // Moves along `move`, sliding over what it meets; `flat` keeps walls from lifting it.
     auto slide = [&](Vec3 position, Vec3 move, bool flat) {
         for (int i = 0; i < kSlideIterations && glm::length(move) > kMinMoveMeters; ++i) {
-            const SweepHit hit = sweep(position, position + move);
-            if (!hit.hit) return position + move;
             const float length = glm::length(move);
             const Vec3 direction = move / length;
-            const float travel = std::max(hit.fraction * length - skin, 0.0f);
+            const SweepHit hit = sweep(position, direction, length);
+            const float travel = hit.travel;
             position += direction * travel;
+            if (!hit.hit) break;
             flags |= classify(hit.normal);
             Vec3 normal = hit.normal;
             if (flat && normal.y < walkableY) {
@@ -179,29 +184,38 @@ uint8_t CharacterController::Move(const Vec3& displacement) {
         return position;
     };
 
-    Vec3 position = depenetrate(start);
+    // One attempt at the move, first lifted by `lift` to climb a step. Landing on a
+    // surface too steep to stand on means the step was too tall.
     const Vec3 horizontal(displacement.x, 0, displacement.z);
-    float lifted = 0;
-    if (glm::length(horizontal) > kMinMoveMeters && stepOffset_ > 0) {
-        const SweepHit up = sweep(position, position + Vec3(0, stepOffset_, 0));
-        lifted = up.hit ? std::max(up.fraction * stepOffset_ - skin, 0.0f) : stepOffset_;
+    auto walk = [&](Vec3 position, float lift, bool& steepLanding) {
+        steepLanding = false;
+        const float lifted = lift > 0 ? sweep(position, kVec3Up, lift).travel : 0.0f;
         position.y += lifted;
-    }
-    position = slide(position, horizontal, true);
-    const float down = lifted - displacement.y;
-    if (down > 0) {
-        const SweepHit hit = sweep(position, position - Vec3(0, down, 0));
-        if (hit.hit) {
-            position.y -= std::max(hit.fraction * down - skin, 0.0f);
-            flags |= classify(hit.normal);
-        } else {
-            position.y -= down;
+        position = slide(position, horizontal, true);
+        const float down = lifted - displacement.y;
+        if (down > 0) {
+            const SweepHit hit = sweep(position, -kVec3Up, down);
+            position.y -= hit.travel;
+            if (hit.hit) {
+                const uint8_t landed = classify(hit.normal);
+                flags |= landed;
+                steepLanding = lifted > 0 && landed != CollisionFlags::Below;
+            }
+        } else if (down < 0) {
+            position = slide(position, Vec3(0, -down, 0), false);
         }
-    } else if (down < 0) {
-        position = slide(position, Vec3(0, -down, 0), false);
+        return position;
+    };
+    const Vec3 from = depenetrate(start);
+    const bool climb = glm::length(horizontal) > kMinMoveMeters && stepOffset_ > 0;
+    bool steepLanding = false;
+    Vec3 position = walk(from, climb ? stepOffset_ : 0.0f, steepLanding);
+    if (steepLanding) {
+        flags = CollisionFlags::None;
+        position = walk(from, 0, steepLanding);
     }
     if (!(flags & CollisionFlags::Below) && displacement.y <= 0) {
-        const SweepHit probe = sweep(position, position - Vec3(0, 2 * skin + kMinMoveMeters, 0));
+        const SweepHit probe = sweep(position, -kVec3Up, skin + kMinMoveMeters);
         if (probe.hit && probe.normal.y >= walkableY) flags |= CollisionFlags::Below;
     }
     position = depenetrate(position);
