@@ -84,6 +84,7 @@ struct SweepHit {
     bool hit = false;
     float travel = 0;  // meters the capsule may go, keeping its skin
     Vec3 normal{0};
+    Vec3 point{0};
 };
 
 }  // namespace
@@ -124,7 +125,10 @@ uint8_t CharacterController::Move(const Vec3& displacement) {
     const Vec3 start = transform().position() + pivotOffset;
     const float walkableY = std::cos(slopeLimit_ * static_cast<float>(M_PI) / 180.0f);
     const float skin = std::max(skinWidth_, 0.0f);
-    uint8_t flags = CollisionFlags::None;
+    const auto* capsule = static_cast<const btCapsuleShape*>(self.shape);
+    const float halfHeight = capsule->getHalfHeight() + capsule->getRadius();
+    const int group = self.object->getBroadphaseHandle()->m_collisionFilterGroup;
+    const int mask = self.object->getBroadphaseHandle()->m_collisionFilterMask;
 
     // Sweeps `length` meters along the unit `direction`, looking a skin further ahead.
     auto sweep = [&](const Vec3& from, const Vec3& direction, float length) {
@@ -135,13 +139,14 @@ uint8_t CharacterController::Move(const Vec3& displacement) {
         const btTransform a = physics_detail::MakeTransform(from, Quat(1, 0, 0, 0));
         const btTransform b = physics_detail::MakeTransform(from + direction * reach, Quat(1, 0, 0, 0));
         SweepCallback callback(self, a.getOrigin(), b.getOrigin());
-        callback.m_collisionFilterGroup = self.object->getBroadphaseHandle()->m_collisionFilterGroup;
-        callback.m_collisionFilterMask = self.object->getBroadphaseHandle()->m_collisionFilterMask;
+        callback.m_collisionFilterGroup = group;
+        callback.m_collisionFilterMask = mask;
         world.convexSweepTest(shape, a, b, callback, 0);
         if (!callback.hasHit()) return result;
         result.hit = true;
         result.travel = std::clamp(callback.m_closestHitFraction * reach - skin, 0.0f, length);
         result.normal = glm::normalize(FromBullet(callback.m_hitNormalWorld));
+        result.point = FromBullet(callback.m_hitPointWorld);
         return result;
     };
     auto classify = [&](const Vec3& normal) {
@@ -149,34 +154,69 @@ uint8_t CharacterController::Move(const Vec3& displacement) {
         if (normal.y <= kCeilingNormalY) return CollisionFlags::Above;
         return CollisionFlags::Sides;
     };
+    struct Attempt {
+        Vec3 position{0};
+        uint8_t flags = CollisionFlags::None;
+        bool blocked = false;       // a wall or step stopped part of the horizontal move
+        bool steepLanding = false;  // came down on something too steep to stand on
+    };
     // Moves along `move`, sliding over what it meets; `flat` keeps walls from lifting it.
-    auto slide = [&](Vec3 position, Vec3 move, bool flat) {
+    auto slide = [&](Attempt& at, Vec3 move, bool flat) {
         for (int i = 0; i < kSlideIterations && glm::length(move) > kMinMoveMeters; ++i) {
             const float length = glm::length(move);
             const Vec3 direction = move / length;
-            const SweepHit hit = sweep(position, direction, length);
-            const float travel = hit.travel;
-            position += direction * travel;
+            const SweepHit hit = sweep(at.position, direction, length);
+            at.position += direction * hit.travel;
             if (!hit.hit) break;
-            flags |= classify(hit.normal);
+            const uint8_t touched = classify(hit.normal);
+            at.flags |= touched;
             Vec3 normal = hit.normal;
-            if (flat && normal.y < walkableY) {
+            // A wall stops the horizontal move without lifting it; a walkable slope is climbed.
+            const bool wall = flat && normal.y < walkableY;
+            if (wall) {
+                at.blocked = true;
                 normal.y = 0;
                 if (glm::length(normal) < 1e-4f) break;
                 normal = glm::normalize(normal);
             }
-            move = direction * (length - travel);
+            move = direction * (length - hit.travel);
             move -= normal * glm::dot(move, normal);
-            if (flat) move.y = 0;
+            if (wall) move.y = 0;
         }
-        return position;
+    };
+    // One attempt at the move, first lifted by `lift` to climb a step.
+    const Vec3 horizontal(displacement.x, 0, displacement.z);
+    auto walk = [&](const Vec3& from, float lift) {
+        Attempt at;
+        at.position = from;
+        const float lifted = lift > 0 ? sweep(from, kVec3Up, lift).travel : 0.0f;
+        at.position.y += lifted;
+        slide(at, horizontal, true);
+        const float down = lifted - displacement.y;
+        if (down < 0) {
+            slide(at, Vec3(0, -down, 0), false);
+            return at;
+        }
+        // Looks a little further down than it goes, to tell whether it stands on ground.
+        const float probe = skin + kMinMoveMeters;
+        const SweepHit hit = sweep(at.position, -kVec3Up, down + probe);
+        at.position.y -= std::min(hit.travel, down);
+        if (hit.hit) {
+            uint8_t landed = classify(hit.normal);
+            // The rounded bottom meets a step's edge at a slant; an edge low enough is a step.
+            if (landed != CollisionFlags::Below && hit.point.y - (from.y - halfHeight) <= stepOffset_ + skin)
+                landed = CollisionFlags::Below;
+            at.flags |= landed;
+            at.steepLanding = landed != CollisionFlags::Below;
+        }
+        return at;
     };
     auto depenetrate = [&](Vec3 position) {
         for (int i = 0; i < kDepenetrationIterations; ++i) {
             self.object->setWorldTransform(physics_detail::MakeTransform(position, Quat(1, 0, 0, 0)));
             PenetrationCallback callback(self);
-            callback.m_collisionFilterGroup = self.object->getBroadphaseHandle()->m_collisionFilterGroup;
-            callback.m_collisionFilterMask = self.object->getBroadphaseHandle()->m_collisionFilterMask;
+            callback.m_collisionFilterGroup = group;
+            callback.m_collisionFilterMask = mask;
             world.contactTest(self.object, callback);
             if (callback.deepest <= 0) break;
             position += FromBullet(callback.push);
@@ -184,48 +224,26 @@ uint8_t CharacterController::Move(const Vec3& displacement) {
         return position;
     };
 
-    // One attempt at the move, first lifted by `lift` to climb a step. Landing on a
-    // surface too steep to stand on means the step was too tall.
-    const Vec3 horizontal(displacement.x, 0, displacement.z);
-    auto walk = [&](Vec3 position, float lift, bool& steepLanding) {
-        steepLanding = false;
-        const float lifted = lift > 0 ? sweep(position, kVec3Up, lift).travel : 0.0f;
-        position.y += lifted;
-        position = slide(position, horizontal, true);
-        const float down = lifted - displacement.y;
-        if (down > 0) {
-            const SweepHit hit = sweep(position, -kVec3Up, down);
-            position.y -= hit.travel;
-            if (hit.hit) {
-                const uint8_t landed = classify(hit.normal);
-                flags |= landed;
-                steepLanding = lifted > 0 && landed != CollisionFlags::Below;
-            }
-        } else if (down < 0) {
-            position = slide(position, Vec3(0, -down, 0), false);
-        }
-        return position;
-    };
-    const Vec3 from = depenetrate(start);
-    const bool climb = glm::length(horizontal) > kMinMoveMeters && stepOffset_ > 0;
-    bool steepLanding = false;
-    Vec3 position = walk(from, climb ? stepOffset_ : 0.0f, steepLanding);
-    if (steepLanding) {
-        flags = CollisionFlags::None;
-        position = walk(from, 0, steepLanding);
+    // Only a character placed by hand can start inside something; the last move left it clear.
+    const bool placedByHand = transform().changeStamp() != self.stamp;
+    const Vec3 from = placedByHand ? depenetrate(start) : start;
+    Attempt at = walk(from, 0);
+    if (at.blocked && stepOffset_ > 0) {
+        // Blocked: try again from a step higher, and keep it if it went further.
+        const Attempt climbed = walk(from, stepOffset_);
+        const auto progress = [&](const Attempt& a) {
+            return glm::dot(Vec3(a.position.x - from.x, 0, a.position.z - from.z), horizontal);
+        };
+        if (!climbed.steepLanding && progress(climbed) > progress(at) + kMinMoveMeters) at = climbed;
     }
-    if (!(flags & CollisionFlags::Below) && displacement.y <= 0) {
-        const SweepHit probe = sweep(position, -kVec3Up, skin + kMinMoveMeters);
-        if (probe.hit && probe.normal.y >= walkableY) flags |= CollisionFlags::Below;
-    }
-    position = depenetrate(position);
+    const Vec3 position = depenetrate(at.position);
     self.object->setWorldTransform(physics_detail::MakeTransform(position, Quat(1, 0, 0, 0)));
 
     const float dt = Time::deltaTime();
     velocity_ = dt > 0 ? (position - start) / dt : Vec3(0);
     transform().SetPosition(position - pivotOffset);
     physics->BodyMoved(self);
-    flags_ = flags;
+    flags_ = at.flags;
     return flags_;
 }
 

@@ -186,8 +186,10 @@ struct PhysicsWorld::Impl {
 
     // ---------------------------------------------------------------- bodies
 
+    // Dynamic bodies sleep by Bullet's rule; the others by a short window of our own, as
+    // Bullet would keep a moved kinematic body awake for good.
     void Wake(Body& body) {
-        if (IsRigid(body.kind)) {
+        if (body.kind == BodyKind::Dynamic) {
             body.object->activate(true);
             return;
         }
@@ -457,8 +459,8 @@ struct PhysicsWorld::Impl {
             constraint->setBreakingImpulseThreshold(std::max(joint.breakForce(), 0.0f) * stepSeconds);
         world.addConstraint(constraint, !joint.enableCollision());
         joint.constraint_ = constraint;
-        a->activate(true);
-        b->activate(true);
+        for (btRigidBody* rigid : {a, b})
+            if (auto* body = static_cast<Body*>(rigid->getUserPointer())) Wake(*body);
     }
 
     void ConnectJoints() {

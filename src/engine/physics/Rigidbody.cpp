@@ -240,7 +240,11 @@ void Rigidbody::Sleep() {
 }
 
 void Rigidbody::WakeUp() {
-    if (btRigidBody* rigid = Rigid(body_)) rigid->activate(true);
+    if (btRigidBody* rigid = Dynamic(body_)) {
+        rigid->activate(true);
+        return;
+    }
+    if (PhysicsWorld* physics = PhysicsWorld::Current()) physics->UpdateRigidbodyProperties(*this);
 }
 
 bool Rigidbody::IsSleeping() const {
