@@ -384,7 +384,12 @@ void World::Unregister(Component& component) {
     }
     auto found = matchesByType_.find(std::type_index(*component.typeInfo_));
     if (found != matchesByType_.end()) {
-        for (uint32_t query : found->second.queries) {
+        // Queries made since this type last registered found it in the registry without
+        // being listed for the type: look in those too, or they would keep a dead pointer.
+        std::vector<uint32_t> lists = found->second.queries;
+        lists.insert(lists.end(), createdQueries_.begin() + static_cast<ptrdiff_t>(found->second.checked),
+                     createdQueries_.end());
+        for (uint32_t query : lists) {
             auto& items = queries_[query]->items;
             auto at =
                 std::lower_bound(items.begin(), items.end(), sequence,
