@@ -168,6 +168,7 @@ struct PhysicsWorld::Impl {
     std::vector<Touch> touches;     // scratch
     std::vector<Event> events;      // scratch
     std::vector<Body*> moved;       // scratch
+    std::vector<ObjectId> targets;  // scratch
 
     // ---------------------------------------------------------------- poses
 
@@ -675,17 +676,18 @@ struct PhysicsWorld::Impl {
         return a && b && a->registration_ == contact.regA && b->registration_ == contact.regB;
     }
 
-    static void Deliver(const Event& event, bool toA) {
+    void Deliver(const Event& event, bool toA) {
         const Contact& contact = event.contact;
         Collider& receiver = toA ? *contact.a : *contact.b;
         GameObject& object = receiver.gameObject();
         if (object.IsDestroying()) return;
-        std::vector<Ref<Component>> targets;
-        for (Component* component : object.GetComponents<Component>()) targets.emplace_back(component);
+        // Callbacks may add or destroy components: call those present now, while they live.
+        targets.clear();
+        for (const auto& component : object.components()) targets.push_back(component->Id());
         const Collision& collision = toA ? event.forA : event.forB;
-        for (const Ref<Component>& target : targets) {
+        for (const ObjectId id : targets) {
             if (!Current(contact) || object.IsDestroying()) return;
-            Component* component = target.Get();
+            auto* component = static_cast<Component*>(Object::Lookup(id));
             if (!component) continue;
             Collider& other = toA ? *contact.b : *contact.a;
             switch (event.type) {
