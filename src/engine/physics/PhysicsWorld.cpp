@@ -1,0 +1,908 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Guard.h"
+#include "engine/base/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsInternal.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+using physics_detail::Body;
+using physics_detail::BodyKind;
+using physics_detail::FromBullet;
+using physics_detail::ToBullet;
+
+namespace physics_detail {
+
+btVector3 ToBullet(const Vec3& v) {
+    return {v.x, v.y, v.z};
+}
+Vec3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btQuaternion ToBullet(const Quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Quat FromBullet(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
+btTransform MakeTransform(const Vec3& position, const Quat& rotation) {
+    return btTransform(ToBullet(rotation), ToBullet(position));
+}
+
+Collider* ColliderOf(const btCollisionObject* object, int part) {
+    const auto* body = object ? static_cast<const Body*>(object->getUserPointer()) : nullptr;
+    if (!body || body->colliders.empty()) return nullptr;
+    if (body->colliders.size() == 1) return body->colliders.front();
+    if (part < 0 || part >= static_cast<int>(body->colliders.size())) return body->colliders.front();
+    return body->colliders[part];
+}
+
+}  // namespace physics_detail
+
+namespace {
+
+// Bodies that were placed, joined or rebuilt stay awake this many steps, so that the
+// narrow phase meets their neighbours once even when those are asleep.
+constexpr uint64_t kWakeSteps = 2;
+// Solid contacts count while the shapes are this close; trigger contacts need overlap.
+constexpr float kSolidTouchMeters = 0.005f;
+constexpr float kTriggerTouchMeters = 0.0f;
+constexpr float kDefaultFriction = 0.5f;
+constexpr float kEmptyBodyInertia = 0.1f;  // per kilogram, for a rigid body without colliders
+constexpr int kLayerCount = 32;
+
+bool IsRigid(BodyKind kind) {
+    return kind == BodyKind::Kinematic || kind == BodyKind::Dynamic;
+}
+
+int GroupOf(int layer) {
+    return static_cast<int>(1u << layer);
+}
+
+Vec3 Abs(const Vec3& v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+
+int Depth(const Transform& transform) {
+    int depth = 0;
+    for (const Transform* t = transform.parent(); t; t = t->parent()) ++depth;
+    return depth;
+}
+
+// Damping that matches "velocity lost per second" drag at the given step.
+float DampingFor(float drag, float stepSeconds) {
+    if (drag <= 0 || stepSeconds <= 0) return 0;
+    const float perStep = 1.0f / (1.0f + drag * stepSeconds);
+    return std::clamp(1.0f - std::pow(perStep, 1.0f / stepSeconds), 0.0f, 1.0f);
+}
+
+// Keeps out of the broad phase what nobody could be told about: pairs of ignoring
+// layers, colliders of one object, and solid pairs with no dynamic body in them.
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        const auto* a =
+            static_cast<const Body*>(static_cast<btCollisionObject*>(p0->m_clientObject)->getUserPointer());
+        const auto* b =
+            static_cast<const Body*>(static_cast<btCollisionObject*>(p1->m_clientObject)->getUserPointer());
+        if (!a || !b) return true;
+        if (a->owner == b->owner) return false;
+        if (a->kind == BodyKind::Trigger || b->kind == BodyKind::Trigger) return true;
+        return a->kind == BodyKind::Dynamic || b->kind == BodyKind::Dynamic;
+    }
+};
+
+// A touching collider pair; `a` has the lower registration.
+struct Contact {
+    uint64_t key = 0;
+    Ref<Collider> a, b;
+    uint32_t regA = 0, regB = 0;
+    bool trigger = false;
+};
+
+uint64_t KeyOf(uint32_t regA, uint32_t regB, bool trigger) {
+    return (static_cast<uint64_t>(regA) << 33) | (static_cast<uint64_t>(regB) << 1) | (trigger ? 1 : 0);
+}
+
+// Where the pair of a contact was found this step.
+struct Touch {
+    Contact contact;
+    const btPersistentManifold* manifold = nullptr;
+    int partA = 0, partB = 0;  // compound children of a and b
+    bool aIsBody0 = true;
+};
+
+enum class EventType : uint8_t { Enter, Stay, Exit };
+
+struct Event {
+    EventType type = EventType::Enter;
+    Contact contact;
+    Collision forA, forB;  // collision entries only
+};
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    Impl() {
+        world.getPairCache()->setOverlapFilterCallback(&filter);
+        world.setForceUpdateAllAabbs(false);
+        std::fill(std::begin(layerMasks), std::end(layerMasks), kAllLayersMask);
+    }
+    ~Impl() {
+        for (const Ref<Joint>& joint : joints)
+            if (Joint* j = joint.Get()) DisconnectJoint(*j);
+        while (!bodies.empty()) DestroyBody(bodies.back().get());
+    }
+
+    static constexpr uint32_t kAllLayersMask = 0xFFFFFFFFu;
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    PairFilter filter;
+
+    std::vector<std::unique_ptr<Body>> bodies;
+    std::vector<Body*> awake;  // mirrored bodies inside their wake window
+    std::vector<Ref<Joint>> joints;
+    bool jointsDirty = false;
+    uint32_t layerMasks[kLayerCount];
+    uint32_t nextRegistration = 1;
+    uint64_t step = 0;
+    float stepSeconds = 0.02f;
+    std::vector<Contact> contacts;  // touching after the last step, by key
+    std::vector<Touch> touches;     // scratch
+    std::vector<Event> events;      // scratch
+    std::vector<Body*> moved;       // scratch
+    std::vector<ObjectId> targets;  // scratch
+
+    // ---------------------------------------------------------------- poses
+
+    static btTransform PoseOf(const Body& body) {
+        const Transform& t = *body.transform;
+        if (IsRigid(body.kind)) {
+            const Quat rotation = t.rotation();
+            return physics_detail::MakeTransform(t.position() + rotation * body.centerOfMass, rotation);
+        }
+        const Collider& collider = *body.colliders.front();
+        const Vec3 position = t.TransformPoint(collider.center());
+        if (body.kind == BodyKind::Character)
+            return physics_detail::MakeTransform(position, Quat(1, 0, 0, 0));
+        return physics_detail::MakeTransform(position, t.rotation());
+    }
+
+    // ---------------------------------------------------------------- bodies
+
+    // Dynamic bodies sleep by Bullet's rule; the others by a short window of our own, as
+    // Bullet would keep a moved kinematic body awake for good.
+    void Wake(Body& body) {
+        if (body.kind == BodyKind::Dynamic) {
+            body.object->activate(true);
+            return;
+        }
+        body.object->setActivationState(ACTIVE_TAG);
+        body.awakeUntilStep = step + kWakeSteps;
+        if (!body.inAwakeList) {
+            body.inAwakeList = true;
+            awake.push_back(&body);
+        }
+    }
+
+    void SleepExpired() {
+        for (size_t i = awake.size(); i-- > 0;) {
+            Body& body = *awake[i];
+            if (step < body.awakeUntilStep) continue;
+            body.object->setActivationState(ISLAND_SLEEPING);
+            body.inAwakeList = false;
+            awake[i] = awake.back();
+            awake.pop_back();
+        }
+    }
+
+    void AddToWorld(Body& body) {
+        const bool empty = IsRigid(body.kind) && body.parts.empty();
+        const int group = empty ? 0 : GroupOf(body.layer);
+        const int mask = empty ? 0 : static_cast<int>(layerMasks[body.layer]);
+        if (auto* rigid = btRigidBody::upcast(body.object)) {
+            world.addRigidBody(rigid, group, mask);
+        } else {
+            world.addCollisionObject(body.object, group, mask);
+        }
+    }
+
+    void RemoveFromWorld(Body& body) {
+        if (auto* rigid = btRigidBody::upcast(body.object)) {
+            world.removeRigidBody(rigid);
+        } else {
+            world.removeCollisionObject(body.object);
+        }
+    }
+
+    Body& Keep(std::unique_ptr<Body> owned) {
+        Body& body = *owned;
+        body.index = bodies.size();
+        body.owner = &body.transform->gameObject();
+        body.layer = body.owner->layer();
+        bodies.push_back(std::move(owned));
+        AddToWorld(body);
+        body.stamp = body.transform->changeStamp();
+        Wake(body);
+        return body;
+    }
+
+    void CreateLoneBody(Collider& collider) {
+        auto body = std::make_unique<Body>();
+        body->kind = collider.IsCharacter() ? BodyKind::Character
+                     : collider.isTrigger() ? BodyKind::Trigger
+                                            : BodyKind::Static;
+        body->transform = &collider.transform();
+        body->scale = Abs(body->transform->lossyScale());
+        body->shape = collider.CreateShape(body->scale);
+        if (!body->shape) return;
+        body->colliders = {&collider};
+        auto* object = new btCollisionObject();
+        object->setCollisionShape(body->shape);
+        int flags = object->getCollisionFlags();
+        flags |= body->kind == BodyKind::Character ? btCollisionObject::CF_KINEMATIC_OBJECT
+                                                   : btCollisionObject::CF_STATIC_OBJECT;
+        if (body->kind == BodyKind::Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        object->setCollisionFlags(flags);
+        object->setFriction(kDefaultFriction);
+        object->setWorldTransform(PoseOf(*body));
+        object->setUserPointer(body.get());
+        body->object = object;
+        collider.body_ = body.get();
+        collider.part_ = 0;
+        Keep(std::move(body));
+    }
+
+    static std::vector<Collider*> SolidCollidersOf(const GameObject& object) {
+        std::vector<Collider*> solids;
+        for (Collider* collider : object.GetComponents<Collider>())
+            if (collider->registration_ && !collider->isTrigger() && !collider->IsCharacter())
+                solids.push_back(collider);
+        return solids;
+    }
+
+    void CreateRigidBody(Rigidbody& rb) {
+        auto body = std::make_unique<Body>();
+        body->kind = rb.isKinematic() ? BodyKind::Kinematic : BodyKind::Dynamic;
+        body->transform = &rb.transform();
+        body->rigidbody = &rb;
+        body->scale = Abs(body->transform->lossyScale());
+        auto* compound = new btCompoundShape(false);
+        body->shape = compound;
+        std::vector<Vec3> centers;
+        for (Collider* collider : SolidCollidersOf(rb.gameObject())) {
+            btCollisionShape* part = collider->CreateShape(body->scale);
+            if (!part) continue;
+            if (part->isConcave() && body->kind == BodyKind::Dynamic) {
+                log::Warn("{}: a moving rigid body needs convex colliders; one is left out", rb.name());
+                delete part;
+                continue;
+            }
+            collider->body_ = body.get();
+            collider->part_ = static_cast<uint32_t>(body->parts.size());
+            body->parts.push_back(part);
+            body->colliders.push_back(collider);
+            centers.push_back(collider->center() * body->scale);
+        }
+        for (const Vec3& center : centers) body->centerOfMass += center / static_cast<float>(centers.size());
+        for (size_t i = 0; i < body->parts.size(); ++i) {
+            btTransform local = btTransform::getIdentity();
+            local.setOrigin(ToBullet(centers[i] - body->centerOfMass));
+            compound->addChildShape(local, body->parts[i]);
+        }
+        const bool dynamic = body->kind == BodyKind::Dynamic;
+        const float mass = dynamic ? std::max(rb.mass(), 1e-4f) : 0.0f;
+        btVector3 inertia(0, 0, 0);
+        if (dynamic) {
+            if (body->parts.empty()) {
+                inertia.setValue(mass * kEmptyBodyInertia, mass * kEmptyBodyInertia,
+                                 mass * kEmptyBodyInertia);
+            } else {
+                compound->calculateLocalInertia(mass, inertia);
+            }
+        }
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound, inertia);
+        info.m_startWorldTransform = PoseOf(*body);
+        info.m_friction = kDefaultFriction;
+        auto* rigid = new btRigidBody(info);
+        if (!dynamic)
+            rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        rigid->setUserPointer(body.get());
+        body->object = rigid;
+        rb.body_ = body.get();
+        Body& kept = Keep(std::move(body));
+        ApplyProperties(rb);
+        if (dynamic) {
+            rigid->setLinearVelocity(ToBullet(rb.velocity_));
+            rigid->setAngularVelocity(ToBullet(rb.angularVelocity_));
+            if (rb.pendingForce_ != Vec3(0)) rigid->applyCentralForce(ToBullet(rb.pendingForce_));
+            rb.pendingForce_ = Vec3(0);
+        }
+        Wake(kept);
+        jointsDirty = true;
+    }
+
+    void ApplyProperties(Rigidbody& rb) {
+        if (!rb.body_) return;
+        auto* rigid = btRigidBody::upcast(rb.body_->object);
+        if (!rigid || rb.body_->kind != BodyKind::Dynamic) return;
+        rigid->setDamping(DampingFor(rb.drag(), stepSeconds), DampingFor(rb.angularDrag(), stepSeconds));
+        const uint8_t c = rb.constraints();
+        auto free = [c](uint8_t bit) { return (c & bit) ? 0.0f : 1.0f; };
+        rigid->setLinearFactor(btVector3(free(RigidbodyConstraints::FreezePositionX),
+                                         free(RigidbodyConstraints::FreezePositionY),
+                                         free(RigidbodyConstraints::FreezePositionZ)));
+        rigid->setAngularFactor(btVector3(free(RigidbodyConstraints::FreezeRotationX),
+                                          free(RigidbodyConstraints::FreezeRotationY),
+                                          free(RigidbodyConstraints::FreezeRotationZ)));
+        if (rb.useGravity()) {
+            rigid->setFlags(rigid->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+            rigid->setGravity(world.getGravity());
+        } else {
+            rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+            rigid->setGravity(btVector3(0, 0, 0));
+        }
+        btVector3 inertia(0, 0, 0);
+        const float mass = std::max(rb.mass(), 1e-4f);
+        auto* compound = static_cast<btCompoundShape*>(rb.body_->shape);
+        if (compound->getNumChildShapes() > 0) {
+            compound->calculateLocalInertia(mass, inertia);
+        } else {
+            inertia.setValue(mass * kEmptyBodyInertia, mass * kEmptyBodyInertia, mass * kEmptyBodyInertia);
+        }
+        rigid->setMassProps(mass, inertia);
+        rigid->updateInertiaTensor();
+    }
+
+    void DestroyBody(Body* body) {
+        if (!body) return;
+        if (body->rigidbody) {
+            Rigidbody& rb = *body->rigidbody;
+            for (const Ref<Joint>& ref : joints) {
+                Joint* joint = ref.Get();
+                if (joint && joint->constraint_ &&
+                    (joint->gameObject().GetComponent<Rigidbody>() == &rb || joint->connectedBody() == &rb))
+                    DisconnectJoint(*joint);
+            }
+            if (auto* rigid = btRigidBody::upcast(body->object); rigid && body->kind == BodyKind::Dynamic) {
+                rb.velocity_ = FromBullet(rigid->getLinearVelocity());
+                rb.angularVelocity_ = FromBullet(rigid->getAngularVelocity());
+            }
+            rb.body_ = nullptr;
+            jointsDirty = true;
+        }
+        RemoveFromWorld(*body);
+        if (body->inAwakeList) std::erase(awake, body);
+        for (Collider* collider : body->colliders) collider->body_ = nullptr;
+        delete body->object;
+        for (btCollisionShape* part : body->parts) delete part;
+        delete body->shape;
+        const size_t index = body->index;
+        bodies[index] = std::move(bodies.back());
+        bodies[index]->index = index;
+        bodies.pop_back();
+    }
+
+    // Takes down and rebuilds every body of an object. Contacts survive: they are kept
+    // by collider registration, not by Bullet object.
+    void Refresh(GameObject& object) {
+        for (Collider* collider : object.GetComponents<Collider>())
+            if (collider->body_) DestroyBody(collider->body_);
+        Rigidbody* rb = object.GetComponent<Rigidbody>();
+        if (rb && rb->body_) DestroyBody(rb->body_);
+        if (!object.activeInHierarchy()) return;
+        if (rb && rb->registered_) CreateRigidBody(*rb);
+        for (Collider* collider : object.GetComponents<Collider>())
+            if (collider->registration_ && !collider->body_) CreateLoneBody(*collider);
+    }
+
+    void ReAdd(Body& body) {
+        RemoveFromWorld(body);
+        body.layer = body.owner->layer();
+        AddToWorld(body);
+        Wake(body);
+    }
+
+    // ---------------------------------------------------------------- joints
+
+    void DisconnectJoint(Joint& joint) {
+        if (!joint.constraint_) return;
+        world.removeConstraint(joint.constraint_);
+        delete joint.constraint_;
+        joint.constraint_ = nullptr;
+    }
+
+    static btRigidBody* RigidOf(Rigidbody* rb) {
+        return rb && rb->body_ ? btRigidBody::upcast(rb->body_->object) : nullptr;
+    }
+
+    void ConnectJoint(Joint& joint) {
+        if (joint.constraint_ || !joint.registered_) return;
+        btRigidBody* a = RigidOf(joint.gameObject().GetComponent<Rigidbody>());
+        if (!a) return;
+        Rigidbody* connected = joint.connectedBody();
+        btRigidBody* b = connected ? RigidOf(connected) : &btTypedConstraint::getFixedBody();
+        if (!b) return;
+        const Transform& t = joint.transform();
+        const Quat rotation = t.rotation();
+        Vec3 x = glm::normalize(rotation * (glm::length(joint.axis()) > 0 ? joint.axis() : kVec3Right));
+        Vec3 y = rotation * joint.secondaryAxis();
+        y = y - x * glm::dot(x, y);
+        if (glm::length(y) < 1e-4f)
+            y = std::fabs(x.y) < 0.9f ? Vec3(0, 1, 0) - x * x.y : Vec3(0, 0, 1) - x * x.z;
+        y = glm::normalize(y);
+        const Vec3 z = glm::cross(x, y);
+        btMatrix3x3 basis(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
+        const btTransform frame(basis, ToBullet(t.TransformPoint(joint.anchor())));
+        const btTransform frameInA = a->getWorldTransform().inverse() * frame;
+        const btTransform frameInB = b->getWorldTransform().inverse() * frame;
+        btTypedConstraint* constraint = nullptr;
+        SafeCall("Joint", [&] { constraint = joint.CreateConstraint(*a, *b, frameInA, frameInB); });
+        if (!constraint) return;
+        if (std::isfinite(joint.breakForce()))
+            constraint->setBreakingImpulseThreshold(std::max(joint.breakForce(), 0.0f) * stepSeconds);
+        world.addConstraint(constraint, !joint.enableCollision());
+        joint.constraint_ = constraint;
+        for (btRigidBody* rigid : {a, b})
+            if (auto* body = static_cast<Body*>(rigid->getUserPointer())) Wake(*body);
+    }
+
+    void ConnectJoints() {
+        if (!jointsDirty) return;
+        jointsDirty = false;
+        std::erase_if(joints, [](const Ref<Joint>& joint) { return !joint; });
+        for (const Ref<Joint>& ref : joints)
+            if (Joint* joint = ref.Get()) ConnectJoint(*joint);
+    }
+
+    void BreakJoints() {
+        for (const Ref<Joint>& ref : joints) {
+            Joint* joint = ref.Get();
+            if (!joint || !joint->constraint_ || joint->constraint_->isEnabled()) continue;
+            DisconnectJoint(*joint);
+            joint->registered_ = false;
+            World::Current()->Destroy(joint);
+        }
+    }
+
+    // ---------------------------------------------------------------- transforms
+
+    // False when the body must be rebuilt for a new scale.
+    bool Mirror(Body& body) {
+        const uint64_t stamp = body.transform->changeStamp();
+        if (body.owner->layer() != body.layer) ReAdd(body);
+        Rigidbody* rb = body.rigidbody;
+        const bool moveTarget = rb && rb->hasMoveTarget_;
+        if (stamp == body.stamp && !moveTarget) return true;
+        body.stamp = stamp;
+        if (Abs(body.transform->lossyScale()) != body.scale) return false;
+        btTransform pose = PoseOf(body);
+        if (moveTarget) {
+            pose = physics_detail::MakeTransform(rb->movePosition_ + rb->moveRotation_ * body.centerOfMass,
+                                                 rb->moveRotation_);
+        }
+        body.object->setWorldTransform(pose);
+        if (body.kind == BodyKind::Dynamic) {
+            body.object->setInterpolationWorldTransform(pose);
+            rb->hasMoveTarget_ = false;
+        }
+        if (!IsRigid(body.kind)) world.updateSingleAabb(body.object);
+        Wake(body);
+        return true;
+    }
+
+    void MirrorAll() {
+        std::vector<GameObject*> rescaled;
+        for (const auto& body : bodies)
+            if (!Mirror(*body)) rescaled.push_back(body->owner);
+        std::sort(rescaled.begin(), rescaled.end());
+        rescaled.erase(std::unique(rescaled.begin(), rescaled.end()), rescaled.end());
+        for (GameObject* object : rescaled) Refresh(*object);
+    }
+
+    void WriteBack() {
+        moved.clear();
+        for (const auto& owned : bodies) {
+            Body& body = *owned;
+            if (body.kind == BodyKind::Dynamic && body.object->isActive()) moved.push_back(&body);
+            if (body.kind == BodyKind::Kinematic && body.rigidbody->hasMoveTarget_) moved.push_back(&body);
+        }
+        if (moved.empty()) return;
+        // Parents first, so that writing a parent does not move a child written before it.
+        std::sort(moved.begin(), moved.end(), [](const Body* a, const Body* b) {
+            const int da = Depth(*a->transform), db = Depth(*b->transform);
+            return da != db ? da < db : a->index < b->index;
+        });
+        for (Body* body : moved) {
+            Rigidbody& rb = *body->rigidbody;
+            if (body->kind == BodyKind::Kinematic) {
+                rb.hasMoveTarget_ = false;
+                body->transform->SetPositionAndRotation(rb.movePosition_, rb.moveRotation_);
+                continue;
+            }
+            const btTransform& pose = body->object->getWorldTransform();
+            const Quat rotation = FromBullet(pose.getRotation());
+            body->transform->SetPositionAndRotation(
+                FromBullet(pose.getOrigin()) - rotation * body->centerOfMass, rotation);
+        }
+        for (Body* body : moved) body->stamp = body->transform->changeStamp();
+    }
+
+    // ---------------------------------------------------------------- contacts
+
+    void CollectTouches() {
+        touches.clear();
+        const int count = dispatcher.getNumManifolds();
+        for (int i = 0; i < count; ++i) {
+            const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+            const int points = manifold->getNumContacts();
+            if (points == 0) continue;
+            const auto* body0 = static_cast<const Body*>(manifold->getBody0()->getUserPointer());
+            const auto* body1 = static_cast<const Body*>(manifold->getBody1()->getUserPointer());
+            if (!body0 || !body1) continue;
+            const bool trigger = body0->kind == BodyKind::Trigger || body1->kind == BodyKind::Trigger;
+            const float touch = trigger ? kTriggerTouchMeters : kSolidTouchMeters;
+            const size_t first = touches.size();
+            for (int p = 0; p < points; ++p) {
+                const btManifoldPoint& point = manifold->getContactPoint(p);
+                if (point.getDistance() > touch) continue;
+                Collider* c0 = physics_detail::ColliderOf(manifold->getBody0(), point.m_index0);
+                Collider* c1 = physics_detail::ColliderOf(manifold->getBody1(), point.m_index1);
+                if (!c0 || !c1 || !c0->registration_ || !c1->registration_) continue;
+                const bool aIsBody0 = c0->registration_ < c1->registration_;
+                Collider* a = aIsBody0 ? c0 : c1;
+                Collider* b = aIsBody0 ? c1 : c0;
+                const uint64_t key = KeyOf(a->registration_, b->registration_, trigger);
+                bool seen = false;
+                for (size_t t = first; t < touches.size() && !seen; ++t) seen = touches[t].contact.key == key;
+                if (seen) continue;
+                Touch found;
+                found.contact = {
+                    key, Ref<Collider>(a), Ref<Collider>(b), a->registration_, b->registration_, trigger};
+                found.manifold = manifold;
+                found.aIsBody0 = aIsBody0;
+                found.partA = aIsBody0 ? point.m_index0 : point.m_index1;
+                found.partB = aIsBody0 ? point.m_index1 : point.m_index0;
+                touches.push_back(std::move(found));
+            }
+        }
+        std::sort(touches.begin(), touches.end(),
+                  [](const Touch& x, const Touch& y) { return x.contact.key < y.contact.key; });
+        touches.erase(
+            std::unique(touches.begin(), touches.end(),
+                        [](const Touch& x, const Touch& y) { return x.contact.key == y.contact.key; }),
+            touches.end());
+    }
+
+    static Vec3 VelocityOf(const Collider& collider) {
+        const Body* body = collider.body_;
+        const btRigidBody* rigid = body ? btRigidBody::upcast(body->object) : nullptr;
+        return rigid ? FromBullet(rigid->getLinearVelocity()) : Vec3(0);
+    }
+
+    // The contact points of a collision as each side sees it.
+    static void Describe(const Touch& touch, Collision& forA, Collision& forB) {
+        Collider& a = *touch.contact.a;
+        Collider& b = *touch.contact.b;
+        forA.collider = &b;
+        forA.rigidbody = b.attachedRigidbody();
+        forB.collider = &a;
+        forB.rigidbody = a.attachedRigidbody();
+        const btPersistentManifold& manifold = *touch.manifold;
+        const size_t partsA = a.body_ ? a.body_->colliders.size() : 1;
+        const size_t partsB = b.body_ ? b.body_->colliders.size() : 1;
+        Vec3 impulseOnA(0);
+        for (int p = 0; p < manifold.getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold.getContactPoint(p);
+            const int ia = touch.aIsBody0 ? point.m_index0 : point.m_index1;
+            const int ib = touch.aIsBody0 ? point.m_index1 : point.m_index0;
+            if ((partsA > 1 && ia != touch.partA) || (partsB > 1 && ib != touch.partB)) continue;
+            // Bullet's normal points from body 1 toward body 0.
+            const Vec3 towardA = FromBullet(point.m_normalWorldOnB) * (touch.aIsBody0 ? 1.0f : -1.0f);
+            const Vec3 onA =
+                FromBullet(touch.aIsBody0 ? point.getPositionWorldOnA() : point.getPositionWorldOnB());
+            const Vec3 onB =
+                FromBullet(touch.aIsBody0 ? point.getPositionWorldOnB() : point.getPositionWorldOnA());
+            forA.contacts.push_back({(onA + onB) * 0.5f, towardA, point.getDistance()});
+            forB.contacts.push_back({(onA + onB) * 0.5f, -towardA, point.getDistance()});
+            impulseOnA += towardA * point.getAppliedImpulse();
+        }
+        forA.impulse = impulseOnA;
+        forB.impulse = -impulseOnA;
+        forA.relativeVelocity = VelocityOf(a) - VelocityOf(b);
+        forB.relativeVelocity = -forA.relativeVelocity;
+    }
+
+    void BuildEvents() {
+        events.clear();
+        std::vector<Contact> now;
+        now.reserve(touches.size());
+        size_t i = 0, j = 0;
+        while (i < touches.size() || j < contacts.size()) {
+            const bool takeNew =
+                j == contacts.size() || (i < touches.size() && touches[i].contact.key < contacts[j].key);
+            const bool same = !takeNew && i < touches.size() && touches[i].contact.key == contacts[j].key;
+            if (takeNew || same) {
+                const Touch& touch = touches[i++];
+                if (same) ++j;
+                now.push_back(touch.contact);
+                if (same && !touch.contact.trigger) continue;  // no collision stay hook
+                Event event;
+                event.type = same ? EventType::Stay : EventType::Enter;
+                event.contact = touch.contact;
+                if (!same && !touch.contact.trigger) Describe(touch, event.forA, event.forB);
+                events.push_back(std::move(event));
+                continue;
+            }
+            // Gone this step: an exit, unless a side left the simulation meanwhile.
+            const Contact& old = contacts[j++];
+            const Collider* a = old.a.Get();
+            const Collider* b = old.b.Get();
+            if (!a || !b || a->registration_ != old.regA || b->registration_ != old.regB) continue;
+            Event event;
+            event.type = EventType::Exit;
+            event.contact = old;
+            if (!old.trigger) {
+                event.forA.collider = old.b;
+                event.forA.rigidbody = old.b->attachedRigidbody();
+                event.forB.collider = old.a;
+                event.forB.rigidbody = old.a->attachedRigidbody();
+            }
+            events.push_back(std::move(event));
+        }
+        contacts = std::move(now);
+    }
+
+    static bool Current(const Contact& contact) {
+        const Collider* a = contact.a.Get();
+        const Collider* b = contact.b.Get();
+        return a && b && a->registration_ == contact.regA && b->registration_ == contact.regB;
+    }
+
+    void Deliver(const Event& event, bool toA) {
+        const Contact& contact = event.contact;
+        Collider& receiver = toA ? *contact.a : *contact.b;
+        GameObject& object = receiver.gameObject();
+        if (object.IsDestroying()) return;
+        // Callbacks may add or destroy components: call those present now, while they live.
+        targets.clear();
+        for (const auto& component : object.components()) targets.push_back(component->Id());
+        const Collision& collision = toA ? event.forA : event.forB;
+        for (const ObjectId id : targets) {
+            if (!Current(contact) || object.IsDestroying()) return;
+            auto* component = static_cast<Component*>(Object::Lookup(id));
+            if (!component) continue;
+            Collider& other = toA ? *contact.b : *contact.a;
+            switch (event.type) {
+                case EventType::Enter:
+                    if (contact.trigger) {
+                        SafeCall("OnTriggerEnter", [&] { component->OnTriggerEnter(other); });
+                    } else {
+                        SafeCall("OnCollisionEnter", [&] { component->OnCollisionEnter(collision); });
+                    }
+                    break;
+                case EventType::Stay:
+                    SafeCall("OnTriggerStay", [&] { component->OnTriggerStay(other); });
+                    break;
+                case EventType::Exit:
+                    if (contact.trigger) {
+                        SafeCall("OnTriggerExit", [&] { component->OnTriggerExit(other); });
+                    } else {
+                        SafeCall("OnCollisionExit", [&] { component->OnCollisionExit(collision); });
+                    }
+                    break;
+            }
+        }
+    }
+
+    void Dispatch() {
+        for (const Event& event : events) {
+            // A side that a callback took out of the simulation hears nothing more of the pair.
+            if (!Current(event.contact)) continue;
+            Deliver(event, true);
+            if (!Current(event.contact)) continue;
+            Deliver(event, false);
+        }
+        events.clear();
+    }
+};
+
+// -------------------------------------------------------------------- service
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
+    impl_->world.setGravity(ToBullet(gravity_));
+    World* world = World::Current();
+    if (!world) return;
+    impl_->stepSeconds = world->time().fixedDeltaTime > 0 ? world->time().fixedDeltaTime : 0.02f;
+    // Adopt what is already enabled; later arrivals register themselves.
+    for (Rigidbody* rb : world->FindObjectsOfType<Rigidbody>())
+        if (rb->isActiveAndEnabled()) rb->registered_ = true;
+    for (Collider* collider : world->FindObjectsOfType<Collider>())
+        if (collider->isActiveAndEnabled()) collider->registration_ = impl_->nextRegistration++;
+    std::vector<GameObject*> objects;
+    for (Collider* collider : world->FindObjectsOfType<Collider>())
+        objects.push_back(&collider->gameObject());
+    for (Rigidbody* rb : world->FindObjectsOfType<Rigidbody>()) objects.push_back(&rb->gameObject());
+    std::sort(objects.begin(), objects.end());
+    objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
+    for (GameObject* object : objects) impl_->Refresh(*object);
+    for (Joint* joint : world->FindObjectsOfType<Joint>())
+        if (joint->isActiveAndEnabled()) AddJoint(*joint);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (const auto& body : impl_->bodies) {
+        for (Collider* collider : body->colliders) collider->registration_ = 0;
+        if (body->rigidbody) body->rigidbody->registered_ = false;
+    }
+    for (const Ref<Joint>& joint : impl_->joints)
+        if (joint) joint->registered_ = false;
+    impl_.reset();
+}
+
+PhysicsWorld* PhysicsWorld::Current() {
+    World* world = World::Current();
+    return world ? world->GetService<PhysicsWorld>() : nullptr;
+}
+
+btDiscreteDynamicsWorld& PhysicsWorld::bullet() {
+    return impl_->world;
+}
+
+void PhysicsWorld::BodyMoved(Body& body) {
+    impl_->world.updateSingleAabb(body.object);
+    body.stamp = body.transform->changeStamp();
+    impl_->Wake(body);
+}
+
+void PhysicsWorld::SetGravity(const Vec3& value) {
+    gravity_ = value;
+    impl_->world.setGravity(ToBullet(value));
+    for (const auto& body : impl_->bodies)
+        if (body->kind == BodyKind::Dynamic && body->rigidbody->useGravity()) {
+            btRigidBody::upcast(body->object)->setGravity(ToBullet(value));
+            body->object->activate(true);
+        }
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (layerA < 0 || layerA >= kLayerCount || layerB < 0 || layerB >= kLayerCount) {
+        log::Error("IgnoreLayerCollision: no layer {} or {}", layerA, layerB);
+        return;
+    }
+    if (GetIgnoreLayerCollision(layerA, layerB) == ignore) return;
+    uint32_t* masks = impl_->layerMasks;
+    if (ignore) {
+        masks[layerA] &= ~(1u << layerB);
+        masks[layerB] &= ~(1u << layerA);
+    } else {
+        masks[layerA] |= 1u << layerB;
+        masks[layerB] |= 1u << layerA;
+    }
+    for (const auto& body : impl_->bodies)
+        if (body->layer == layerA || body->layer == layerB) impl_->ReAdd(*body);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    if (layerA < 0 || layerA >= kLayerCount || layerB < 0 || layerB >= kLayerCount) return false;
+    return (impl_->layerMasks[layerA] & (1u << layerB)) == 0;
+}
+
+uint32_t PhysicsWorld::LayerCollisionMask(int layer) const {
+    return layer >= 0 && layer < kLayerCount ? impl_->layerMasks[layer] : 0;
+}
+
+void PhysicsWorld::SyncTransforms() {
+    impl_->ConnectJoints();
+    impl_->MirrorAll();
+}
+
+void PhysicsWorld::OnPhysicsStep(float stepSeconds) {
+    if (!(stepSeconds > 0)) return;
+    Impl& impl = *impl_;
+    if (stepSeconds != impl.stepSeconds) {
+        impl.stepSeconds = stepSeconds;
+        for (const auto& body : impl.bodies)
+            if (body->rigidbody) impl.ApplyProperties(*body->rigidbody);
+    }
+    impl.ConnectJoints();
+    impl.MirrorAll();
+    impl.SleepExpired();
+    impl.world.stepSimulation(stepSeconds, 0, stepSeconds);
+    impl.WriteBack();
+    impl.BreakJoints();
+    ++impl.step;
+    impl.CollectTouches();
+    impl.BuildEvents();
+    impl.Dispatch();
+}
+
+PhysicsWorld::Stats PhysicsWorld::stats() const {
+    Stats stats;
+    stats.bodies = impl_->bodies.size();
+    for (const auto& body : impl_->bodies) stats.awakeBodies += body->object->isActive() ? 1 : 0;
+    stats.broadphasePairs = static_cast<size_t>(impl_->world.getPairCache()->getNumOverlappingPairs());
+    stats.contacts = impl_->contacts.size();
+    return stats;
+}
+
+// -------------------------------------------------------------------- registration
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+    if (collider.registration_) return;
+    collider.registration_ = impl_->nextRegistration++;
+    impl_->Refresh(collider.gameObject());
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    if (!collider.registration_) return;
+    collider.registration_ = 0;  // its contacts end without an exit
+    if (collider.body_) impl_->DestroyBody(collider.body_);
+    impl_->Refresh(collider.gameObject());
+}
+
+void PhysicsWorld::RebuildCollider(Collider& collider) {
+    if (collider.registration_) impl_->Refresh(collider.gameObject());
+}
+
+void PhysicsWorld::AddRigidbody(Rigidbody& body) {
+    if (body.registered_) return;
+    body.registered_ = true;
+    impl_->Refresh(body.gameObject());
+}
+
+void PhysicsWorld::RemoveRigidbody(Rigidbody& body) {
+    if (!body.registered_) return;
+    body.registered_ = false;
+    if (body.body_) impl_->DestroyBody(body.body_);
+    impl_->Refresh(body.gameObject());
+}
+
+void PhysicsWorld::RebuildRigidbody(Rigidbody& body) {
+    if (body.registered_) impl_->Refresh(body.gameObject());
+}
+
+void PhysicsWorld::UpdateRigidbodyProperties(Rigidbody& body) {
+    impl_->ApplyProperties(body);
+    if (body.body_) impl_->Wake(*body.body_);
+}
+
+void PhysicsWorld::AddJoint(Joint& joint) {
+    if (joint.registered_) return;
+    joint.registered_ = true;
+    impl_->joints.emplace_back(&joint);
+    impl_->jointsDirty = true;
+    impl_->ConnectJoints();
+}
+
+void PhysicsWorld::RemoveJoint(Joint& joint) {
+    joint.registered_ = false;
+    impl_->DisconnectJoint(joint);
+    std::erase_if(impl_->joints, [&](const Ref<Joint>& ref) { return !ref || ref.Get() == &joint; });
+}
+
+void PhysicsWorld::RebuildJoint(Joint& joint) {
+    if (!joint.registered_) return;
+    impl_->DisconnectJoint(joint);
+    impl_->jointsDirty = true;
+    impl_->ConnectJoints();
+}
+
+}  // namespace engine
