@@ -1,8 +1,14 @@
 #include "app/GameHost.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioService.h"
 #include "engine/base/Log.h"
+#include "engine/device/Platform.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/time/Clock.h"
 
 namespace app {

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Input;
+class KeyValueStore;
 class ManualWallClock;
 }  // namespace engine
 
@@ -22,7 +23,8 @@ class GameHost {
     GameHost(const Options& options, bool simulatedClock);
     ~GameHost();
 
-    // Loads the first scene; false with a reason when the game cannot start.
+    // Opens the store on the data folder, adds the services and loads the first scene;
+    // false with a one-line reason when the game cannot start.
     bool Start(const std::string& firstScene, std::string& error);
     void Frame(double realSeconds);
 
@@ -34,6 +36,7 @@ class GameHost {
 
   private:
     Options options_;
+    std::unique_ptr<engine::KeyValueStore> store_;
     std::unique_ptr<engine::World> world_;
     engine::Input* input_ = nullptr;
     engine::ManualWallClock* clock_ = nullptr;

@@ -15,14 +15,15 @@ engine::Platform* LivePlatform() {
 
 // The setting names of the attribution tokens; the tokens themselves are never logged.
 constexpr const char* kTokenSettings[] = {
-    "attribution.first_open",        "attribution.loading_successful", "attribution.player_levelUp_2",
-    "attribution.player_levelUp_3",  "attribution.player_levelUp_4",   "attribution.player_levelUp_5",
-    "attribution.player_levelUp_6",  "attribution.player_levelUp_7",   "attribution.player_levelUp_8",
+    "attribution.first_open",       "attribution.loading_successful", "attribution.player_levelUp_2",
+    "attribution.player_levelUp_3", "attribution.player_levelUp_4",   "attribution.player_levelUp_5",
+    "attribution.player_levelUp_6", "attribution.player_levelUp_7",   "attribution.player_levelUp_8",
 };
 
 }  // namespace
 
-void FireBaseAnalytics::LogEventParams(const std::string& eventLog, const std::vector<engine::AnalyticsParameter>& parameters) {
+void FireBaseAnalytics::LogEventParams(const std::string& eventLog,
+                                       const std::vector<engine::AnalyticsParameter>& parameters) {
     std::string name = eventLog;
     name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
     try {
@@ -47,9 +48,12 @@ std::string AdjustAnalytics::TokenOf(EventAdjustType type) {
     return platform->settings().Get(kTokenSettings[index]);
 }
 
-void AdjustAnalytics::LogEvent(EventAdjustType type) { LogEvent(TokenOf(type)); }
+void AdjustAnalytics::LogEvent(EventAdjustType type) {
+    LogEvent(TokenOf(type));
+}
 
-void SocialEvents::LogAppEvent(const std::string& name, const std::string& contentId, const std::string& description) {
+void SocialEvents::LogAppEvent(const std::string& name, const std::string& contentId,
+                               const std::string& description) {
     try {
         if (engine::Platform* platform = LivePlatform())
             platform->social().LogAppEvent(name, std::nullopt,

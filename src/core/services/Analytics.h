@@ -68,12 +68,13 @@ enum class EventAdjustType {
 };
 
 class FireBaseAnalytics {
-public:
-    static void LogEventParams(const std::string& eventLog, const std::vector<engine::AnalyticsParameter>& parameters = {});
+  public:
+    static void LogEventParams(const std::string& eventLog,
+                               const std::vector<engine::AnalyticsParameter>& parameters = {});
 };
 
 class AdjustAnalytics {
-public:
+  public:
     // The attribution tokens of the first six kinds come from the settings
     // "attribution.first_open" ... "attribution.player_levelUp_5".
     static void LogEvent(const std::string& token);
@@ -83,13 +84,14 @@ public:
 
 // Tracks one attribution token set on its object.
 class TrackingAnalytics : public engine::Component {
-public:
+  public:
     std::string idAdjust;
     virtual void OnLogEventAdjust() { AdjustAnalytics::LogEvent(idAdjust); }
 };
 
 // The app-analytics service's social sibling: app events with parameters.
 class SocialEvents {
-public:
-    static void LogAppEvent(const std::string& name, const std::string& contentId, const std::string& description);
+  public:
+    static void LogAppEvent(const std::string& name, const std::string& contentId,
+                            const std::string& description);
 };

@@ -24,7 +24,9 @@ void RewardAds::Initialise() {
     engine::AdEvents events;
     events.loaded = [this] { OnRewardedAdLoaded(); };
     events.loadFailed = [this](const std::string& error) { OnRewardedAdLoadFailed(error); };
-    events.displayFailed = [this](const std::string&, const std::string& error) { OnRewardedAdDisplayFailed(error); };
+    events.displayFailed = [this](const std::string&, const std::string& error) {
+        OnRewardedAdDisplayFailed(error);
+    };
     events.displayed = [this](const std::string&) { OnRewardedAdDisplayed(); };
     ads_.SetEvents(std::move(events));
     ads_.Load();
@@ -58,8 +60,12 @@ void RewardAds::OnRewardedAdDisplayFailed(const std::string& error) {
     ads_.Load();
 }
 
-void RewardAds::OnRewardedAdDisplayed() { engine::log::Info("Rewarded ad displayed"); }
-void RewardAds::OnRewardedAdClicked() { engine::log::Info("Rewarded ad clicked"); }
+void RewardAds::OnRewardedAdDisplayed() {
+    engine::log::Info("Rewarded ad displayed");
+}
+void RewardAds::OnRewardedAdClicked() {
+    engine::log::Info("Rewarded ad clicked");
+}
 
 void RewardAds::OnRewardedAdHidden() {
     engine::log::Info("Rewarded ad dismissed");
@@ -99,15 +105,18 @@ void MaxAdsManager::Start() {
     engine::Platform* platform = engine::World::Current()->GetService<engine::Platform>();
     if (!platform) return;
     idReward = platform->settings().Get("ads.reward_unit");
-    const bool online = platform->device().internetReachability() != engine::NetworkReachability::NotReachable;
-    platform->analytics().LogEvent(online ? "user_connected_network" : "user_connected_false", {{"false", 0}});
+    const bool online =
+        platform->device().internetReachability() != engine::NetworkReachability::NotReachable;
+    platform->analytics().LogEvent(online ? "user_connected_network" : "user_connected_false",
+                                   {{"false", 0}});
     platform->ads().Initialise(platform->settings().Get("ads.sdk_key"), [this] {
         engine::log::Info("MAX SDK Initialized");
         engine::IAdsService* ads = Ads();
         if (!ads) return;
         // The stored callbacks are read when the ad ends, so a later request's replace them.
         rewardAds = std::make_unique<Mediation::Max::RewardAds>(
-            *this, *ads, [this] { OnReward(); }, idReward, [this] {
+            *this, *ads, [this] { OnReward(); }, idReward,
+            [this] {
                 if (onDismissedReward) onDismissedReward();
             });
         rewardAds->Initialise();

@@ -17,7 +17,7 @@ struct AdRevenue;
 namespace Mediation::Max {
 
 class RewardAds {
-public:
+  public:
     RewardAds(engine::Component& owner, engine::IAdsService& ads, std::function<void()> rewarded,
               std::string adUnitId, std::function<void()> dismissed);
     void Initialise();
@@ -39,7 +39,7 @@ public:
     void OnRewardedAdDisplayed();
     virtual ~RewardAds() = default;
 
-private:
+  private:
     engine::Component& owner_;
     engine::IAdsService& ads_;
 };
@@ -47,7 +47,7 @@ private:
 }  // namespace Mediation::Max
 
 class MaxAdsManager : public engine::Component {
-public:
+  public:
     void Awake() override;
     void Start() override;
     void OnShowRewardAds(std::function<void()> rewardCallBack, std::function<void()> onDismissedReward,
@@ -59,7 +59,7 @@ public:
     std::function<void()> onDismissedReward;
     std::string idReward;
 
-private:
+  private:
     void OnReward();
     engine::IAdsService* Ads() const;
 };

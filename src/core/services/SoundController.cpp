@@ -39,7 +39,9 @@ void SoundController::Awake() {
     audioSourceEffectLoop = SourceOf(transform().GetChild(1)->gameObject(), engine::AudioBus::Effects);
 }
 
-bool SoundController::IsOnMusic() const { return engine::PlayerPrefs::GetInt(kMusicKey, 1) == 1; }
+bool SoundController::IsOnMusic() const {
+    return engine::PlayerPrefs::GetInt(kMusicKey, 1) == 1;
+}
 
 void SoundController::SetIsOnMusic(bool on) {
     engine::PlayerPrefs::SetInt(kMusicKey, on ? 1 : 0);
@@ -51,7 +53,9 @@ void SoundController::SetIsOnMusic(bool on) {
     engine::PlayerPrefs::Save();
 }
 
-bool SoundController::IsOnSoundEffect() const { return engine::PlayerPrefs::GetInt(kEffectsKey, 1) == 1; }
+bool SoundController::IsOnSoundEffect() const {
+    return engine::PlayerPrefs::GetInt(kEffectsKey, 1) == 1;
+}
 
 void SoundController::SetIsOnSoundEffect(bool on) {
     engine::PlayerPrefs::SetInt(kEffectsKey, on ? 1 : 0);
@@ -82,7 +86,9 @@ void SoundController::PlaySound(const std::string& key, float volum) {
     audioSourceEffect->PlayOneShot(clip, volum);
 }
 
-void SoundController::PlaySound(SoundIDEnum soundID, float volum) { PlaySound(EnumToName(soundID), volum); }
+void SoundController::PlaySound(SoundIDEnum soundID, float volum) {
+    PlaySound(EnumToName(soundID), volum);
+}
 
 void SoundController::PlaySoundLoop(const std::string& key, float volum) {
     audioSourceEffectLoop->Stop();
@@ -92,7 +98,9 @@ void SoundController::PlaySoundLoop(const std::string& key, float volum) {
     if (IsOnSoundEffect() && audioSourceEffectLoop->clip) audioSourceEffectLoop->Play();
 }
 
-void SoundController::StopSoundLoop() { audioSourceEffectLoop->Stop(); }
+void SoundController::StopSoundLoop() {
+    audioSourceEffectLoop->Stop();
+}
 
 void SoundController::StopMusic(bool value) {
     if (value)

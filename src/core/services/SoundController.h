@@ -10,7 +10,7 @@
 #include "engine/scene/Component.h"
 
 class SoundController : public engine::Component {
-public:
+  public:
     void Awake() override;
 
     bool IsOnMusic() const;

@@ -6,8 +6,35 @@
 
 // The game's clips; a value's name is the clip's file name under "Sounds/".
 enum class SoundIDEnum {
-    ID_1, ID_2, ID_3, ID_4, ID_5, ID_6, ID_7, ID_8, ID_9, ID_10, ID_11, ID_12, ID_13, ID_14, ID_15,
-    ID_16, ID_17, ID_18, ID_19, ID_20, ID_21, ID_22, ID_23, ID_24, ID_25, ID_26, ID_27, ID_28, ID_29,
+    ID_1,
+    ID_2,
+    ID_3,
+    ID_4,
+    ID_5,
+    ID_6,
+    ID_7,
+    ID_8,
+    ID_9,
+    ID_10,
+    ID_11,
+    ID_12,
+    ID_13,
+    ID_14,
+    ID_15,
+    ID_16,
+    ID_17,
+    ID_18,
+    ID_19,
+    ID_20,
+    ID_21,
+    ID_22,
+    ID_23,
+    ID_24,
+    ID_25,
+    ID_26,
+    ID_27,
+    ID_28,
+    ID_29,
 };
 
 namespace sound_names {

@@ -15,7 +15,9 @@ engine::IVibration* Device() {
 }
 }  // namespace
 
-bool VibrateController::IsOn() const { return engine::PlayerPrefs::GetInt(kKey, 1) == 1; }
+bool VibrateController::IsOn() const {
+    return engine::PlayerPrefs::GetInt(kKey, 1) == 1;
+}
 
 void VibrateController::SetIsOn(bool on) {
     engine::PlayerPrefs::SetInt(kKey, on ? 1 : 0);

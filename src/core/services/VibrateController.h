@@ -5,7 +5,7 @@
 namespace Base::Vibrate {
 
 class VibrateController : public engine::Component {
-public:
+  public:
     static constexpr float kLoopSeconds = 3;  // a loop's whole length, scaled time
 
     bool IsOn() const;
@@ -15,7 +15,7 @@ public:
     void VibrateLoop(int milliseconds, int amplitude, float loopTime);
     void CancelVibrate();
 
-private:
+  private:
     engine::Routine Loop(int milliseconds, int amplitude, float loopTime);
     engine::RoutineHandle vibrateCueroutine;
 };

@@ -18,7 +18,7 @@
 namespace {
 
 class AdsAndSoundTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() / ("sunvale-ads-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
@@ -26,7 +26,8 @@ protected:
         engine::PlayerPrefs::Install(store.get());
         world = std::make_unique<engine::World>();
         engine::Settings settings;
-        platform = &world->AddService<engine::Platform>(settings, engine::Platform::Desktop(settings, folder));
+        platform =
+            &world->AddService<engine::Platform>(settings, engine::Platform::Desktop(settings, folder));
         world->AddService<engine::AudioService>();
     }
     void TearDown() override {
