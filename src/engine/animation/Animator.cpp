@@ -49,7 +49,7 @@ struct Animator::Binding {
 struct Animator::FloatBinding {
     std::string path;
     std::string property;
-    std::vector<ObjectId> receivers;  // components implementing IAnimatedFloatReceiver
+    ObjectId object;  // whose IAnimatedFloatReceiver components hear the value
 };
 
 struct Animator::ResolvedCondition {
@@ -318,10 +318,8 @@ void Animator::BindAll() {
 
     floatBindings_.clear();
     for (auto& [path, property] : wantedFloats) {
-        FloatBinding& binding = floatBindings_.emplace_back(FloatBinding{path, property, {}});
-        if (Transform* target = transform().Find(path))
-            for (IAnimatedFloatReceiver* receiver : target->gameObject().GetComponents<IAnimatedFloatReceiver>())
-                if (auto* component = dynamic_cast<Component*>(receiver)) binding.receivers.push_back(component->Id());
+        Transform* target = transform().Find(path);
+        floatBindings_.push_back({path, property, target ? target->gameObject().Id() : ObjectId{}});
     }
     rest_.floats.assign(floatBindings_.size(), 0.0f);
 
@@ -775,11 +773,12 @@ void Animator::ComposeAndApply() {
         if ((binding.channels & kScale) && target.localScale() != pose.scale) target.SetLocalScale(pose.scale);
     }
     for (size_t f = 0; f < floatBindings_.size(); ++f) {
+        auto* target = dynamic_cast<GameObject*>(Object::Lookup(floatBindings_[f].object));
+        if (!target) continue;
         const float value = final.floats[f];
         const std::string& property = floatBindings_[f].property;
-        for (ObjectId id : floatBindings_[f].receivers)
-            if (auto* receiver = dynamic_cast<IAnimatedFloatReceiver*>(Object::Lookup(id)))
-                SafeCall("Animated float", [&] { receiver->OnAnimatedFloat(property, value); });
+        for (IAnimatedFloatReceiver* receiver : target->GetComponents<IAnimatedFloatReceiver>())
+            SafeCall("Animated float", [&] { receiver->OnAnimatedFloat(property, value); });
     }
 }
 

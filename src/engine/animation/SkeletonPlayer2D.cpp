@@ -105,7 +105,7 @@ void SkeletonPlayer2D::Build() {
     }
     shownSprites_.assign(slots.size(), nullptr);
     shownColors_.assign(slots.size(), Color{});
-    pushed_.assign(slots.size(), false);
+    informed_.assign(slots.size(), {});
     ApplyPose();
 }
 
@@ -257,12 +257,19 @@ void SkeletonPlayer2D::ApplyPose() {
         if (glm::abs(glm::dot(target.localRotation(), rotation)) < 0.999999f) target.SetLocalRotation(rotation);
         if (target.localScale() != scale) target.SetLocalScale(scale);
 
-        if (pushed_[i] && shownSprites_[i] == sprites[i] && shownColors_[i] == colors[i]) continue;
-        pushed_[i] = true;
-        shownSprites_[i] = sprites[i];
-        shownColors_[i] = colors[i];
-        for (ISkeletonSlotView* view : object->GetComponents<ISkeletonSlotView>())
+        if (shownSprites_[i] != sprites[i] || shownColors_[i] != colors[i]) {
+            shownSprites_[i] = sprites[i];
+            shownColors_[i] = colors[i];
+            informed_[i].clear();
+        }
+        for (ISkeletonSlotView* view : object->GetComponents<ISkeletonSlotView>()) {
+            auto* component = dynamic_cast<Component*>(view);
+            if (!component) continue;
+            std::vector<ObjectId>& informed = informed_[i];
+            if (std::find(informed.begin(), informed.end(), component->Id()) != informed.end()) continue;
+            informed.push_back(component->Id());
             SafeCall("Skeleton slot view", [&] { view->ShowAttachment(sprites[i], colors[i]); });
+        }
     }
 }
 

@@ -2,7 +2,8 @@
 // Plays the animations of a Skeleton2D on plain child transforms, for screen art. Each slot
 // is a child object of the player (named like the slot, made when missing, kept in slot
 // order so the UI draws them in that order) whose local position, z rotation and scale are
-// its bone's pose; what draws it hears its sprite through ISkeletonSlotView. Events go to
+// its bone's pose; what draws it hears its sprite through ISkeletonSlotView (at the first
+// pose after the view is added, then on every change). Events go to
 // the IAnimationEventReceiver components on the player's object, once per pass; start,
 // end and complete are callbacks. The AnimationService advances it in the animation phase.
 //
@@ -85,7 +86,7 @@ class SkeletonPlayer2D : public Component {
     std::vector<SpritePtr> setupSprites_;  // per slot, with the skin applied
     std::vector<SpritePtr> shownSprites_;
     std::vector<Color> shownColors_;
-    std::vector<bool> pushed_;
+    std::vector<std::vector<ObjectId>> informed_;  // per slot: views that know what it shows
     std::vector<Notice> pending_;
     int animation_ = -1;
     bool loop_ = false;
