@@ -382,16 +382,20 @@ void World::Unregister(Component& component) {
             allNulls_ = 0;
         }
     }
+    auto removeFrom = [&](uint32_t query) {
+        auto& items = queries_[query]->items;
+        auto at = std::lower_bound(items.begin(), items.end(), sequence,
+                                   [](const Component* c, uint64_t value) { return c->sequence_ < value; });
+        if (at != items.end() && *at == &component) items.erase(at);
+    };
     auto found = matchesByType_.find(std::type_index(*component.typeInfo_));
+    size_t checked = 0;
     if (found != matchesByType_.end()) {
-        for (uint32_t query : found->second.queries) {
-            auto& items = queries_[query]->items;
-            auto at =
-                std::lower_bound(items.begin(), items.end(), sequence,
-                                 [](const Component* c, uint64_t value) { return c->sequence_ < value; });
-            if (at != items.end() && *at == &component) items.erase(at);
-        }
+        for (uint32_t query : found->second.queries) removeFrom(query);
+        checked = found->second.checked;
     }
+    // A query made after this type last registered picked the component up by its scan.
+    for (size_t i = checked; i < createdQueries_.size(); ++i) removeFrom(createdQueries_[i]);
     for (auto& ticks : ticks_)
         for (Component*& entry : ticks)
             if (entry == &component) entry = nullptr;
