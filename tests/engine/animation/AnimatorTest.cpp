@@ -134,6 +134,10 @@ struct EventCase {
     int steps;
     int atStart, atQuarter, atThreeQuarters;
 };
+void PrintTo(const EventCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
 
 class AnimatorEvents : public AnimatorTest, public ::testing::WithParamInterface<EventCase> {};
 

@@ -12,6 +12,10 @@ struct CurveCase {
     float time;
     float expected;
 };
+void PrintTo(const CurveCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
 
 class CurveSampling : public ::testing::TestWithParam<CurveCase> {};
 

@@ -30,6 +30,10 @@ struct ShapeCase {
     size_t vertices;
     size_t indices;
 };
+void PrintTo(const ShapeCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
 
 class LineShapes : public LineRendererTest, public ::testing::WithParamInterface<ShapeCase> {};
 

@@ -53,6 +53,10 @@ struct CountCase {
     float ratePerUnit = 0;
     int maxParticles = 1000;
 };
+void PrintTo(const CountCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
 
 class ParticleCounts : public ParticleTest, public ::testing::WithParamInterface<CountCase> {};
 
