@@ -50,7 +50,8 @@ AnimationClip& AnimationClip::SetScale(std::string_view path, Vec3Curve curve) {
     return *this;
 }
 
-AnimationClip& AnimationClip::SetFloat(std::string_view path, std::string_view property, AnimationCurve curve) {
+AnimationClip& AnimationClip::SetFloat(std::string_view path, std::string_view property,
+                                       AnimationCurve curve) {
     for (FloatCurveTrack& track : floats_)
         if (track.path == path && track.property == property) {
             track.curve = std::move(curve);

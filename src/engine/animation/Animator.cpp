@@ -19,6 +19,7 @@ constexpr uint8_t kPosition = 1;
 constexpr uint8_t kRotation = 2;
 constexpr uint8_t kScale = 4;
 constexpr float kEmptyStateSeconds = 1;
+constexpr float kSameRotation = 1 - 1e-7f;  // unit quaternions whose |dot| is below this differ
 
 const std::string kNoName;
 
@@ -26,7 +27,8 @@ bool InMask(const std::string& path, const std::vector<std::string>& mask) {
     if (mask.empty()) return true;
     for (const std::string& entry : mask) {
         if (entry.empty() || path == entry) return true;
-        if (path.size() > entry.size() && path.compare(0, entry.size(), entry) == 0 && path[entry.size()] == '/')
+        if (path.size() > entry.size() && path.compare(0, entry.size(), entry) == 0 &&
+            path[entry.size()] == '/')
             return true;
     }
     return false;
@@ -34,7 +36,8 @@ bool InMask(const std::string& path, const std::vector<std::string>& mask) {
 
 uint8_t ChannelsOf(const TransformCurves& track) {
     return static_cast<uint8_t>((track.animatesPosition() ? kPosition : 0) |
-                                (track.animatesRotation() ? kRotation : 0) | (track.animatesScale() ? kScale : 0));
+                                (track.animatesRotation() ? kRotation : 0) |
+                                (track.animatesScale() ? kScale : 0));
 }
 
 }  // namespace
@@ -84,8 +87,8 @@ struct Animator::LayerRuntime {
     std::vector<uint8_t> affectsFloat;  // per float binding
 
     int state = -1;
-    double time = 0;     // seconds into the state, unwrapped
-    bool fresh = true;   // events at `time` itself are still to be raised
+    double time = 0;    // seconds into the state, unwrapped
+    bool fresh = true;  // events at `time` itself are still to be raised
     bool fading = false;
     int fromState = -1;  // live source of the blend, or -1 when blending from `frozen`
     double fromTime = 0;
@@ -155,7 +158,9 @@ void Animator::SetController(AnimatorControllerPtr controller) {
     }
     for (int i = 0; i < layerCount(); ++i) {
         LayerRuntime& layer = layers_[static_cast<size_t>(i)];
-        const int same = i < static_cast<int>(kept.size()) ? layer.layer->FindState(kept[static_cast<size_t>(i)].state) : -1;
+        const int same = i < static_cast<int>(kept.size())
+                             ? layer.layer->FindState(kept[static_cast<size_t>(i)].state)
+                             : -1;
         if (same >= 0) {
             StartState(i, same, kept[static_cast<size_t>(i)].normalizedTime);
             layer.fresh = false;  // it goes on: its events at this moment were already raised
@@ -185,8 +190,8 @@ void Animator::Resolve() {
                 if (resolved.speedParameter < 0 ||
                     controller.parameters()[static_cast<size_t>(resolved.speedParameter)].type !=
                         AnimatorParameterType::Float) {
-                    log::Warn("Animator controller {}: state {} has no float speed parameter {}", controller.name(),
-                              state.name, state.speedParameter);
+                    log::Warn("Animator controller {}: state {} has no float speed parameter {}",
+                              controller.name(), state.name, state.speedParameter);
                     resolved.speedParameter = -1;
                 }
             }
@@ -198,22 +203,24 @@ void Animator::Resolve() {
         runtime.defaultState = layer.defaultState.empty() ? (layer.states.empty() ? -1 : 0)
                                                           : layer.FindState(layer.defaultState);
         if (runtime.defaultState < 0 && !layer.states.empty()) {
-            log::Warn("Animator controller {}: layer {} has no default state {}", controller.name(), layer.name,
-                      layer.defaultState);
+            log::Warn("Animator controller {}: layer {} has no default state {}", controller.name(),
+                      layer.name, layer.defaultState);
             runtime.defaultState = 0;
         }
     }
     EnterDefaultStates();
 }
 
-Animator::ResolvedTransition Animator::ResolveTransition(const AnimatorTransition& transition, int layer) const {
+Animator::ResolvedTransition Animator::ResolveTransition(const AnimatorTransition& transition,
+                                                         int layer) const {
     const AnimatorController& controller = *controller_;
     ResolvedTransition resolved;
     resolved.source = &transition;
     resolved.destination = controller.layer(layer).FindState(transition.destination);
     resolved.valid = resolved.destination >= 0 && (transition.hasExitTime || !transition.conditions.empty());
     if (resolved.destination < 0)
-        log::Warn("Animator controller {}: transition to missing state {}", controller.name(), transition.destination);
+        log::Warn("Animator controller {}: transition to missing state {}", controller.name(),
+                  transition.destination);
     for (const AnimatorCondition& condition : transition.conditions) {
         const int index = controller.FindParameter(condition.parameter);
         bool fits = index >= 0;
@@ -237,8 +244,10 @@ Animator::ResolvedTransition Animator::ResolveTransition(const AnimatorTransitio
             }
         }
         if (!fits) {
-            log::Warn("Animator controller {}: transition to {} tests parameter {} that is missing or of another type",
-                      controller.name(), transition.destination, condition.parameter);
+            log::Warn(
+                "Animator controller {}: transition to {} tests parameter {} that is missing or of another "
+                "type",
+                controller.name(), transition.destination, condition.parameter);
             resolved.valid = false;
         }
         resolved.conditions.push_back({index, condition.mode, condition.threshold});
@@ -280,8 +289,8 @@ void Animator::BindAll() {
             for (const TransformCurves& track : state.state->clip->transformCurves())
                 want(track.path) |= ChannelsOf(track);
             for (const FloatCurveTrack& track : state.state->clip->floatCurves())
-                if (std::find(wantedFloats.begin(), wantedFloats.end(), std::pair(track.path, track.property)) ==
-                    wantedFloats.end())
+                if (std::find(wantedFloats.begin(), wantedFloats.end(),
+                              std::pair(track.path, track.property)) == wantedFloats.end())
                     wantedFloats.emplace_back(track.path, track.property);
         }
 
@@ -337,7 +346,8 @@ void Animator::BindAll() {
             for (const TransformCurves& track : clip->transformCurves()) {
                 const int index = byPath.at(track.path);
                 state.trackBindings.push_back(index);
-                if (InMask(track.path, layer.layer->mask)) layer.affects[static_cast<size_t>(index)] |= ChannelsOf(track);
+                if (InMask(track.path, layer.layer->mask))
+                    layer.affects[static_cast<size_t>(index)] |= ChannelsOf(track);
             }
             for (const FloatCurveTrack& track : clip->floatCurves()) {
                 int index = -1;
@@ -345,7 +355,8 @@ void Animator::BindAll() {
                     if (floatBindings_[i].path == track.path && floatBindings_[i].property == track.property)
                         index = static_cast<int>(i);
                 state.floatBindings.push_back(index);
-                if (index >= 0 && InMask(track.path, layer.layer->mask)) layer.affectsFloat[static_cast<size_t>(index)] = 1;
+                if (index >= 0 && InMask(track.path, layer.layer->mask))
+                    layer.affectsFloat[static_cast<size_t>(index)] = 1;
             }
         }
         if (layer.fading && layer.fromState < 0) {
@@ -358,7 +369,8 @@ void Animator::BindAll() {
 
 void Animator::RestoreRest(size_t index, uint8_t channels) {
     const Binding& binding = bindings_[index];
-    if (!channels || !binding.transform || !Object::IsAlive(binding.object) || index >= rest_.bones.size()) return;
+    if (!channels || !binding.transform || !Object::IsAlive(binding.object) || index >= rest_.bones.size())
+        return;
     const Pose::Bone& rest = rest_.bones[index];
     if (channels & kPosition) binding.transform->SetLocalPosition(rest.position);
     if (channels & kRotation) binding.transform->SetLocalRotation(rest.rotation);
@@ -369,7 +381,8 @@ void Animator::RestoreRest(size_t index, uint8_t channels) {
 
 int Animator::LayerOfState(std::string_view state, int layer) const {
     if (!controller_) return -1;
-    if (layer >= 0) return layer < layerCount() && controller_->layer(layer).FindState(state) >= 0 ? layer : -1;
+    if (layer >= 0)
+        return layer < layerCount() && controller_->layer(layer).FindState(state) >= 0 ? layer : -1;
     for (int i = 0; i < layerCount(); ++i)
         if (controller_->layer(i).FindState(state) >= 0) return i;
     return -1;
@@ -410,7 +423,8 @@ bool Animator::CrossFade(std::string_view state, float seconds, int layer, float
 
 float Animator::StateLength(int layer, int state) const {
     if (state < 0) return kEmptyStateSeconds;
-    const AnimatorState& definition = *layers_[static_cast<size_t>(layer)].states[static_cast<size_t>(state)].state;
+    const AnimatorState& definition =
+        *layers_[static_cast<size_t>(layer)].states[static_cast<size_t>(state)].state;
     return definition.clip ? definition.clip->length() : kEmptyStateSeconds;
 }
 
@@ -595,7 +609,8 @@ void Animator::AdvanceLayer(int layer, double seconds) {
     const double length = StateLength(layer, runtime.state);
     const double from = before / length, to = runtime.time / length;
     if (TryTransitions(layer, runtime.anyState, runtime.state, from, to)) return;
-    TryTransitions(layer, runtime.states[static_cast<size_t>(runtime.state)].transitions, runtime.state, from, to);
+    TryTransitions(layer, runtime.states[static_cast<size_t>(runtime.state)].transitions, runtime.state, from,
+                   to);
 }
 
 bool Animator::ConditionsHold(const ResolvedTransition& transition) const {
@@ -633,7 +648,8 @@ bool Animator::TryTransitions(int layer, const std::vector<ResolvedTransition>& 
     const bool anyState = &list == &runtime.anyState;
     for (const ResolvedTransition& transition : list) {
         if (!transition.valid) continue;
-        if (anyState && transition.destination == fromState && !transition.source->canTransitionToSelf) continue;
+        if (anyState && transition.destination == fromState && !transition.source->canTransitionToSelf)
+            continue;
         if (transition.source->hasExitTime &&
             !detail::PassedPoint(fromPrevious, fromNow, transition.source->exitTime))
             continue;
@@ -646,22 +662,24 @@ bool Animator::TryTransitions(int layer, const std::vector<ResolvedTransition>& 
 
 void Animator::TakeTransition(int layer, const ResolvedTransition& transition) {
     for (const ResolvedCondition& condition : transition.conditions)
-        if (controller_->parameters()[static_cast<size_t>(condition.parameter)].type == AnimatorParameterType::Trigger)
+        if (controller_->parameters()[static_cast<size_t>(condition.parameter)].type ==
+            AnimatorParameterType::Trigger)
             parameters_[static_cast<size_t>(condition.parameter)] = 0;
     LayerRuntime& runtime = layers_[static_cast<size_t>(layer)];
     const AnimatorTransition& definition = *transition.source;
-    const float seconds =
-        definition.fixedDuration ? definition.duration : definition.duration * StateLength(layer, runtime.state);
+    const float seconds = definition.fixedDuration ? definition.duration
+                                                   : definition.duration * StateLength(layer, runtime.state);
     StartFade(layer, transition.destination, definition.offset, seconds);
     runtime.fadeInterruptible = definition.canInterrupt;
 }
 
 void Animator::CollectEvents(int layer, int state, double from, double to, bool includeFrom) {
-    const AnimatorState& definition = *layers_[static_cast<size_t>(layer)].states[static_cast<size_t>(state)].state;
+    const AnimatorState& definition =
+        *layers_[static_cast<size_t>(layer)].states[static_cast<size_t>(state)].state;
     if (!definition.clip) return;
     const uint32_t generation = layers_[static_cast<size_t>(layer)].generation;
-    detail::ForEachPassedEvent(definition.clip->events(), definition.clip->length(), definition.loop, from, to,
-                               includeFrom, [&](const AnimationEvent& event) {
+    detail::ForEachPassedEvent(definition.clip->events(), definition.clip->length(), definition.loop, from,
+                               to, includeFrom, [&](const AnimationEvent& event) {
                                    pending_.push_back({layer, generation, event});
                                });
 }
@@ -677,7 +695,8 @@ void Animator::SampleState(int layer, int state, double time, Pose& out) {
     if (!clip) return;
     if (resolved.clipVersion != clip->version()) needsRebind_ = true;  // the clip grew new paths
     const double length = clip->length();
-    const float at = static_cast<float>(resolved.state->loop ? std::fmod(time, length) : std::min(time, length));
+    const float at =
+        static_cast<float>(resolved.state->loop ? std::fmod(time, length) : std::min(time, length));
     const auto& tracks = clip->transformCurves();
     const size_t trackCount = std::min(tracks.size(), resolved.trackBindings.size());
     for (size_t i = 0; i < trackCount; ++i) {
@@ -742,8 +761,13 @@ void Animator::ComposeAndApply() {
             if (additive) {
                 if (channels & kPosition) out.position += (in.position - rest.position) * w;
                 if (channels & kRotation)
-                    out.rotation = out.rotation * glm::slerp(Quat(1, 0, 0, 0), glm::inverse(rest.rotation) * in.rotation, w);
+                    out.rotation = out.rotation *
+                                   glm::slerp(Quat(1, 0, 0, 0), glm::inverse(rest.rotation) * in.rotation, w);
                 if (channels & kScale) out.scale += (in.scale - rest.scale) * w;
+            } else if (w >= 1) {
+                if (channels & kPosition) out.position = in.position;
+                if (channels & kRotation) out.rotation = in.rotation;
+                if (channels & kScale) out.scale = in.scale;
             } else {
                 if (channels & kPosition) out.position += (in.position - out.position) * w;
                 if (channels & kRotation) out.rotation = glm::slerp(out.rotation, in.rotation, w);
@@ -768,9 +792,13 @@ void Animator::ComposeAndApply() {
         const Pose::Bone& pose = final.bones[b];
         if ((binding.channels & kPosition) && target.localPosition() != pose.position)
             target.SetLocalPosition(pose.position);
-        if ((binding.channels & kRotation) && target.localRotation() != pose.rotation)
+        // The transform normalises what it is given, so compare rotations with a tolerance;
+        // a pose that holds still then leaves the transform's change stamp alone.
+        if ((binding.channels & kRotation) &&
+            std::abs(glm::dot(target.localRotation(), pose.rotation)) < kSameRotation)
             target.SetLocalRotation(pose.rotation);
-        if ((binding.channels & kScale) && target.localScale() != pose.scale) target.SetLocalScale(pose.scale);
+        if ((binding.channels & kScale) && target.localScale() != pose.scale)
+            target.SetLocalScale(pose.scale);
     }
     for (size_t f = 0; f < floatBindings_.size(); ++f) {
         auto* target = dynamic_cast<GameObject*>(Object::Lookup(floatBindings_[f].object));

@@ -29,10 +29,10 @@ enum class AnimatorUpdateMode : uint8_t {
 };
 
 struct AnimatorStateInfo {
-    std::string_view name;       // empty when the layer plays nothing
-    float length = 0;            // seconds of the state's clip at speed 1
-    float normalizedTime = 0;    // grows past 1: the whole part counts completed passes
-    float speed = 0;             // the state's rate now, parameters and animator speed included
+    std::string_view name;     // empty when the layer plays nothing
+    float length = 0;          // seconds of the state's clip at speed 1
+    float normalizedTime = 0;  // grows past 1: the whole part counts completed passes
+    float speed = 0;           // the state's rate now, parameters and animator speed included
     bool loop = false;
 };
 
@@ -132,8 +132,8 @@ class Animator : public Component {
 
     void AdvanceLayer(int layer, double seconds);
     bool ConditionsHold(const ResolvedTransition& transition) const;
-    bool TryTransitions(int layer, const std::vector<ResolvedTransition>& list, int fromState, double fromPrevious,
-                        double fromNow);
+    bool TryTransitions(int layer, const std::vector<ResolvedTransition>& list, int fromState,
+                        double fromPrevious, double fromNow);
     void TakeTransition(int layer, const ResolvedTransition& transition);
     float StateRate(int state, int layer) const;
     float StateLength(int layer, int state) const;

@@ -86,7 +86,8 @@ AnimatorController::AnimatorController(std::string name) : name_(std::move(name)
 }
 
 AnimatorParameter& AnimatorController::AddFloat(std::string name, float defaultValue) {
-    return parameters_.emplace_back(AnimatorParameter{std::move(name), AnimatorParameterType::Float, defaultValue});
+    return parameters_.emplace_back(
+        AnimatorParameter{std::move(name), AnimatorParameterType::Float, defaultValue});
 }
 AnimatorParameter& AnimatorController::AddInt(std::string name, int defaultValue) {
     return parameters_.emplace_back(

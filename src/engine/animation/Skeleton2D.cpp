@@ -44,8 +44,9 @@ SkeletonAnimation2D& SkeletonAnimation2D::TintSlot(std::string_view slot, Vec4Cu
     return *this;
 }
 
-SkeletonAnimation2D& SkeletonAnimation2D::AddEvent(float time, std::string eventName, std::string stringParameter,
-                                                   float floatParameter, int intParameter) {
+SkeletonAnimation2D& SkeletonAnimation2D::AddEvent(float time, std::string eventName,
+                                                   std::string stringParameter, float floatParameter,
+                                                   int intParameter) {
     AnimationEvent event{std::clamp(time, 0.0f, duration), std::move(eventName), std::move(stringParameter),
                          floatParameter, intParameter};
     auto at = std::upper_bound(events.begin(), events.end(), event.time,
@@ -64,7 +65,8 @@ SkeletonSkin2D& SkeletonSkin2D::Set(std::string slot, SpritePtr sprite) {
     return *this;
 }
 
-int Skeleton2D::AddBone(std::string boneName, std::string_view parent, Vec2 position, float rotation, Vec2 scale) {
+int Skeleton2D::AddBone(std::string boneName, std::string_view parent, Vec2 position, float rotation,
+                        Vec2 scale) {
     int parentIndex = -1;
     if (!parent.empty()) {
         parentIndex = FindBone(parent);

@@ -98,7 +98,8 @@ class Skeleton2D {
 
     // A parent must be added before its children; an empty or unknown parent makes a root
     // (unknown ones are logged).
-    int AddBone(std::string name, std::string_view parent, Vec2 position, float rotation = 0, Vec2 scale = Vec2(1));
+    int AddBone(std::string name, std::string_view parent, Vec2 position, float rotation = 0,
+                Vec2 scale = Vec2(1));
     // Slots draw in the order they are added. An unknown bone is logged and uses bone 0.
     Slot2D& AddSlot(std::string name, std::string_view bone, SpritePtr sprite = nullptr);
     // References stay valid while more animations and skins are added.

@@ -76,14 +76,14 @@ void SkeletonPlayer2D::SetSkeleton(Skeleton2DPtr skeleton) {
         for (const BoneTimeline2D& timeline : animation.bones) {
             resolved.bones.push_back(skeleton_->FindBone(timeline.bone));
             if (resolved.bones.back() < 0)
-                log::Warn("Skeleton {}: animation {} moves unknown bone {}", skeleton_->name(), animation.name,
-                          timeline.bone);
+                log::Warn("Skeleton {}: animation {} moves unknown bone {}", skeleton_->name(),
+                          animation.name, timeline.bone);
         }
         for (const SlotTimeline2D& timeline : animation.slots) {
             resolved.slots.push_back(skeleton_->FindSlot(timeline.slot));
             if (resolved.slots.back() < 0)
-                log::Warn("Skeleton {}: animation {} changes unknown slot {}", skeleton_->name(), animation.name,
-                          timeline.slot);
+                log::Warn("Skeleton {}: animation {} changes unknown slot {}", skeleton_->name(),
+                          animation.name, timeline.slot);
         }
     }
     Build();
@@ -153,7 +153,8 @@ bool SkeletonPlayer2D::SetSkin(std::string_view skin) {
     for (size_t i = 0; i < setupSprites_.size(); ++i) setupSprites_[i] = skeleton_->slots()[i].sprite;
     if (found)
         for (const auto& [slot, sprite] : found->attachments)
-            if (int index = skeleton_->FindSlot(slot); index >= 0) setupSprites_[static_cast<size_t>(index)] = sprite;
+            if (int index = skeleton_->FindSlot(slot); index >= 0)
+                setupSprites_[static_cast<size_t>(index)] = sprite;
     ApplyPose();
     return true;
 }
@@ -176,7 +177,8 @@ void SkeletonPlayer2D::Evaluate(float seconds) {
             // Each pass: its events, then its completion.
             double first = std::floor(before / duration);
             const double last = std::floor(time_ / duration);
-            if (last - first >= detail::kMaxEventPassesPerStep) first = last - detail::kMaxEventPassesPerStep + 1;
+            if (last - first >= detail::kMaxEventPassesPerStep)
+                first = last - detail::kMaxEventPassesPerStep + 1;
             for (double pass = first; pass <= last; ++pass) {
                 const double start = pass * duration, end = start + duration;
                 const double from = std::max(before, start), to = std::min(time_, end);
@@ -243,18 +245,21 @@ void SkeletonPlayer2D::ApplyPose() {
         auto* object = dynamic_cast<GameObject*>(Object::Lookup(slotObjects_[i]));
         if (!object) continue;
         const Slot2D& slot = slots[i];
-        const glm::mat3 m = world[static_cast<size_t>(slot.bone)] * Affine(slot.offset, slot.rotation, slot.scale);
+        const glm::mat3 m =
+            world[static_cast<size_t>(slot.bone)] * Affine(slot.offset, slot.rotation, slot.scale);
         // Back to position, rotation and scale; a shear from non-uniform parent scale is lost.
         const Vec2 axisX(m[0]), axisY(m[1]);
         const float scaleX = glm::length(axisX);
-        const float scaleY = scaleX > 0 ? (axisX.x * axisY.y - axisX.y * axisY.x) / scaleX : glm::length(axisY);
+        const float scaleY =
+            scaleX > 0 ? (axisX.x * axisY.y - axisX.y * axisY.x) / scaleX : glm::length(axisY);
         const float degrees = glm::degrees(std::atan2(axisX.y, axisX.x));
         Transform& target = object->transform();
         const Vec3 position(m[2].x, m[2].y, 0);
         const Quat rotation = QuatFromEuler({0, 0, degrees});
         const Vec3 scale(scaleX, scaleY, 1);
         if (target.localPosition() != position) target.SetLocalPosition(position);
-        if (glm::abs(glm::dot(target.localRotation(), rotation)) < 0.999999f) target.SetLocalRotation(rotation);
+        if (std::abs(glm::dot(target.localRotation(), rotation)) < 1 - 1e-7f)
+            target.SetLocalRotation(rotation);
         if (target.localScale() != scale) target.SetLocalScale(scale);
 
         if (shownSprites_[i] != sprites[i] || shownColors_[i] != colors[i]) {
@@ -293,7 +298,8 @@ void SkeletonPlayer2D::Dispatch() {
         if (notice.kind == kEvent) {
             std::vector<ObjectId> receivers;
             for (IAnimationEventReceiver* receiver : object.GetComponents<IAnimationEventReceiver>())
-                if (auto* component = dynamic_cast<Component*>(receiver)) receivers.push_back(component->Id());
+                if (auto* component = dynamic_cast<Component*>(receiver))
+                    receivers.push_back(component->Id());
             for (ObjectId id : receivers) {
                 auto* component = dynamic_cast<Component*>(Object::Lookup(id));
                 if (!component || !component->enabled()) continue;
@@ -302,8 +308,9 @@ void SkeletonPlayer2D::Dispatch() {
             }
             continue;
         }
-        std::function<void(const std::string&)> callback =
-            notice.kind == kStart ? onStart : notice.kind == kEnd ? onEnd : onComplete;
+        std::function<void(const std::string&)> callback = notice.kind == kStart ? onStart
+                                                           : notice.kind == kEnd ? onEnd
+                                                                                 : onComplete;
         if (callback) SafeCall("Skeleton notification", [&] { callback(notice.name); });
     }
 }

@@ -103,7 +103,8 @@ void LineRenderer::BuildBatch(const Camera* camera, WorldBatch& batch) const {
     for (size_t i = 0; i < n; ++i) {
         const Vec3& p = points[i];
         const float along = distance[i];
-        const float half = 0.5f * widthMultiplier * (widthCurve.empty() ? 1.0f : widthCurve.Evaluate(along / total));
+        const float half =
+            0.5f * widthMultiplier * (widthCurve.empty() ? 1.0f : widthCurve.Evaluate(along / total));
         const Color32 color = ToColor32([&] {
             const Color c = colorGradient.Evaluate(along / total);
             return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
@@ -113,7 +114,8 @@ void LineRenderer::BuildBatch(const Camera* camera, WorldBatch& batch) const {
         const Vec3 before = i > 0 ? segment[i - 1] : segment[n - 2];
         const Vec3 after = i + 1 < n ? segment[i] : segment[0];
         auto emit = [&](const Vec3& side, float scale) {
-            pairs.push_back({vertex(p - side * half * scale, along, 0, color), vertex(p + side * half * scale, along, 1, color)});
+            pairs.push_back({vertex(p - side * half * scale, along, 0, color),
+                             vertex(p + side * half * scale, along, 1, color)});
         };
         if (!interior) {
             const Vec3 direction = i == 0 ? segment.front() : segment.back();
@@ -127,7 +129,8 @@ void LineRenderer::BuildBatch(const Camera* camera, WorldBatch& batch) const {
             // Round the bend: fan the cross-section from the incoming to the outgoing side.
             const int steps = numCornerVertices + 1;
             for (int k = 0; k <= steps; ++k)
-                emit(SafeNormalize(glm::mix(sideBefore, sideAfter, static_cast<float>(k) / steps), sideAfter), 1);
+                emit(SafeNormalize(glm::mix(sideBefore, sideAfter, static_cast<float>(k) / steps), sideAfter),
+                     1);
             continue;
         }
         const Vec3 side = SafeNormalize(sideBefore + sideAfter, sideAfter);
@@ -136,7 +139,8 @@ void LineRenderer::BuildBatch(const Camera* camera, WorldBatch& batch) const {
     }
     for (size_t j = 0; j + 1 < pairs.size(); ++j) {
         const Pair a = pairs[j], b = pairs[j + 1];
-        for (uint32_t index : {a.left, a.right, b.right, a.left, b.right, b.left}) batch.indices.push_back(index);
+        for (uint32_t index : {a.left, a.right, b.right, a.left, b.right, b.left})
+            batch.indices.push_back(index);
     }
 
     if (!closed && numCapVertices > 0) {
@@ -151,7 +155,8 @@ void LineRenderer::BuildBatch(const Camera* camera, WorldBatch& batch) const {
                 const uint32_t next =
                     k == numCapVertices + 1
                         ? end.pair.left
-                        : vertex(end.point + (end.side * std::cos(angle) + outward * std::sin(angle)) * end.halfWidth,
+                        : vertex(end.point +
+                                     (end.side * std::cos(angle) + outward * std::sin(angle)) * end.halfWidth,
                                  end.along, 0.5f + 0.5f * std::cos(angle), end.color);
                 for (uint32_t index : {center, previous, next}) batch.indices.push_back(index);
                 previous = next;

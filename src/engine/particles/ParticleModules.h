@@ -106,9 +106,9 @@ struct VelocityOverLifetimeModule {
 
 struct LimitVelocityModule {
     bool enabled = false;
-    float limit = 1;     // units a second
-    float dampen = 1;    // share of the excess removed each step, 0..1
-    float drag = 0;      // per second, slowing every particle
+    float limit = 1;   // units a second
+    float dampen = 1;  // share of the excess removed each step, 0..1
+    float drag = 0;    // per second, slowing every particle
 };
 
 struct ColorOverLifetimeModule {

@@ -247,7 +247,8 @@ void ParticleSimulation::SampleShape(Random& random, Vec3& position, Vec3& direc
                 break;
             }
             case ParticleShapeType::Box:
-                position = {random.Range(-0.5f, 0.5f) * shape.boxSize.x, random.Range(-0.5f, 0.5f) * shape.boxSize.y,
+                position = {random.Range(-0.5f, 0.5f) * shape.boxSize.x,
+                            random.Range(-0.5f, 0.5f) * shape.boxSize.y,
                             random.Range(-0.5f, 0.5f) * shape.boxSize.z};
                 break;
             case ParticleShapeType::Circle: {
@@ -288,12 +289,14 @@ void ParticleSimulation::UpdateParticles(const EmitterPose& pose) {
         if (limitVelocity.enabled) {
             const float speed = glm::length(p.velocity);
             if (speed > limitVelocity.limit && speed > 0)
-                p.velocity *= 1 + (limitVelocity.limit / speed - 1) * std::clamp(limitVelocity.dampen, 0.0f, 1.0f);
+                p.velocity *=
+                    1 + (limitVelocity.limit / speed - 1) * std::clamp(limitVelocity.dampen, 0.0f, 1.0f);
             if (limitVelocity.drag > 0) p.velocity *= std::max(0.0f, 1 - limitVelocity.drag * dt);
         }
         Vec3 move = p.velocity;
         if (velocityOverLifetime.enabled) {
-            if (!velocityOverLifetime.speedModifier.empty()) move *= velocityOverLifetime.speedModifier.Evaluate(life);
+            if (!velocityOverLifetime.speedModifier.empty())
+                move *= velocityOverLifetime.speedModifier.Evaluate(life);
             Vec3 extra = velocityOverLifetime.linear.Evaluate(life);
             if (velocityOverLifetime.space != main.simulationSpace)
                 extra = local ? glm::inverse(pose.rotation) * extra : pose.rotation * extra;
@@ -346,15 +349,17 @@ void ParticleSimulation::ReportArrivals() {
 // ---------------------------------------------------------------- reading
 
 Vec3 ParticleSimulation::WorldPosition(const Particle& particle, const EmitterPose& pose) const {
-    return main.simulationSpace == ParticleSpace::Local ? pose.TransformPoint(particle.position) : particle.position;
+    return main.simulationSpace == ParticleSpace::Local ? pose.TransformPoint(particle.position)
+                                                        : particle.position;
 }
 
 int ParticleSimulation::FrameOf(const Particle& particle) const {
     if (!textureSheet.enabled) return 0;
     const int frames = std::max(textureSheet.tilesX, 1) * std::max(textureSheet.tilesY, 1);
     const float life = std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f);
-    const float progress =
-        textureSheet.frameOverTime.empty() ? life : std::clamp(textureSheet.frameOverTime.Evaluate(life), 0.0f, 1.0f);
+    const float progress = textureSheet.frameOverTime.empty()
+                               ? life
+                               : std::clamp(textureSheet.frameOverTime.Evaluate(life), 0.0f, 1.0f);
     const float frame = particle.startFrame + progress * frames * std::max(textureSheet.cycles, 1);
     const int index = static_cast<int>(std::floor(frame)) % frames;
     return index < 0 ? index + frames : index;

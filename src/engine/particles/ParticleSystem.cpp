@@ -27,7 +27,8 @@ void ForSystems(ParticleSystem& self, bool withChildren, F&& action) {
         action(self);
         return;
     }
-    for (ParticleSystem* system : self.gameObject().GetComponentsInChildren<ParticleSystem>(true)) action(*system);
+    for (ParticleSystem* system : self.gameObject().GetComponentsInChildren<ParticleSystem>(true))
+        action(*system);
 }
 
 }  // namespace
@@ -137,9 +138,8 @@ void ParticleSystem::BuildBatch(const Camera* camera, WorldBatch& batch) const {
         const int frame = simulation.FrameOf(p);
         const float u0 = static_cast<float>(frame % tilesX) / tilesX, u1 = u0 + 1.0f / tilesX;
         const float v1 = 1.0f - static_cast<float>(frame / tilesX) / tilesY, v0 = v1 - 1.0f / tilesY;
-        const Color32 color =
-            ToColor32({p.color.r * renderer.tint.r, p.color.g * renderer.tint.g, p.color.b * renderer.tint.b,
-                       p.color.a * renderer.tint.a});
+        const Color32 color = ToColor32({p.color.r * renderer.tint.r, p.color.g * renderer.tint.g,
+                                         p.color.b * renderer.tint.b, p.color.a * renderer.tint.a});
         const uint32_t first = static_cast<uint32_t>(batch.vertices.size());
         batch.vertices.push_back({corners[0], {u0, v0}, color});
         batch.vertices.push_back({corners[1], {u1, v0}, color});

@@ -22,9 +22,9 @@ namespace engine {
 class Camera;
 
 enum class ParticleRenderMode : uint8_t {
-    Billboard,           // faces the camera
-    StretchedBillboard,  // faces the camera, drawn out behind along the velocity
-    HorizontalBillboard, // lies flat, facing up
+    Billboard,            // faces the camera
+    StretchedBillboard,   // faces the camera, drawn out behind along the velocity
+    HorizontalBillboard,  // lies flat, facing up
 };
 
 enum class ParticleStopBehavior : uint8_t { StopEmitting, StopEmittingAndClear };
@@ -32,7 +32,7 @@ enum class ParticleStopBehavior : uint8_t { StopEmitting, StopEmittingAndClear }
 struct ParticleRendererSettings {
     bool enabled = true;
     ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
-    TexturePtr texture;  // white when empty; texture-sheet frames are tiles of it
+    TexturePtr texture;                      // white when empty; texture-sheet frames are tiles of it
     Shading shading = Shading::Transparent;  // Transparent or Additive
     Color tint;                              // multiplies every particle's colour
     float lengthScale = 2;                   // stretched: length in particle sizes

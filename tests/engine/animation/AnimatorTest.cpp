@@ -138,7 +138,6 @@ void PrintTo(const EventCase& c, std::ostream* out) {
     *out << c.what;
 }
 
-
 class AnimatorEvents : public AnimatorTest, public ::testing::WithParamInterface<EventCase> {};
 
 TEST_P(AnimatorEvents, AreRaisedOncePerPassWhateverTheStep) {
@@ -156,14 +155,13 @@ TEST_P(AnimatorEvents, AreRaisedOncePerPassWhateverTheStep) {
     EXPECT_EQ(heard.front(), "start") << "in playback order";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, AnimatorEvents,
-                         ::testing::Values(EventCase{"looping, small steps", true, kStep, 40, 3, 3, 2},
-                                           EventCase{"looping, one step over two and a half passes", true, 2.5, 1,
-                                                     3, 3, 2},
-                                           EventCase{"looping, half-pass steps", true, 0.5, 5, 3, 3, 2},
-                                           EventCase{"once, small steps far past the end", false, kStep, 80, 1,
-                                                     1, 1},
-                                           EventCase{"once, one big step", false, 5, 1, 1, 1, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, AnimatorEvents,
+    ::testing::Values(EventCase{"looping, small steps", true, kStep, 40, 3, 3, 2},
+                      EventCase{"looping, one step over two and a half passes", true, 2.5, 1, 3, 3, 2},
+                      EventCase{"looping, half-pass steps", true, 0.5, 5, 3, 3, 2},
+                      EventCase{"once, small steps far past the end", false, kStep, 80, 1, 1, 1},
+                      EventCase{"once, one big step", false, 5, 1, 1, 1, 1}));
 
 TEST_F(AnimatorTest, AReceiverMayDestroyItsObjectFromInsideAnEvent) {
     auto clip = Hold("Clip", 0);

@@ -16,7 +16,6 @@ void PrintTo(const CurveCase& c, std::ostream* out) {
     *out << c.what;
 }
 
-
 class CurveSampling : public ::testing::TestWithParam<CurveCase> {};
 
 TEST_P(CurveSampling, GivesTheValueAtATime) {
@@ -32,7 +31,8 @@ const AnimationCurve kUnsorted{{1, 4}, {0, 2}, {0.5f, 0}};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CurveSampling,
-    ::testing::Values(CurveCase{"linear halfway", kRamp, 0.5f, 5}, CurveCase{"linear quarter", kRamp, 0.25f, 2.5f},
+    ::testing::Values(CurveCase{"linear halfway", kRamp, 0.5f, 5},
+                      CurveCase{"linear quarter", kRamp, 0.25f, 2.5f},
                       CurveCase{"holds the first key before it", kRamp, -3, 0},
                       CurveCase{"holds the last key after it", kRamp, 7, 10},
                       CurveCase{"smooth two keys ease in and out", kSmoothRamp, 0.25f, 10 * 0.15625f},

@@ -66,7 +66,8 @@ TEST_F(SkeletonPlayer2DTest, PosesSlotObjectsFromTheirBonesAndShowsTheirSprites)
     auto* probe = hand->AddComponent<SlotProbe>();
     player->SetSkin("gold");  // poses at once
     EXPECT_EQ(probe->sprite, closed) << "a view added after the slot was made still hears it";
-    EXPECT_EQ(badge->transform().GetChild(2)->gameObject().name(), "hand") << "slots in draw order, above the rest";
+    EXPECT_EQ(badge->transform().GetChild(2)->gameObject().name(), "hand")
+        << "slots in draw order, above the rest";
 
     player->Play("wave", false);
     Frames(8);

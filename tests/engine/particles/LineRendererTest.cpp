@@ -34,7 +34,6 @@ void PrintTo(const ShapeCase& c, std::ostream* out) {
     *out << c.what;
 }
 
-
 class LineShapes : public LineRendererTest, public ::testing::WithParamInterface<ShapeCase> {};
 
 TEST_P(LineShapes, HaveTheVerticesTheirPointsCornersAndCapsNeed) {

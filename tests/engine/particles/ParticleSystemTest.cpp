@@ -57,7 +57,6 @@ void PrintTo(const CountCase& c, std::ostream* out) {
     *out << c.what;
 }
 
-
 class ParticleCounts : public ParticleTest, public ::testing::WithParamInterface<CountCase> {};
 
 TEST_P(ParticleCounts, FollowRatesAndBurstsOverTime) {
@@ -82,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CountCase{"ten a second for a second", 10, {}, true, 5, 16, 10},
                       CountCase{"a non-looping cycle stops emitting", 10, {}, false, 1, 48, 10},
                       CountCase{"a burst at the start", 0, {{0, 30}}, false, 1, 8, 30},
-                      CountCase{"a burst repeating within its cycle", 0, {{0.25f, 5, 3, 0.25f}}, false, 1, 16, 15},
+                      CountCase{
+                          "a burst repeating within its cycle", 0, {{0.25f, 5, 3, 0.25f}}, false, 1, 16, 15},
                       CountCase{"a burst in every loop", 0, {{0, 4}}, true, 1, 40, 12},
                       CountCase{"two a unit of travel", 0, {}, true, 5, 16, 16, 0.5f, 2},
                       CountCase{"capped by the maximum", 100, {}, true, 5, 16, 20, 0, 0, 20}));
@@ -114,7 +114,9 @@ TEST_F(ParticleTest, LocalParticlesMoveWithTheEmitterAndWorldParticlesStayBehind
     Frames(1);
     for (ParticleSystem* system : {local, world_}) system->transform().SetPosition({5, 0, 0});
     Frames(1);
-    auto placed = [](const ParticleSystem* s) { return s->simulation.WorldPosition(s->simulation.particles()[0], s->pose()); };
+    auto placed = [](const ParticleSystem* s) {
+        return s->simulation.WorldPosition(s->simulation.particles()[0], s->pose());
+    };
     EXPECT_FLOAT_EQ(placed(local).x, 5);
     EXPECT_FLOAT_EQ(placed(world_).x, 0);
 }

@@ -25,9 +25,9 @@ constexpr int kWarmUpFrames = 90;
 constexpr int kSwitchEveryFrames = 20;  // then a tenth of the crowd starts or stops walking
 
 // The shared rig: 15 parts below the character's root.
-const char* const kParts[] = {"Body",           "Body/Head",      "Body/Head/EarL", "Body/Head/EarR",
-                              "Body/Head/EyeL", "Body/Head/EyeR", "Body/ArmL",      "Body/ArmL/HandL",
-                              "Body/ArmR",      "Body/ArmR/HandR", "Body/LegL",     "Body/LegL/FootL",
+const char* const kParts[] = {"Body",           "Body/Head",       "Body/Head/EarL", "Body/Head/EarR",
+                              "Body/Head/EyeL", "Body/Head/EyeR",  "Body/ArmL",      "Body/ArmL/HandL",
+                              "Body/ArmR",      "Body/ArmR/HandR", "Body/LegL",      "Body/LegL/FootL",
                               "Body/LegR",      "Body/LegR/FootR", "Body/Tail"};
 
 AnimationClipPtr MakeClip(const char* name, float length, float swing, float bounce) {
@@ -41,10 +41,12 @@ AnimationClipPtr MakeClip(const char* name, float length, float swing, float bou
                                         {length, {0, 0, 0}}},
                                        Interpolation::Smooth));
     }
-    clip->SetPosition("Body", Vec3Curve({{0, {0, 1, 0}}, {length * 0.5f, {0, 1 + bounce, 0}}, {length, {0, 1, 0}}},
-                                        Interpolation::Smooth));
-    clip->SetScale("Body", Vec3Curve({{0, Vec3(1)}, {length * 0.5f, {1.03f, 0.97f, 1.03f}}, {length, Vec3(1)}},
-                                     Interpolation::Smooth));
+    clip->SetPosition("Body",
+                      Vec3Curve({{0, {0, 1, 0}}, {length * 0.5f, {0, 1 + bounce, 0}}, {length, {0, 1, 0}}},
+                                Interpolation::Smooth));
+    clip->SetScale("Body",
+                   Vec3Curve({{0, Vec3(1)}, {length * 0.5f, {1.03f, 0.97f, 1.03f}}, {length, Vec3(1)}},
+                             Interpolation::Smooth));
     clip->AddEvent(length * 0.5f, "footstep");
     return clip;
 }
@@ -61,13 +63,15 @@ AnimatorControllerPtr MakeController() {
 
 Animator* MakeCharacter(World& world, const AnimatorControllerPtr& controller, int index) {
     GameObject* root = world.CreateGameObject("Guest");
-    root->transform().SetPosition({static_cast<float>(index % 10) * 2, 0, static_cast<float>(index / 10) * 2});
+    root->transform().SetPosition(
+        {static_cast<float>(index % 10) * 2, 0, static_cast<float>(index / 10) * 2});
     for (const char* path : kParts) {
         const std::string_view full(path);
         const size_t slash = full.rfind('/');
         Transform* parent = slash == std::string_view::npos ? &root->transform()
                                                             : root->transform().Find(full.substr(0, slash));
-        world.CreateGameObject(std::string(full.substr(slash == std::string_view::npos ? 0 : slash + 1)), parent);
+        world.CreateGameObject(std::string(full.substr(slash == std::string_view::npos ? 0 : slash + 1)),
+                               parent);
     }
     auto* animator = root->AddComponent<Animator>();
     animator->SetController(controller);
