@@ -13,7 +13,6 @@
 //   animator->CrossFade("Attack", 0.05f);
 //   animator->SetFloat("attackSpeed", 1.5f);
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +27,7 @@ enum class AnimatorUpdateMode : uint8_t {
     Unscaled,  // real time: popups, the egg stage
 };
 
+// A snapshot of a layer; `name` points into the controller and lives as long as it does.
 struct AnimatorStateInfo {
     std::string_view name;     // empty when the layer plays nothing
     float length = 0;          // seconds of the state's clip at speed 1
