@@ -105,7 +105,7 @@ void CrowdFrame(benchmark::State& state) {
     const bool drawing = state.range(0) != 0;
     World world;
     world.AddService<AnimationService>();
-    auto& particles = world.AddService<ParticleService>();
+    world.AddService<ParticleService>();
     GameObject* eye = world.CreateGameObject("Camera");
     eye->SetTag("MainCamera");
     eye->AddComponent<Camera>();
@@ -140,7 +140,6 @@ void CrowdFrame(benchmark::State& state) {
     Graphics::SetDrawing(false);
     state.counters["characters"] = kCharacters;
     state.counters["particles"] = live;
-    state.counters["batches"] = benchmark::Counter(static_cast<double>(particles.batchesBuilt()));
 }
 
 BENCHMARK(CrowdFrame)->Arg(0)->Arg(1)->ArgName("drawing")->Unit(benchmark::kMicrosecond);
