@@ -1,10 +1,12 @@
 #include "app/GameHost.h"
 
+#include "engine/animation/AnimationService.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioService.h"
 #include "engine/base/Log.h"
 #include "engine/device/Platform.h"
 #include "engine/input/Input.h"
+#include "engine/particles/ParticleService.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/store/KeyValueStore.h"
