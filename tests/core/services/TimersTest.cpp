@@ -61,3 +61,12 @@ TEST_F(TimersTest, CooldownsCountDownPauseAndLogThrowingUpdates) {
 }
 
 }  // namespace
+
+#include "core/services/Launch.h"
+
+TEST(Launch, QualityFollowsProcessorsAndMemory) {
+    const struct {
+        int processors, memory, level;
+    } cases[] = {{6, 4000, 1}, {6, 4001, 2}, {2, 8000, 0}, {3, 2001, 1}, {3, 2000, 0}, {8, 16000, 2}};
+    for (const auto& c : cases) EXPECT_EQ(AutoChangeGraphics::QualityFor(c.processors, c.memory), c.level);
+}
