@@ -1,0 +1,112 @@
+#pragma once
+// A handle to a running tween: a value that changes over time from a start to an end,
+// or a sequence of such tweens. The handle is a small value; the tween itself lives in
+// the world's TweenService, which ticks it in the frame's tween phase. Every operation
+// on a handle whose tween is gone (killed, completed with auto-kill, or dead with its
+// owner) does nothing, so game code may keep handles without checking them.
+//
+// Create tweens through `Tweens` (values, transform shorthands, text, sequences). Setup
+// calls chain: `Tweens::Move(t, to, 0.5f).SetEase(Ease::OutBack).OnComplete(done);`.
+//
+// Every operation may be called from inside any tween's callbacks, including the
+// tween's own: killing it, restarting it, reversing it, or destroying its owner. An
+// operation that takes a tween over from inside one of its callbacks (pause, kill,
+// rewind, goto...) stops what the tick was about to do next: pausing inside the last
+// setter of a tween leaves it uncompleted.
+#include <cstdint>
+#include <functional>
+
+#include "engine/scene/Object.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenValue.h"
+
+namespace engine {
+
+enum class LoopType : uint8_t {
+    Restart,      // every loop runs from start to end
+    Yoyo,         // odd loops run back from end to start
+    Incremental,  // every loop adds the whole change again (value tweens only)
+};
+
+inline constexpr int kInfiniteLoops = -1;
+
+class Tween {
+  public:
+    using Callback = std::function<void()>;
+
+    Tween() = default;
+
+    // Setup. Delay and duration are seconds of the tween's clock: scaled game time, or
+    // real time after SetUpdate(true).
+    Tween& SetEase(Ease ease, const EaseParams& params = {});
+    Tween& SetDelay(float seconds);
+    // Loops in all (1 plays once), or kInfiniteLoops. A sequence inside a sequence cannot loop forever.
+    Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
+    // True: the tween counts real time, so it runs on while the time scale is 0.
+    Tween& SetUpdate(bool realTime);
+    // True by default: the tween is killed once it completes. Reusable tweens set false.
+    Tween& SetAutoKill(bool autoKill);
+    // The tween also dies, silently, with `owner`, besides the owner or target it was made for.
+    Tween& SetLink(const Object& owner);
+    // The end value is read as an offset from the start value.
+    Tween& SetRelative(bool relative = true);
+
+    // Callbacks replace any set before. They run guarded: a throw is a logged error.
+    Tween& OnStart(Callback call);         // leaves its start, after the delay (again after a rewind)
+    Tween& OnPlay(Callback call);          // goes from paused to playing
+    Tween& OnUpdate(Callback call);        // after every change of its value
+    Tween& OnStepComplete(Callback call);  // at the end of every loop
+    Tween& OnComplete(Callback call);      // reaches its end playing forward
+    Tween& OnRewind(Callback call);        // back at its start, by Rewind or by playing backwards
+    Tween& OnKill(Callback call);          // killed by Kill, KillAll or auto-kill; never when its owner dies
+
+    // Control. A tween inside a sequence is controlled through its sequence only.
+    void Play();
+    void Pause();
+    void TogglePause();
+    void PlayForward();
+    // Runs back toward the start, where it raises OnRewind and pauses.
+    void PlayBackwards();
+    // Back to the start and paused; raises OnRewind when it had left the start.
+    void Rewind(bool includeDelay = true);
+    // From the start, playing; raises OnPlay, not OnRewind.
+    void Restart(bool includeDelay = true);
+    // To the end at once, with OnUpdate and OnComplete. An endless tween has no end and is left as it is.
+    void Complete();
+    // Ends the tween (after completing it when asked), raising OnKill.
+    void Kill(bool complete = false);
+    // To `seconds` (loops included, delay excluded), raising the callbacks it passes; then
+    // playing or paused as asked.
+    void Goto(float seconds, bool andPlay = false);
+
+    // Changes of values keep the tween's time: a tween whose end moves every frame still
+    // arrives at its end on time. Pass a duration of 0 or more to change that too.
+    Tween& ChangeEndValue(const TweenValue& end, float newDurationSeconds = -1);
+    Tween& ChangeStartValue(const TweenValue& start, float newDurationSeconds = -1);
+    Tween& ChangeValues(const TweenValue& start, const TweenValue& end, float newDurationSeconds = -1);
+
+    // Queries.
+    bool IsActive() const;    // alive: not killed and its owner alive
+    bool IsPlaying() const;   // active and not paused
+    bool IsComplete() const;  // active and at its end
+    bool IsBackwards() const;
+    // Seconds played, delay excluded; with loops, or within the current loop.
+    float Elapsed(bool includeLoops = true) const;
+    // Seconds of one loop, or of all loops (infinity for endless loops); delay excluded.
+    float Duration(bool includeLoops = true) const;
+    int CompletedLoops() const;
+    float Delay() const;
+
+    explicit operator bool() const { return IsActive(); }
+    bool operator==(const Tween&) const = default;
+
+  private:
+    friend class TweenService;
+    friend class Sequence;
+    Tween(uint32_t slot, uint32_t generation) : slot_(slot), generation_(generation) {}
+
+    uint32_t slot_ = 0;
+    uint32_t generation_ = 0;  // 0 never names a tween
+};
+
+}  // namespace engine
