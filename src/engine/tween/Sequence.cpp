@@ -68,25 +68,25 @@ void Shift(TweenCore& sequence, double seconds) {
 
 }  // namespace
 
-Sequence& Sequence::Append(Tween tween) {
+Sequence Sequence::Append(Tween tween) const {
     if (TweenCore* core = Open(*this))
         if (TweenCore* child = Nestable(*core, tween)) Place(*core, *child, core->duration);
     return *this;
 }
 
-Sequence& Sequence::Join(Tween tween) {
+Sequence Sequence::Join(Tween tween) const {
     if (TweenCore* core = Open(*this))
         if (TweenCore* child = Nestable(*core, tween)) Place(*core, *child, core->lastStart);
     return *this;
 }
 
-Sequence& Sequence::Insert(float seconds, Tween tween) {
+Sequence Sequence::Insert(float seconds, Tween tween) const {
     if (TweenCore* core = Open(*this))
         if (TweenCore* child = Nestable(*core, tween)) Place(*core, *child, std::max(0.0f, seconds));
     return *this;
 }
 
-Sequence& Sequence::Prepend(Tween tween) {
+Sequence Sequence::Prepend(Tween tween) const {
     if (TweenCore* core = Open(*this))
         if (TweenCore* child = Nestable(*core, tween)) {
             Shift(*core, Span(*child));
@@ -95,22 +95,22 @@ Sequence& Sequence::Prepend(Tween tween) {
     return *this;
 }
 
-Sequence& Sequence::AppendInterval(float seconds) {
+Sequence Sequence::AppendInterval(float seconds) const {
     if (TweenCore* core = Open(*this)) core->duration += std::max(0.0f, seconds);
     return *this;
 }
 
-Sequence& Sequence::PrependInterval(float seconds) {
+Sequence Sequence::PrependInterval(float seconds) const {
     if (TweenCore* core = Open(*this)) Shift(*core, std::max(0.0f, seconds));
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(Callback call) {
+Sequence Sequence::AppendCallback(Callback call) const {
     if (TweenCore* core = Open(*this)) InsertCallback(static_cast<float>(core->duration), std::move(call));
     return *this;
 }
 
-Sequence& Sequence::InsertCallback(float seconds, Callback call) {
+Sequence Sequence::InsertCallback(float seconds, Callback call) const {
     TweenCore* core = Open(*this);
     if (!core) return *this;
     auto callback = std::make_unique<TweenCore>(core->service, TweenCore::Type::Callback);

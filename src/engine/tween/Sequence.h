@@ -20,17 +20,17 @@ class Sequence : public Tween {
     Sequence() = default;
 
     // After everything added so far.
-    Sequence& Append(Tween tween);
+    Sequence Append(Tween tween) const;
     // At the same time as the tween added last (at 0 when none).
-    Sequence& Join(Tween tween);
+    Sequence Join(Tween tween) const;
     // At `seconds` from the sequence's start.
-    Sequence& Insert(float seconds, Tween tween);
+    Sequence Insert(float seconds, Tween tween) const;
     // Before everything added so far, which moves later by the tween's length.
-    Sequence& Prepend(Tween tween);
-    Sequence& AppendInterval(float seconds);
-    Sequence& PrependInterval(float seconds);
-    Sequence& AppendCallback(Callback call);
-    Sequence& InsertCallback(float seconds, Callback call);
+    Sequence Prepend(Tween tween) const;
+    Sequence AppendInterval(float seconds) const;
+    Sequence PrependInterval(float seconds) const;
+    Sequence AppendCallback(Callback call) const;
+    Sequence InsertCallback(float seconds, Callback call) const;
 
   private:
     friend class Tweens;

@@ -34,7 +34,7 @@ TweenCore::CallbackPtr Share(Tween::Callback call) {
 
 // ---------------------------------------------------------------- setup
 
-Tween& Tween::SetEase(Ease ease, const EaseParams& params) {
+Tween Tween::SetEase(Ease ease, const EaseParams& params) const {
     if (TweenCore* core = Find(*this)) {
         core->ease = ease;
         core->easeParams = params;
@@ -42,12 +42,12 @@ Tween& Tween::SetEase(Ease ease, const EaseParams& params) {
     return *this;
 }
 
-Tween& Tween::SetDelay(float seconds) {
+Tween Tween::SetDelay(float seconds) const {
     if (TweenCore* core = Find(*this)) core->delay = std::max(0.0f, seconds);
     return *this;
 }
 
-Tween& Tween::SetLoops(int loops, LoopType type) {
+Tween Tween::SetLoops(int loops, LoopType type) const {
     if (TweenCore* core = Find(*this)) {
         if (loops < 0 && core->Nested()) {
             log::Warn("A tween inside a sequence cannot loop forever; it plays once");
@@ -59,75 +59,76 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
     return *this;
 }
 
-Tween& Tween::SetUpdate(bool realTime) {
+Tween Tween::SetUpdate(bool realTime) const {
     if (TweenCore* core = Find(*this)) core->realTime = realTime;
     return *this;
 }
 
-Tween& Tween::SetAutoKill(bool autoKill) {
+Tween Tween::SetAutoKill(bool autoKill) const {
     if (TweenCore* core = Find(*this)) core->autoKill = autoKill;
     return *this;
 }
 
-Tween& Tween::SetLink(const Object& owner) {
+Tween Tween::SetLink(const Object& owner) const {
     if (TweenCore* core = Find(*this)) core->link = owner.Id();
     return *this;
 }
 
-Tween& Tween::SetRelative(bool relative) {
+Tween Tween::SetRelative(bool relative) const {
     if (TweenCore* core = Find(*this); core && core->track) core->track->SetRelative(relative);
     return *this;
 }
 
-Tween& Tween::OnStart(Callback call) {
+Tween Tween::OnStart(Callback call) const {
     if (TweenCore* core = Find(*this)) core->onStart = Share(std::move(call));
     return *this;
 }
-Tween& Tween::OnPlay(Callback call) {
+Tween Tween::OnPlay(Callback call) const {
     if (TweenCore* core = Find(*this)) core->onPlay = Share(std::move(call));
     return *this;
 }
-Tween& Tween::OnUpdate(Callback call) {
+Tween Tween::OnUpdate(Callback call) const {
     if (TweenCore* core = Find(*this)) core->onUpdate = Share(std::move(call));
     return *this;
 }
-Tween& Tween::OnStepComplete(Callback call) {
+Tween Tween::OnStepComplete(Callback call) const {
     if (TweenCore* core = Find(*this)) core->onStepComplete = Share(std::move(call));
     return *this;
 }
-Tween& Tween::OnComplete(Callback call) {
+Tween Tween::OnComplete(Callback call) const {
     if (TweenCore* core = Find(*this)) core->onComplete = Share(std::move(call));
     return *this;
 }
-Tween& Tween::OnRewind(Callback call) {
+Tween Tween::OnRewind(Callback call) const {
     if (TweenCore* core = Find(*this)) core->onRewind = Share(std::move(call));
     return *this;
 }
-Tween& Tween::OnKill(Callback call) {
+Tween Tween::OnKill(Callback call) const {
     if (TweenCore* core = Find(*this)) core->onKill = Share(std::move(call));
     return *this;
 }
 
 // ---------------------------------------------------------------- control
 
-void Tween::Play() {
+void Tween::Play() const {
     TweenCore* core = Controllable(*this, "Play");
     if (!core || core->playing) return;
     if (core->backwards ? core->position <= 0 && !core->runStarted : core->complete) return;  // nowhere to go
     core->playing = true;
     core->playPending = false;
+    core->service.Hold(*core);
     const uint32_t v = ++core->version;
     core->Raise(core->onPlay, v);
 }
 
-void Tween::Pause() {
+void Tween::Pause() const {
     TweenCore* core = Controllable(*this, "Pause");
     if (!core || !core->playing) return;
     core->playing = false;
     ++core->version;
 }
 
-void Tween::TogglePause() {
+void Tween::TogglePause() const {
     TweenCore* core = Controllable(*this, "TogglePause");
     if (!core) return;
     if (core->playing)
@@ -136,7 +137,7 @@ void Tween::TogglePause() {
         Play();
 }
 
-void Tween::PlayForward() {
+void Tween::PlayForward() const {
     TweenCore* core = Controllable(*this, "PlayForward");
     if (!core) return;
     if (core->backwards) {
@@ -146,7 +147,7 @@ void Tween::PlayForward() {
     Play();
 }
 
-void Tween::PlayBackwards() {
+void Tween::PlayBackwards() const {
     TweenCore* core = Controllable(*this, "PlayBackwards");
     if (!core) return;
     if (!core->backwards) {
@@ -156,7 +157,7 @@ void Tween::PlayBackwards() {
     Play();
 }
 
-void Tween::Rewind(bool includeDelay) {
+void Tween::Rewind(bool includeDelay) const {
     TweenCore* core = Controllable(*this, "Rewind");
     if (!core) return;
     const bool away = core->position > 0 || core->runStarted || core->complete;
@@ -168,7 +169,7 @@ void Tween::Rewind(bool includeDelay) {
     if (away) core->Raise(core->onRewind, v);
 }
 
-void Tween::Restart(bool includeDelay) {
+void Tween::Restart(bool includeDelay) const {
     TweenCore* core = Controllable(*this, "Restart");
     if (!core) return;
     const uint32_t v = ++core->version;
@@ -176,10 +177,11 @@ void Tween::Restart(bool includeDelay) {
     core->ResetSilently(includeDelay);
     core->playing = true;
     core->playPending = false;
+    core->service.Hold(*core);
     core->Raise(core->onPlay, v);
 }
 
-void Tween::Complete() {
+void Tween::Complete() const {
     TweenCore* core = Controllable(*this, "Complete");
     if (!core || core->complete || core->loops < 0) return;
     ++core->version;
@@ -188,7 +190,7 @@ void Tween::Complete() {
     core->MoveTo(core->TotalDuration(), true);
 }
 
-void Tween::Kill(bool complete) {
+void Tween::Kill(bool complete) const {
     TweenCore* core = Find(*this);
     if (!core) return;
     if (complete && !core->Nested()) {
@@ -199,7 +201,7 @@ void Tween::Kill(bool complete) {
     core->service.Kill(*core, true);
 }
 
-void Tween::Goto(float seconds, bool andPlay) {
+void Tween::Goto(float seconds, bool andPlay) const {
     TweenCore* core = Controllable(*this, "Goto");
     if (!core) return;
     const uint32_t v = ++core->version;
@@ -213,7 +215,7 @@ void Tween::Goto(float seconds, bool andPlay) {
 
 // ---------------------------------------------------------------- values
 
-Tween& Tween::ChangeEndValue(const TweenValue& end, float newDurationSeconds) {
+Tween Tween::ChangeEndValue(const TweenValue& end, float newDurationSeconds) const {
     TweenCore* core = Find(*this);
     if (!core) return *this;
     if (!core->track || !core->track->SetEnd(end)) log::Error("ChangeEndValue: the tween has no such value");
@@ -221,7 +223,7 @@ Tween& Tween::ChangeEndValue(const TweenValue& end, float newDurationSeconds) {
     return *this;
 }
 
-Tween& Tween::ChangeStartValue(const TweenValue& start, float newDurationSeconds) {
+Tween Tween::ChangeStartValue(const TweenValue& start, float newDurationSeconds) const {
     TweenCore* core = Find(*this);
     if (!core) return *this;
     if (!core->track || !core->track->SetStart(start)) log::Error("ChangeStartValue: the tween has no such value");
@@ -229,7 +231,7 @@ Tween& Tween::ChangeStartValue(const TweenValue& start, float newDurationSeconds
     return *this;
 }
 
-Tween& Tween::ChangeValues(const TweenValue& start, const TweenValue& end, float newDurationSeconds) {
+Tween Tween::ChangeValues(const TweenValue& start, const TweenValue& end, float newDurationSeconds) const {
     ChangeStartValue(start, newDurationSeconds);
     return ChangeEndValue(end);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A handle to a running tween: a value that changes over time from a start to an end,
-// or a sequence of such tweens. The handle is a small value; the tween itself lives in
-// the world's TweenService, which ticks it in the frame's tween phase. Every operation
+// or a sequence of such tweens. The handle is a small value, copied freely like a
+// pointer (a const handle still controls its tween); the tween itself lives in the
+// world's TweenService, which ticks it in the frame's tween phase. Every operation
 // on a handle whose tween is gone (killed, completed with auto-kill, or dead with its
 // owner) does nothing, so game code may keep handles without checking them.
 //
@@ -38,52 +39,52 @@ class Tween {
 
     // Setup. Delay and duration are seconds of the tween's clock: scaled game time, or
     // real time after SetUpdate(true).
-    Tween& SetEase(Ease ease, const EaseParams& params = {});
-    Tween& SetDelay(float seconds);
+    Tween SetEase(Ease ease, const EaseParams& params = {}) const;
+    Tween SetDelay(float seconds) const;
     // Loops in all (1 plays once), or kInfiniteLoops. A sequence inside a sequence cannot loop forever.
-    Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
+    Tween SetLoops(int loops, LoopType type = LoopType::Restart) const;
     // True: the tween counts real time, so it runs on while the time scale is 0.
-    Tween& SetUpdate(bool realTime);
+    Tween SetUpdate(bool realTime) const;
     // True by default: the tween is killed once it completes. Reusable tweens set false.
-    Tween& SetAutoKill(bool autoKill);
+    Tween SetAutoKill(bool autoKill) const;
     // The tween also dies, silently, with `owner`, besides the owner or target it was made for.
-    Tween& SetLink(const Object& owner);
+    Tween SetLink(const Object& owner) const;
     // The end value is read as an offset from the start value.
-    Tween& SetRelative(bool relative = true);
+    Tween SetRelative(bool relative = true) const;
 
     // Callbacks replace any set before. They run guarded: a throw is a logged error.
-    Tween& OnStart(Callback call);         // leaves its start, after the delay (again after a rewind)
-    Tween& OnPlay(Callback call);          // goes from paused to playing
-    Tween& OnUpdate(Callback call);        // after every change of its value
-    Tween& OnStepComplete(Callback call);  // at the end of every loop
-    Tween& OnComplete(Callback call);      // reaches its end playing forward
-    Tween& OnRewind(Callback call);        // back at its start, by Rewind or by playing backwards
-    Tween& OnKill(Callback call);          // killed by Kill, KillAll or auto-kill; never when its owner dies
+    Tween OnStart(Callback call) const;         // leaves its start, after the delay (again after a rewind)
+    Tween OnPlay(Callback call) const;          // goes from paused to playing
+    Tween OnUpdate(Callback call) const;        // after every change of its value
+    Tween OnStepComplete(Callback call) const;  // at the end of every loop
+    Tween OnComplete(Callback call) const;      // reaches its end playing forward
+    Tween OnRewind(Callback call) const;        // back at its start, by Rewind or by playing backwards
+    Tween OnKill(Callback call) const;          // killed by Kill, KillAll or auto-kill; never when its owner dies
 
     // Control. A tween inside a sequence is controlled through its sequence only.
-    void Play();
-    void Pause();
-    void TogglePause();
-    void PlayForward();
+    void Play() const;
+    void Pause() const;
+    void TogglePause() const;
+    void PlayForward() const;
     // Runs back toward the start, where it raises OnRewind and pauses.
-    void PlayBackwards();
+    void PlayBackwards() const;
     // Back to the start and paused; raises OnRewind when it had left the start.
-    void Rewind(bool includeDelay = true);
+    void Rewind(bool includeDelay = true) const;
     // From the start, playing; raises OnPlay, not OnRewind.
-    void Restart(bool includeDelay = true);
+    void Restart(bool includeDelay = true) const;
     // To the end at once, with OnUpdate and OnComplete. An endless tween has no end and is left as it is.
-    void Complete();
+    void Complete() const;
     // Ends the tween (after completing it when asked), raising OnKill.
-    void Kill(bool complete = false);
+    void Kill(bool complete = false) const;
     // To `seconds` (loops included, delay excluded), raising the callbacks it passes; then
     // playing or paused as asked.
-    void Goto(float seconds, bool andPlay = false);
+    void Goto(float seconds, bool andPlay = false) const;
 
     // Changes of values keep the tween's time: a tween whose end moves every frame still
     // arrives at its end on time. Pass a duration of 0 or more to change that too.
-    Tween& ChangeEndValue(const TweenValue& end, float newDurationSeconds = -1);
-    Tween& ChangeStartValue(const TweenValue& start, float newDurationSeconds = -1);
-    Tween& ChangeValues(const TweenValue& start, const TweenValue& end, float newDurationSeconds = -1);
+    Tween ChangeEndValue(const TweenValue& end, float newDurationSeconds = -1) const;
+    Tween ChangeStartValue(const TweenValue& start, float newDurationSeconds = -1) const;
+    Tween ChangeValues(const TweenValue& start, const TweenValue& end, float newDurationSeconds = -1) const;
 
     // Queries.
     bool IsActive() const;    // alive: not killed and its owner alive

@@ -142,7 +142,7 @@ void TweenCore::ResetSilently(bool includeDelay) {
     if (includeDelay) delayElapsed = 0;
     if (type == Type::Sequence)
         SetChildrenSilently(false);
-    else if (begun)
+    else if (begun || (track && track->HasGivenStart()))
         ApplyAt(0, false);
 }
 

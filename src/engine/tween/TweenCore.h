@@ -74,6 +74,7 @@ struct TweenCore {
     bool runStarted = false;    // OnStart raised since the last rewind
     bool playPending = true;    // OnPlay not yet raised for a tween created playing
     uint32_t version = 0;       // grows with every operation that takes the tween over
+    uint64_t heldPass = 0;      // made or set playing during this tween pass: first moves in the next
 
     TweenCore* parent = nullptr;  // the sequence that holds it
     std::vector<Child> children;  // by start, then by order added

@@ -59,6 +59,7 @@ Tween TweenService::Add(std::unique_ptr<TweenCore> core) {
     core->slot = index;
     core->generation = slot.generation;
     active_.push_back(core.get());
+    Hold(*core);
     slot.core = std::move(core);
     ++live_;
     return Tween(index, slot.generation);
@@ -104,7 +105,7 @@ void TweenService::OnTweens() {
     const float scaled = Time::deltaTime();
     const float real = Time::unscaledDeltaTime();
     ++ticking_;
-    // Tweens added during this pass sit past `count` and wait for the next frame.
+    ++pass_;
     const size_t count = active_.size();
     for (size_t i = 0; i < count; ++i) {
         TweenCore* core = active_[i];
@@ -113,7 +114,7 @@ void TweenService::OnTweens() {
             Kill(*core, false);
             continue;
         }
-        if (!core->playing) continue;
+        if (!core->playing || core->heldPass == pass_) continue;
         const float seconds = core->realTime ? real : scaled;
         if (seconds > 0) core->Tick(seconds);
     }

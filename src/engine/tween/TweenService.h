@@ -1,8 +1,9 @@
 #pragma once
 // Owns and ticks every tween of the world, once a frame in the tween phase (after
 // routines, before animators and late update). Tweens count scaled game time, or real
-// time when asked; the world has already clamped a long frame. A tween created while
-// tweens are being ticked first moves in the next frame. A tween dies, silently, with
+// time when asked; the world has already clamped a long frame. A tween made or set
+// playing while tweens are being ticked (by another tween's callback, say) first moves
+// in the next frame, whatever its place in the list. A tween dies, silently, with
 // its owner or target; killed tweens are freed at the end of the tween phase, so a
 // callback may kill anything, its own tween included.
 //
@@ -45,6 +46,10 @@ class TweenService : public Service {
     // Marks a tween dead (its handle stops working at once) and frees it later.
     void Kill(TweenCore& core, bool raiseOnKill);
     uint64_t NextSeed();
+    // Called when a tween is made or set playing: during the tween phase, it waits for the next one.
+    void Hold(TweenCore& core) const {
+        if (ticking_ > 0) core.heldPass = pass_;
+    }
 
   private:
     struct Slot {
@@ -58,6 +63,7 @@ class TweenService : public Service {
     std::vector<TweenCore*> active_;  // tweens not inside a sequence, in creation order
     std::vector<std::unique_ptr<TweenCore>> graveyard_;
     int ticking_ = 0;
+    uint64_t pass_ = 0;  // counts tween phases
     size_t live_ = 0;
 };
 

@@ -28,6 +28,8 @@ class TweenTrack {
     virtual bool SetStart(const TweenValue& value) { return false; }
     virtual bool SetEnd(const TweenValue& value) { return false; }
     virtual void SetRelative(bool relative) {}
+    // True when the start was given rather than read, so it can be shown before the first start.
+    virtual bool HasGivenStart() const { return false; }
 };
 
 // From a start (read at the first start, or given) to an end, through a getter and a
@@ -43,6 +45,7 @@ class ValueTrack : public TweenTrack {
     bool SetStart(const TweenValue& value) override;
     bool SetEnd(const TweenValue& value) override;
     void SetRelative(bool relative) override { relative_ = relative; }
+    bool HasGivenStart() const override { return startGiven_; }
 
   private:
     TweenValue Evaluate(float share, int loopOffset) const;
