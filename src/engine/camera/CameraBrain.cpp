@@ -51,7 +51,9 @@ CameraBlendDefinition CameraBrain::BlendFor(const VirtualCamera* from, const Vir
     for (int pass = 0; pass < 3; ++pass)
         for (const CustomBlend& custom : customBlends) {
             const bool exactFrom = !custom.from.empty(), exactTo = !custom.to.empty();
-            const bool wanted = pass == 0 ? exactFrom && exactTo : pass == 1 ? exactFrom && !exactTo : !exactFrom;
+            const bool wanted = pass == 0   ? exactFrom && exactTo
+                                : pass == 1 ? exactFrom && !exactTo
+                                            : !exactFrom;
             if (wanted && Matches(custom.from, from) && Matches(custom.to, &to)) return custom.blend;
         }
     return defaultBlend;
@@ -77,8 +79,12 @@ void CameraBrain::UpdateBrain(uint64_t frame) {
         } else {
             // From the camera shown before while it lives and no blend is half done; else from the last pose.
             const bool fromCamera = previous && !blending_;
-            blend_ = {fromCamera ? Ref<VirtualCamera>(previous) : Ref<VirtualCamera>(), best, output_,
-                      definition.style, definition.seconds, 0};
+            blend_ = {fromCamera ? Ref<VirtualCamera>(previous) : Ref<VirtualCamera>(),
+                      best,
+                      output_,
+                      definition.style,
+                      definition.seconds,
+                      0};
             blending_ = true;
         }
         active_ = best;

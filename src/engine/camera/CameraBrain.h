@@ -36,7 +36,7 @@ struct CustomBlend {
 struct CameraBlend {
     Ref<VirtualCamera> from;  // null when the blend starts from a pose (another blend, or a camera gone)
     Ref<VirtualCamera> to;
-    CameraState fromState;    // the pose blended from, kept up to date while `from` lives
+    CameraState fromState;  // the pose blended from, kept up to date while `from` lives
     BlendStyle style = BlendStyle::EaseInOut;
     float duration = 0;  // seconds
     float elapsed = 0;

@@ -10,7 +10,6 @@ namespace engine {
 namespace {
 
 constexpr float kDampingResidue = 0.01f;  // the share of a gap left after the damping time
-constexpr int kNoiseChannels = 6;         // three of position, three of rotation
 
 // The share of a gap to close this frame: 99% over `damping` seconds, whatever the frame rate.
 float Closing(float damping, float deltaSeconds) {
@@ -84,21 +83,23 @@ void VirtualCamera::UpdateCamera(float deltaSeconds, uint64_t frame) {
     snap_ = false;
 
     noiseTime_ += static_cast<double>(deltaSeconds) * noise.frequency * frequencyGain;
+    // Six channels of noise: three of position, three of rotation.
     for (int axis = 0; axis < 3; ++axis) {
         noisePosition_[axis] = noise.positionAmplitude[axis] * SmoothNoise(seed_, axis, noiseTime_);
-        noiseRotation_[axis] = noise.rotationAmplitudeDegrees[axis] * SmoothNoise(seed_, axis + 3, noiseTime_);
+        noiseRotation_[axis] =
+            noise.rotationAmplitudeDegrees[axis] * SmoothNoise(seed_, axis + 3, noiseTime_);
     }
-    static_assert(kNoiseChannels == 6);
 }
 
 Tween VirtualCamera::TweenFieldOfView(float fieldOfView, float seconds) {
-    return Tweens::To(*this, [this] { return lens.fieldOfView; }, [this](float v) { lens.fieldOfView = v; },
-                      fieldOfView, seconds);
+    return Tweens::To(
+        *this, [this] { return lens.fieldOfView; }, [this](float v) { lens.fieldOfView = v; }, fieldOfView,
+        seconds);
 }
 
 Tween VirtualCamera::TweenAmplitudeGain(float gain, float seconds) {
-    return Tweens::To(*this, [this] { return amplitudeGain; }, [this](float v) { amplitudeGain = v; }, gain,
-                      seconds);
+    return Tweens::To(
+        *this, [this] { return amplitudeGain; }, [this](float v) { amplitudeGain = v; }, gain, seconds);
 }
 
 }  // namespace engine

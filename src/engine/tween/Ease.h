@@ -8,14 +8,30 @@ namespace engine {
 
 enum class Ease : uint8_t {
     Linear,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InExpo, OutExpo, InOutExpo,
-    InBack, OutBack, InOutBack,
-    InElastic, OutElastic, InOutElastic,
-    InBounce, OutBounce, InOutBounce,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InBack,
+    OutBack,
+    InOutBack,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBounce,
+    OutBounce,
+    InOutBounce,
 };
 
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
@@ -26,7 +42,7 @@ inline constexpr float kDefaultElasticAmplitude = 1.0f;
 inline constexpr float kDefaultElasticPeriod = 0.3f;
 
 struct EaseParams {
-    float overshoot = kDefaultOvershoot;       // Back
+    float overshoot = kDefaultOvershoot;         // Back
     float amplitude = kDefaultElasticAmplitude;  // Elastic, at least 1
     float period = kDefaultElasticPeriod;        // Elastic, in loops
 };

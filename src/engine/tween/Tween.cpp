@@ -226,7 +226,8 @@ Tween Tween::ChangeEndValue(const TweenValue& end, float newDurationSeconds) con
 Tween Tween::ChangeStartValue(const TweenValue& start, float newDurationSeconds) const {
     TweenCore* core = Find(*this);
     if (!core) return *this;
-    if (!core->track || !core->track->SetStart(start)) log::Error("ChangeStartValue: the tween has no such value");
+    if (!core->track || !core->track->SetStart(start))
+        log::Error("ChangeStartValue: the tween has no such value");
     if (newDurationSeconds >= 0) core->duration = newDurationSeconds;
     return *this;
 }

@@ -53,13 +53,20 @@ class Tween {
     Tween SetRelative(bool relative = true) const;
 
     // Callbacks replace any set before. They run guarded: a throw is a logged error.
-    Tween OnStart(Callback call) const;         // leaves its start, after the delay (again after a rewind)
-    Tween OnPlay(Callback call) const;          // goes from paused to playing
-    Tween OnUpdate(Callback call) const;        // after every change of its value
-    Tween OnStepComplete(Callback call) const;  // at the end of every loop
-    Tween OnComplete(Callback call) const;      // reaches its end playing forward
-    Tween OnRewind(Callback call) const;        // back at its start, by Rewind or by playing backwards
-    Tween OnKill(Callback call) const;          // killed by Kill, KillAll or auto-kill; never when its owner dies
+    //   OnStart         the tween leaves its start, after the delay (again after a rewind)
+    //   OnPlay          its first frame, and whenever it goes from paused to playing
+    //   OnUpdate        after every change of its value
+    //   OnStepComplete  the end of every loop
+    //   OnComplete      it reaches its end playing forward
+    //   OnRewind        back at its start, by Rewind or by playing backwards
+    //   OnKill          killed by Kill, KillAll or auto-kill; never when its owner dies
+    Tween OnStart(Callback call) const;
+    Tween OnPlay(Callback call) const;
+    Tween OnUpdate(Callback call) const;
+    Tween OnStepComplete(Callback call) const;
+    Tween OnComplete(Callback call) const;
+    Tween OnRewind(Callback call) const;
+    Tween OnKill(Callback call) const;
 
     // Control. A tween inside a sequence is controlled through its sequence only.
     void Play() const;

@@ -58,7 +58,8 @@ Tween TweenAnimation::Make(const TweenDefinition& d) {
                 log::Error("{}: a fade needs getColor and setColor", name());
                 return {};
             }
-            tween = Tweens::Fade(*this, d.getColor, d.setColor, static_cast<float>(d.to.AsScalar()), d.duration);
+            tween =
+                Tweens::Fade(*this, d.getColor, d.setColor, static_cast<float>(d.to.AsScalar()), d.duration);
             break;
         case TweenKind::AnchoredPosition:
             if (!d.getAnchored || !d.setAnchored) {
@@ -77,8 +78,8 @@ Tween TweenAnimation::Make(const TweenDefinition& d) {
             tween = Tweens::PunchRotation(target, d.to.AsVec3(), d.duration, d.vibrato, d.elasticity);
             break;
     }
-    const bool punch =
-        d.kind == TweenKind::PunchPosition || d.kind == TweenKind::PunchScale || d.kind == TweenKind::PunchRotation;
+    const bool punch = d.kind == TweenKind::PunchPosition || d.kind == TweenKind::PunchScale ||
+                       d.kind == TweenKind::PunchRotation;
     if (d.from && !punch) {
         // Euler kinds keep their values as Vec3 like their end.
         tween.ChangeStartValue(*d.from);
@@ -101,15 +102,7 @@ void TweenAnimation::Restart() {
     TweenService* service = TweenService::Instance();
     if (!service) return;
     // Last to first, so that the first definition of a value sets it last.
-    for (size_t i = tweens_.size(); i-- > 0;) {
-        TweenCore* core = service->Resolve(tweens_[i]);
-        if (!core || core->Nested()) continue;
-        ++core->version;
-        core->playing = false;
-        core->playPending = false;
-        core->backwards = false;
-        core->ResetSilently(true);
-    }
+    for (size_t i = tweens_.size(); i-- > 0;) service->RewindSilently(tweens_[i]);
     for (size_t i = 0; i < tweens_.size() && i < definitions_.size(); ++i)
         if (definitions_[i].autoplay) tweens_[i].Restart();
 }

@@ -31,7 +31,8 @@ struct TweenCore {
     double TotalDuration() const;
     // An unset id binds nothing; every tween has at least one of the two.
     bool LinksAlive() const {
-        return (target.generation == 0 || Object::IsAlive(target)) && (link.generation == 0 || Object::IsAlive(link));
+        return (target.generation == 0 || Object::IsAlive(target)) &&
+               (link.generation == 0 || Object::IsAlive(link));
     }
     bool Nested() const { return parent != nullptr; }
 
@@ -70,11 +71,11 @@ struct TweenCore {
     bool backwards = false;
     bool complete = false;
     bool killed = false;
-    bool begun = false;         // the track has read its start
-    bool runStarted = false;    // OnStart raised since the last rewind
-    bool playPending = true;    // OnPlay not yet raised for a tween created playing
-    uint32_t version = 0;       // grows with every operation that takes the tween over
-    uint64_t heldPass = 0;      // made or set playing during this tween pass: first moves in the next
+    bool begun = false;       // the track has read its start
+    bool runStarted = false;  // OnStart raised since the last rewind
+    bool playPending = true;  // OnPlay not yet raised for a tween created playing
+    uint32_t version = 0;     // grows with every operation that takes the tween over
+    uint64_t heldPass = 0;    // made or set playing during this tween pass: first moves in the next
 
     TweenCore* parent = nullptr;  // the sequence that holds it
     std::vector<Child> children;  // by start, then by order added

@@ -83,11 +83,22 @@ void TweenService::Kill(TweenCore& core, bool raiseOnKill) {
     }
 }
 
+void TweenService::RewindSilently(const Tween& handle) {
+    TweenCore* core = Resolve(handle);
+    if (!core || core->Nested()) return;
+    ++core->version;
+    core->playing = false;
+    core->playPending = false;
+    core->backwards = false;
+    core->ResetSilently(true);
+}
+
 void TweenService::KillAll(ObjectId id, bool complete) {
     if (id.generation == 0) return;
     std::vector<Tween> matching;
     for (const Slot& slot : slots_)
-        if (slot.core && (slot.core->target == id || slot.core->link == id)) matching.push_back(HandleOf(*slot.core));
+        if (slot.core && (slot.core->target == id || slot.core->link == id))
+            matching.push_back(HandleOf(*slot.core));
     for (Tween& tween : matching) tween.Kill(complete);
 }
 
@@ -129,7 +140,8 @@ void TweenService::Sweep() {
     for (auto& dead : graveyard_) {
         TweenCore* parent = dead->parent;
         if (!parent || parent->killed) continue;
-        std::erase_if(parent->children, [&](const TweenCore::Child& child) { return child.core == dead.get(); });
+        std::erase_if(parent->children,
+                      [&](const TweenCore::Child& child) { return child.core == dead.get(); });
     }
     graveyard_.clear();
 }

@@ -5,7 +5,8 @@
 // playing while tweens are being ticked (by another tween's callback, say) first moves
 // in the next frame, whatever its place in the list. A tween dies, silently, with
 // its owner or target; killed tweens are freed at the end of the tween phase, so a
-// callback may kill anything, its own tween included.
+// callback may kill anything, its own tween included. Like timed calls, tweens go on
+// while their owner is inactive.
 //
 // Game code does not call this directly: `Tweens` creates tweens (adding the service to
 // the world on first use) and `Tween` handles control them.
@@ -45,6 +46,8 @@ class TweenService : public Service {
     Tween HandleOf(const TweenCore& core) const { return Tween(core.slot, core.generation); }
     // Marks a tween dead (its handle stops working at once) and frees it later.
     void Kill(TweenCore& core, bool raiseOnKill);
+    // Back to the start and paused, raising nothing (for TweenAnimation::Restart).
+    void RewindSilently(const Tween& handle);
     uint64_t NextSeed();
     // Called when a tween is made or set playing: during the tween phase, it waits for the next one.
     void Hold(TweenCore& core) const {

@@ -215,7 +215,8 @@ void PathTrack::Begin() {
             for (int step = 0; step < kCurveStepsPerPoint; ++step) {
                 const float t = static_cast<float>(step) / kCurveStepsPerPoint;
                 const float t2 = t * t, t3 = t2 * t;
-                samples_.push_back(0.5f * (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
+                samples_.push_back(0.5f * (2.0f * p1 + (p2 - p0) * t +
+                                           (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
                                            (3.0f * p1 - p0 - 3.0f * p2 + p3) * t3));
             }
         }
@@ -271,7 +272,8 @@ std::vector<TextTrack::Piece> TextTrack::Split(const std::string& text, bool ric
 void TextTrack::Begin() {
     start_ = Split(get_ ? get_() : std::string(), richText_);
     end_ = Split(endText_, richText_);
-    endGlyphs_ = static_cast<size_t>(std::count_if(end_.begin(), end_.end(), [](const Piece& p) { return !p.tag; }));
+    endGlyphs_ =
+        static_cast<size_t>(std::count_if(end_.begin(), end_.end(), [](const Piece& p) { return !p.tag; }));
     shown_ = -1;
 }
 

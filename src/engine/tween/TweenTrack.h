@@ -130,7 +130,7 @@ class PathTrack : public TweenTrack {
     Transform& target_;
     std::vector<Vec3> points_;
     bool curved_;
-    std::vector<Vec3> samples_;      // the way, as short straight pieces
+    std::vector<Vec3> samples_;     // the way, as short straight pieces
     std::vector<float> distances_;  // length of the way up to each sample
 };
 

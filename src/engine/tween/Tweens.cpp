@@ -21,9 +21,11 @@ Tween Make(ObjectId target, ObjectId link, std::unique_ptr<TweenTrack> track, fl
     return service.Add(std::move(core));
 }
 
-Tween MakeValue(const Object& owner, std::function<TweenValue()> get, std::function<void(const TweenValue&)> set,
-                TweenValue end, float seconds, ValueTrack::Blend blend = ValueTrack::Blend::Linear) {
-    return Make({}, owner.Id(), std::make_unique<ValueTrack>(std::move(get), std::move(set), end, blend), seconds);
+Tween MakeValue(const Object& owner, std::function<TweenValue()> get,
+                std::function<void(const TweenValue&)> set, TweenValue end, float seconds,
+                ValueTrack::Blend blend = ValueTrack::Blend::Linear) {
+    return Make({}, owner.Id(), std::make_unique<ValueTrack>(std::move(get), std::move(set), end, blend),
+                seconds);
 }
 
 Tween MakeOnTransform(Transform& target, std::unique_ptr<TweenTrack> track, float seconds) {
@@ -41,7 +43,8 @@ Tween MakeRotation(Transform& target, Vec3 euler, float seconds, RotateMode mode
         else
             t->SetRotation(q);
     };
-    const auto blend = mode == RotateMode::Shortest ? ValueTrack::Blend::EulerShortest : ValueTrack::Blend::Linear;
+    const auto blend =
+        mode == RotateMode::Shortest ? ValueTrack::Blend::EulerShortest : ValueTrack::Blend::Linear;
     return MakeOnTransform(target, std::make_unique<ValueTrack>(get, set, TweenValue(euler), blend), seconds);
 }
 
@@ -54,25 +57,26 @@ Tween Tweens::To(const Object& owner, std::function<float()> get, std::function<
         [set = std::move(set)](const TweenValue& v) { set(static_cast<float>(v.AsScalar())); }, end, seconds);
 }
 
-Tween Tweens::To(const Object& owner, std::function<Vec2()> get, std::function<void(const Vec2&)> set, Vec2 end,
-                 float seconds) {
+Tween Tweens::To(const Object& owner, std::function<Vec2()> get, std::function<void(const Vec2&)> set,
+                 Vec2 end, float seconds) {
     return MakeValue(
         owner, [get = std::move(get)] { return TweenValue(get()); },
         [set = std::move(set)](const TweenValue& v) { set(v.AsVec2()); }, end, seconds);
 }
 
-Tween Tweens::To(const Object& owner, std::function<Vec3()> get, std::function<void(const Vec3&)> set, Vec3 end,
-                 float seconds) {
+Tween Tweens::To(const Object& owner, std::function<Vec3()> get, std::function<void(const Vec3&)> set,
+                 Vec3 end, float seconds) {
     return MakeValue(
         owner, [get = std::move(get)] { return TweenValue(get()); },
         [set = std::move(set)](const TweenValue& v) { set(v.AsVec3()); }, end, seconds);
 }
 
-Tween Tweens::To(const Object& owner, std::function<Quat()> get, std::function<void(const Quat&)> set, Quat end,
-                 float seconds) {
+Tween Tweens::To(const Object& owner, std::function<Quat()> get, std::function<void(const Quat&)> set,
+                 Quat end, float seconds) {
     return MakeValue(
         owner, [get = std::move(get)] { return TweenValue(get()); },
-        [set = std::move(set)](const TweenValue& v) { set(v.AsQuat()); }, end, seconds, ValueTrack::Blend::Slerp);
+        [set = std::move(set)](const TweenValue& v) { set(v.AsQuat()); }, end, seconds,
+        ValueTrack::Blend::Slerp);
 }
 
 Tween Tweens::To(const Object& owner, std::function<Color()> get, std::function<void(const Color&)> set,
@@ -100,19 +104,21 @@ Tween Tweens::Counter(const Object& owner, long long from, long long to, float s
     return tween;
 }
 
-Tween Tweens::Text(const Object& owner, std::function<std::string()> get, std::function<void(const std::string&)> set,
-                   std::string end, float seconds, bool richText) {
+Tween Tweens::Text(const Object& owner, std::function<std::string()> get,
+                   std::function<void(const std::string&)> set, std::string end, float seconds,
+                   bool richText) {
     return Make({}, owner.Id(),
-                std::make_unique<TextTrack>(std::move(get), std::move(set), std::move(end), richText), seconds);
+                std::make_unique<TextTrack>(std::move(get), std::move(set), std::move(end), richText),
+                seconds);
 }
 
 Tween Tweens::Move(Transform& target, Vec3 end, float seconds) {
     Transform* t = &target;
-    return MakeOnTransform(target,
-                           std::make_unique<ValueTrack>([t] { return TweenValue(t->position()); },
-                                                        [t](const TweenValue& v) { t->SetPosition(v.AsVec3()); },
-                                                        end),
-                           seconds);
+    return MakeOnTransform(
+        target,
+        std::make_unique<ValueTrack>([t] { return TweenValue(t->position()); },
+                                     [t](const TweenValue& v) { t->SetPosition(v.AsVec3()); }, end),
+        seconds);
 }
 
 Tween Tweens::LocalMove(Transform& target, Vec3 end, float seconds) {
@@ -146,17 +152,18 @@ Tween Tweens::Scale(Transform& target, float uniformEnd, float seconds) {
 }
 
 Tween Tweens::PunchPosition(Transform& target, Vec3 punch, float seconds, int vibrato, float elasticity) {
-    return MakeOnTransform(target,
-                           std::make_unique<PunchTrack>(target, PunchKind::Position, punch, vibrato, elasticity),
-                           seconds);
+    return MakeOnTransform(
+        target, std::make_unique<PunchTrack>(target, PunchKind::Position, punch, vibrato, elasticity),
+        seconds);
 }
 
 Tween Tweens::PunchScale(Transform& target, Vec3 punch, float seconds, int vibrato, float elasticity) {
-    return MakeOnTransform(target, std::make_unique<PunchTrack>(target, PunchKind::Scale, punch, vibrato, elasticity),
-                           seconds);
+    return MakeOnTransform(
+        target, std::make_unique<PunchTrack>(target, PunchKind::Scale, punch, vibrato, elasticity), seconds);
 }
 
-Tween Tweens::PunchRotation(Transform& target, Vec3 punchDegrees, float seconds, int vibrato, float elasticity) {
+Tween Tweens::PunchRotation(Transform& target, Vec3 punchDegrees, float seconds, int vibrato,
+                            float elasticity) {
     return MakeOnTransform(
         target, std::make_unique<PunchTrack>(target, PunchKind::Rotation, punchDegrees, vibrato, elasticity),
         seconds);
@@ -166,13 +173,13 @@ Tween Tweens::ShakePosition(Transform& target, float seconds, Vec3 strength, int
                             bool fadeOut) {
     const uint64_t seed = TweenService::Require().NextSeed();
     return MakeOnTransform(target,
-                           std::make_unique<ShakeTrack>(target, PunchKind::Position, strength, vibrato, randomness,
-                                                        fadeOut, seed),
+                           std::make_unique<ShakeTrack>(target, PunchKind::Position, strength, vibrato,
+                                                        randomness, fadeOut, seed),
                            seconds);
 }
 
-Tween Tweens::ShakeRotation(Transform& target, float seconds, Vec3 strengthDegrees, int vibrato, float randomness,
-                            bool fadeOut) {
+Tween Tweens::ShakeRotation(Transform& target, float seconds, Vec3 strengthDegrees, int vibrato,
+                            float randomness, bool fadeOut) {
     const uint64_t seed = TweenService::Require().NextSeed();
     return MakeOnTransform(target,
                            std::make_unique<ShakeTrack>(target, PunchKind::Rotation, strengthDegrees, vibrato,
@@ -195,7 +202,8 @@ Tween Tweens::Jump(Transform& target, Vec3 end, float power, int count, float se
 
 Tween Tweens::Path(Transform& target, std::vector<Vec3> points, float seconds, PathType type) {
     return MakeOnTransform(
-        target, std::make_unique<PathTrack>(target, std::move(points), type == PathType::CatmullRom), seconds);
+        target, std::make_unique<PathTrack>(target, std::move(points), type == PathType::CatmullRom),
+        seconds);
 }
 
 engine::Sequence Tweens::NewSequence(const Object& owner) {

@@ -32,8 +32,8 @@ enum class PathType : uint8_t { Linear, CatmullRom };
 class Tweens {
   public:
     // Values, from the getter's value at the first start to `end`.
-    static Tween To(const Object& owner, std::function<float()> get, std::function<void(float)> set, float end,
-                    float seconds);
+    static Tween To(const Object& owner, std::function<float()> get, std::function<void(float)> set,
+                    float end, float seconds);
     static Tween To(const Object& owner, std::function<Vec2()> get, std::function<void(const Vec2&)> set,
                     Vec2 end, float seconds);
     static Tween To(const Object& owner, std::function<Vec3()> get, std::function<void(const Vec3&)> set,
@@ -58,7 +58,8 @@ class Tweens {
     // shakes act on local values and end where they began.
     static Tween Move(Transform& target, Vec3 end, float seconds);
     static Tween LocalMove(Transform& target, Vec3 end, float seconds);
-    static Tween Rotate(Transform& target, Vec3 eulerDegrees, float seconds, RotateMode mode = RotateMode::Shortest);
+    static Tween Rotate(Transform& target, Vec3 eulerDegrees, float seconds,
+                        RotateMode mode = RotateMode::Shortest);
     static Tween LocalRotate(Transform& target, Vec3 eulerDegrees, float seconds,
                              RotateMode mode = RotateMode::Shortest);
     static Tween Scale(Transform& target, Vec3 end, float seconds);
@@ -67,7 +68,8 @@ class Tweens {
     // past the start, 1 swings back as far as out.
     static Tween PunchPosition(Transform& target, Vec3 punch, float seconds, int vibrato = 10,
                                float elasticity = 1);
-    static Tween PunchScale(Transform& target, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
+    static Tween PunchScale(Transform& target, Vec3 punch, float seconds, int vibrato = 10,
+                            float elasticity = 1);
     static Tween PunchRotation(Transform& target, Vec3 punchDegrees, float seconds, int vibrato = 10,
                                float elasticity = 1);
     // Random jolts within `strength` per axis; `randomness` (degrees, 0 to 180) is how far

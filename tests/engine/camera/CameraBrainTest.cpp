@@ -57,7 +57,8 @@ TEST_F(CameraBrainTest, HighestPriorityWinsAndTheDefaultBlendEasesOverItsSeconds
 }
 
 TEST_F(CameraBrainTest, CustomBlendForAPairAndCutToAny) {
-    brain->customBlends = {{"Main", "Highlight", {BlendStyle::Linear, 0.5f}}, {"", "Tour", {BlendStyle::Cut, 0}}};
+    brain->customBlends = {{"Main", "Highlight", {BlendStyle::Linear, 0.5f}},
+                           {"", "Tour", {BlendStyle::Cut, 0}}};
     MakeCamera("Main", 10, Vec3(0));
     VirtualCamera* highlight = MakeCamera("Highlight", 0, Vec3(10, 0, 0));
     VirtualCamera* tour = MakeCamera("Tour", 0, Vec3(0, 0, 7));

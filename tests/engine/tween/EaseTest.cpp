@@ -33,8 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EaseCase{Ease::InExpo, 0.5f, 0.03125f}, EaseCase{Ease::OutExpo, 0.5f, 0.96875f},
                       EaseCase{Ease::InOutExpo, 0.5f, 0.5f}, EaseCase{Ease::InBack, 0.5f, -0.0876975f},
                       EaseCase{Ease::OutBack, 0.5f, 1.0876975f}, EaseCase{Ease::InOutBack, 0.5f, 0.5f},
-                      EaseCase{Ease::InElastic, 0.5f, -0.015625f}, EaseCase{Ease::OutElastic, 0.5f, 1.015625f},
-                      EaseCase{Ease::InBounce, 0.5f, 0.234375f}, EaseCase{Ease::OutBounce, 0.5f, 0.765625f},
+                      EaseCase{Ease::InElastic, 0.5f, -0.015625f},
+                      EaseCase{Ease::OutElastic, 0.5f, 1.015625f}, EaseCase{Ease::InBounce, 0.5f, 0.234375f},
+                      EaseCase{Ease::OutBounce, 0.5f, 0.765625f},
                       EaseCase{Ease::InOutBounce, 0.25f, 0.1171875f}));
 
 TEST(Ease, DefaultIsOutQuadAndProgressOutsideTheLoopIsClamped) {

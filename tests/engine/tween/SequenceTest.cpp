@@ -15,13 +15,15 @@ class SequenceTest : public engine::testing::TweenFixture {
     static constexpr double kFrame = 0.05;
     // A linear tween that records when, on the sequence's clock, it starts and completes.
     Tween Timed(const std::string& name, float seconds) {
-        return Tweens::To(*owner, [] { return 0.0f; }, [](float) {}, 1.0f, seconds)
+        return Tweens::To(
+                   *owner, [] { return 0.0f; }, [](float) {}, 1.0f, seconds)
             .SetEase(Ease::Linear)
             .OnStart([this, name] { starts[name] = sequence.Elapsed(); })
             .OnComplete([this, name] { ends[name] = sequence.Elapsed(); });
     }
     // The event fell in the first frame at or after `seconds`.
-    static void ExpectAt(const std::map<std::string, float>& events, const std::string& name, double seconds) {
+    static void ExpectAt(const std::map<std::string, float>& events, const std::string& name,
+                         double seconds) {
         ASSERT_TRUE(events.count(name)) << name;
         EXPECT_GE(events.at(name), seconds - 1e-5) << name;
         EXPECT_LT(events.at(name), seconds + kFrame) << name;
@@ -104,9 +106,9 @@ TEST_F(SequenceTest, SequenceIsControlledAsOneAndItsTweensAreNot) {
 TEST_F(SequenceTest, ChildWhoseTargetDiesLeavesTheSequenceRunning) {
     GameObject* coin = world.CreateGameObject("coin");
     int done = 0;
-    sequence.Append(Tweens::Move(coin->transform(), Vec3(5), 0.5f))
-        .Append(Value(1, 0.5f))
-        .OnComplete([&] { ++done; });
+    sequence.Append(Tweens::Move(coin->transform(), Vec3(5), 0.5f)).Append(Value(1, 0.5f)).OnComplete([&] {
+        ++done;
+    });
     world.Frame(kFrame);
     world.Destroy(coin);
     for (int i = 0; i < 30; ++i) world.Frame(kFrame);

@@ -19,7 +19,8 @@ struct RotateCase {
     float yawAtHalf;  // degrees in [0, 360)
 };
 
-class RotateModeTest : public engine::testing::TweenFixture, public ::testing::WithParamInterface<RotateCase> {};
+class RotateModeTest : public engine::testing::TweenFixture,
+                       public ::testing::WithParamInterface<RotateCase> {};
 
 TEST_P(RotateModeTest, TurnsTheShortWayOrThroughTheAnglesGiven) {
     Transform& t = object->transform();
@@ -109,7 +110,9 @@ TEST(Shake, RepeatsForTheSameSeed) {  // one world at a time, so no fixture
 
 TEST_F(ShorthandTest, FadeChangesOnlyTheAlpha) {
     Color color = Color::Hex(0xFF581C, 0);
-    Tweens::Fade(*owner, [&] { return color; }, [&](const Color& c) { color = c; }, 1, 0.5f).SetEase(Ease::Linear);
+    Tweens::Fade(
+        *owner, [&] { return color; }, [&](const Color& c) { color = c; }, 1, 0.5f)
+        .SetEase(Ease::Linear);
     Frames(2);
     EXPECT_NEAR(color.a, 0.4f, 1e-4f);
     EXPECT_EQ(color.WithAlpha(0), Color::Hex(0xFF581C, 0));

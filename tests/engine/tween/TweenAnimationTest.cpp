@@ -21,8 +21,8 @@ class PopupTweens : public engine::testing::TweenFixture {
         Blueprint dialog{"Dialog", [](GameObject& root) {
                              auto* tint = root.AddComponent<Tint>();
                              auto* show = root.AddComponent<TweenAnimation>();
-                             const TweenDefinition common{.duration = 0.2f, .ease = Ease::Linear, .realTime = true,
-                                                          .autoplay = false};
+                             const TweenDefinition common{
+                                 .duration = 0.2f, .ease = Ease::Linear, .realTime = true, .autoplay = false};
                              TweenDefinition grow = common;
                              grow.kind = TweenKind::Scale;
                              grow.from = Vec3(0);

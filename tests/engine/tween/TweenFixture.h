@@ -21,7 +21,8 @@ class TweenFixture : public ::testing::Test {
     // write after the holder's death is caught by the sanitizers.
     Tween Value(float end, float seconds, Holder* holder = nullptr) {
         Holder* h = holder ? holder : owner;
-        return Tweens::To(*h, [h] { return h->value; }, [h](float v) { h->value = v; }, end, seconds)
+        return Tweens::To(
+                   *h, [h] { return h->value; }, [h](float v) { h->value = v; }, end, seconds)
             .SetEase(Ease::Linear);
     }
 

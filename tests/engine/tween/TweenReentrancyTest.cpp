@@ -96,7 +96,8 @@ TEST_F(TweenReentrancyTest, PlayBackwardsInsideOnCompleteRunsBackToTheStart) {
 TEST_F(TweenReentrancyTest, KillAllOfTheOwnerInsideOnStepComplete) {
     int steps = 0;
     Tween looping = Value(1, 0.2f).SetLoops(kInfiniteLoops);
-    Tween sibling = Tweens::To(*owner, [] { return 0.0f; }, [](float) {}, 1.0f, 5.0f);
+    Tween sibling = Tweens::To(
+        *owner, [] { return 0.0f; }, [](float) {}, 1.0f, 5.0f);
     looping.OnStepComplete([&] {
         ++steps;
         Tweens::KillAll(owner->Id());

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "TweenFixture.h"
+#include "engine/base/Log.h"
 
 using namespace engine;
 
@@ -14,9 +14,11 @@ class TweenTest : public engine::testing::TweenFixture {};
 
 TEST_F(TweenTest, ValueTweenUsesDefaultEaseAndCompletesOnceThenDies) {
     int completed = 0, killed = 0;
-    Tween tween = Tweens::To(*owner, [this] { return owner->value; }, [this](float v) { owner->value = v; }, 10.0f, 1.0f)
-                      .OnComplete([&] { ++completed; })
-                      .OnKill([&] { ++killed; });
+    Tween tween =
+        Tweens::To(
+            *owner, [this] { return owner->value; }, [this](float v) { owner->value = v; }, 10.0f, 1.0f)
+            .OnComplete([&] { ++completed; })
+            .OnKill([&] { ++killed; });
     Frames(5);
     EXPECT_NEAR(owner->value, 7.5f, 1e-3f) << "out-quad at half time";
     EXPECT_TRUE(tween.IsPlaying());
@@ -68,7 +70,8 @@ TEST_P(LoopTest, SecondLoopAndEndValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Loops, LoopTest,
-                         ::testing::Values(LoopCase{LoopType::Restart, 0.5f, 1}, LoopCase{LoopType::Yoyo, 0.5f, 0},
+                         ::testing::Values(LoopCase{LoopType::Restart, 0.5f, 1},
+                                           LoopCase{LoopType::Yoyo, 0.5f, 0},
                                            LoopCase{LoopType::Incremental, 1.5f, 2}));
 
 TEST_F(TweenTest, YoyoRunsTheEaseBackwardsOnOddLoops) {
@@ -83,7 +86,8 @@ TEST_F(TweenTest, YoyoRunsTheEaseBackwardsOnOddLoops) {
 
 TEST_F(TweenTest, PlayBackwardsRaisesOnRewindAtTheStartAndRewindOnlyWhenAway) {
     int rewinds = 0, completed = 0;
-    Tween tween = Value(1, 1).SetAutoKill(false).OnRewind([&] { ++rewinds; }).OnComplete([&] { ++completed; });
+    Tween tween =
+        Value(1, 1).SetAutoKill(false).OnRewind([&] { ++rewinds; }).OnComplete([&] { ++completed; });
     Frames(11);
     ASSERT_TRUE(tween.IsComplete());
     tween.PlayBackwards();
@@ -112,9 +116,10 @@ TEST_F(TweenTest, PlayBackwardsRaisesOnRewindAtTheStartAndRewindOnlyWhenAway) {
 
 TEST_F(TweenTest, GotoCompleteAndKillWithCompletion) {
     std::vector<std::string> events;
-    Tween tween = Value(1, 1).SetAutoKill(false).OnComplete([&] { events.push_back("complete"); }).OnKill([&] {
-        events.push_back("kill");
-    });
+    Tween tween =
+        Value(1, 1).SetAutoKill(false).OnComplete([&] { events.push_back("complete"); }).OnKill([&] {
+            events.push_back("kill");
+        });
     tween.Goto(0.25f);
     EXPECT_NEAR(owner->value, 0.25f, 1e-6f);
     EXPECT_FALSE(tween.IsPlaying());
@@ -170,7 +175,9 @@ TEST_F(TweenTest, CounterStaysExactBeyondFloatPrecision) {
 
 TEST_F(TweenTest, TextTypesCharactersAndKeepsMarkupBalanced) {
     std::string text;
-    Tweens::Text(*owner, [] { return std::string(); }, [&](const std::string& t) { text = t; }, "<b>Hé</b> there", 0.8f)
+    Tweens::Text(
+        *owner, [] { return std::string(); }, [&](const std::string& t) { text = t; }, "<b>Hé</b> there",
+        0.8f)
         .SetEase(Ease::Linear);
     Frames(1);
     EXPECT_EQ(text, "<b>H</b>");
@@ -184,8 +191,11 @@ TEST_F(TweenTest, TextTypesCharactersAndKeepsMarkupBalanced) {
 
 TEST_F(TweenTest, RealTimeTweensRunAtTimeScaleZeroAndScaledOnesFreeze) {
     float scaled = 0, real = 0;
-    Tweens::To(*owner, [&] { return scaled; }, [&](float v) { scaled = v; }, 1.0f, 0.5f);
-    Tweens::To(*owner, [&] { return real; }, [&](float v) { real = v; }, 1.0f, 0.5f).SetUpdate(true);
+    Tweens::To(
+        *owner, [&] { return scaled; }, [&](float v) { scaled = v; }, 1.0f, 0.5f);
+    Tweens::To(
+        *owner, [&] { return real; }, [&](float v) { real = v; }, 1.0f, 0.5f)
+        .SetUpdate(true);
     Time::SetTimeScale(0);
     Frames(6);
     EXPECT_EQ(scaled, 0);
@@ -205,7 +215,8 @@ TEST_F(TweenTest, TweenCreatedDuringTheTweenPhaseFirstMovesNextFrame) {
     Tween second;
     float other = 0;
     Value(1, 1).OnStart([&] {
-        second = Tweens::To(*owner, [&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0f)
+        second = Tweens::To(
+                     *owner, [&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0f)
                      .SetEase(Ease::Linear);
     });
     Frames(1);

@@ -45,10 +45,8 @@ void BM_TweenPhase200ValuesAndSequences(benchmark::State& state) {
             tween.SetLoops(engine::kInfiniteLoops, engine::LoopType::Restart);
             continue;
         }
-        engine::Tweens::NewSequence(*holder)
-            .Append(tween)
-            .AppendInterval(0.1f)
-            .SetLoops(engine::kInfiniteLoops, engine::LoopType::Yoyo);
+        engine::Tweens::NewSequence(*holder).Append(tween).AppendInterval(0.1f).SetLoops(
+            engine::kInfiniteLoops, engine::LoopType::Yoyo);
     }
     engine::TweenService& service = engine::TweenService::Require();
     engine::TimeState& time = world.time();
