@@ -15,6 +15,9 @@ CameraService& CameraService::Require() {
     World* world = World::Current();
     if (!world) throw std::logic_error("cameras need a live world");
     if (CameraService* service = world->GetService<CameraService>()) return *service;
+    // The frame loop walks the world's services while it calls them: no new one mid-game.
+    if (world->time().frameCount > 0)
+        throw std::logic_error("the world has no CameraService: add it when the world is made");
     return world->AddService<CameraService>();
 }
 

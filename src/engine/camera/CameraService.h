@@ -17,7 +17,8 @@ class VirtualCamera;
 
 class CameraService : public Service {
   public:
-    // The live world's service, added to it when missing.
+    // The live world's service; added to it when missing before the first frame, and a
+    // logic_error after that. The game adds it when it makes the world.
     static CameraService& Require();
 
     void OnCameras() override;

@@ -10,7 +10,8 @@
 //        .AppendInterval(0.5f)
 //        .AppendCallback([this] { ready = true; });
 //
-// Tweens and intervals can be added until the sequence first starts.
+// Tweens and intervals can be added until the sequence first starts; set a tween up
+// (delay, loops) before adding it, as its length is taken when it is added.
 #include "engine/tween/Tween.h"
 
 namespace engine {

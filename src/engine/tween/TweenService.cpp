@@ -1,6 +1,7 @@
 #include "engine/tween/TweenService.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/base/Guard.h"
 #include "engine/base/Log.h"
@@ -31,6 +32,10 @@ TweenService& TweenService::Require() {
     if (instance) return *instance;
     World* world = World::Current();
     if (!world) throw std::logic_error("tweens need a live world");
+    // The frame loop walks the world's services while it calls them, so adding one in
+    // the middle of a frame could pull the list from under it.
+    if (world->time().frameCount > 0)
+        throw std::logic_error("the world has no TweenService: add it when the world is made");
     return world->AddService<TweenService>();
 }
 

@@ -8,8 +8,9 @@
 // callback may kill anything, its own tween included. Like timed calls, tweens go on
 // while their owner is inactive.
 //
-// Game code does not call this directly: `Tweens` creates tweens (adding the service to
-// the world on first use) and `Tween` handles control them.
+// The game adds it when it makes the world (`world.AddService<TweenService>()`); a tween
+// made before the first frame adds it too. Game code does not call it otherwise:
+// `Tweens` makes tweens and `Tween` handles control them.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -30,7 +31,8 @@ class TweenService : public Service {
 
     // The live world's service, or null when there is none yet.
     static TweenService* Instance();
-    // The live world's service, added to it when missing.
+    // The live world's service; added to it when missing before the first frame, and
+    // a logic_error after that (the service list may not grow during a frame).
     static TweenService& Require();
 
     void OnTweens() override;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/CameraService.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/tween/TweenService.h"
 #include "engine/tween/Tweens.h"
 
 using namespace engine;
@@ -25,6 +27,8 @@ class CameraBrainTest : public ::testing::Test {
     Vec3 Seen() const { return cameraObject->transform().position(); }
 
     World world;
+    TweenService& tweens = world.AddService<TweenService>();
+    CameraService& cameras = world.AddService<CameraService>();
     GameObject* cameraObject = world.CreateGameObject("Main Camera");
     Camera* camera = cameraObject->AddComponent<Camera>();
     CameraBrain* brain = cameraObject->AddComponent<CameraBrain>();

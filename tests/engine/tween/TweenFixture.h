@@ -27,6 +27,7 @@ class TweenFixture : public ::testing::Test {
     }
 
     World world;
+    TweenService& tweens = world.AddService<TweenService>();
     GameObject* object = world.CreateGameObject("owner");
     Holder* owner = object->AddComponent<Holder>();
 };

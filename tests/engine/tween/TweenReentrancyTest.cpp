@@ -27,20 +27,29 @@ TEST_F(TweenReentrancyTest, KillSelfAndOthersInsideOnComplete) {
     EXPECT_EQ(owner->value, 1);
 }
 
-TEST_F(TweenReentrancyTest, DestroyOwnerInsideOnUpdate) {
+class DestroyOwnerTest : public engine::testing::TweenFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DestroyOwnerTest, InsideOnUpdateStopsTheSetterAndCallbacks) {
+    const bool immediate = GetParam();
     GameObject* doomed = world.CreateGameObject("doomed");
     auto* holder = doomed->AddComponent<Holder>();
     int updates = 0, ends = 0;
     Tween tween = Value(1, 1, holder);
     tween.OnUpdate([&, doomed] {
-        if (++updates == 3) world.Destroy(doomed);
+        if (++updates != 3) return;
+        if (immediate)
+            world.DestroyImmediate(doomed);
+        else
+            world.Destroy(doomed);
     });
     tween.OnComplete([&] { ++ends; }).OnKill([&] { ++ends; });
     Frames(15);
-    EXPECT_EQ(updates, 3) << "the setter and callbacks stop with the owner";
+    EXPECT_EQ(updates, 3);
     EXPECT_EQ(ends, 0);
     EXPECT_FALSE(tween.IsActive());
 }
+
+INSTANTIATE_TEST_SUITE_P(DeferredOrImmediate, DestroyOwnerTest, ::testing::Bool());
 
 TEST_F(TweenReentrancyTest, RestartInsideOnCompleteKeepsAnAutoKillTweenAlive) {
     int completed = 0;

@@ -271,3 +271,25 @@ TEST_F(TweenTest, KillAllEndsEveryTweenOfAnObject) {
 }
 
 }  // namespace
+
+namespace {
+
+// The frame loop walks the service list, so a service may only join before the first frame.
+TEST(TweenServiceSetup, JoinsTheWorldBeforeTheFirstFrameOnly) {
+    World world;
+    GameObject* icon = world.CreateGameObject("icon");
+    world.Frame(0.1);
+    EXPECT_THROW(Tweens::Scale(icon->transform(), 2, 1), std::logic_error);
+    EXPECT_EQ(world.GetService<TweenService>(), nullptr);
+}
+
+TEST(TweenServiceSetup, FirstTweenBeforeAnyFrameAddsTheService) {
+    World world;
+    GameObject* icon = world.CreateGameObject("icon");
+    Tween grow = Tweens::Scale(icon->transform(), 2, 1);
+    EXPECT_NE(world.GetService<TweenService>(), nullptr);
+    world.Frame(0.1);
+    EXPECT_TRUE(grow.IsPlaying());
+}
+
+}  // namespace
