@@ -26,8 +26,8 @@ enum class TweenKind : uint8_t {
     Move,              // world position (Vec3)
     LocalMove,         // local position (Vec3)
     Scale,             // local scale (Vec3)
-    Rotate,            // world rotation, Euler degrees (Vec3)
-    LocalRotate,       // local rotation, Euler degrees (Vec3)
+    Rotate,            // world rotation, Euler degrees (Vec3), turning through the angles given
+    LocalRotate,       // local rotation, Euler degrees (Vec3), turning through the angles given
     Fade,              // the alpha of a colour, through getColor and setColor (a number)
     AnchoredPosition,  // a UI position, through getAnchored and setAnchored (Vec2)
     PunchPosition,     // local punches (Vec3 punch in `to`); `from` is not used

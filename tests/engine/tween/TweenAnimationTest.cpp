@@ -129,13 +129,18 @@ TEST_F(PopupTweens, TweensDieWithTheirComponent) {
 TEST_F(PopupTweens, AutoplayDefinitionsPlayOnWakeAndOnRestart) {
     GameObject* icon = world.CreateGameObject("icon");
     auto* pulse = icon->AddComponent<TweenAnimation>();
-    pulse->Add({.kind = TweenKind::Scale, .to = Vec3(2), .duration = 0.5f, .ease = Ease::Linear});
+    pulse->Add({.kind = TweenKind::Scale,
+                .to = Vec3(2),
+                .from = Vec3(0.5f),
+                .duration = 0.5f,
+                .ease = Ease::Linear});
     EXPECT_EQ(pulse->tweens().size(), 1u) << "added to an awake component, made at once";
     Frames(5);
     EXPECT_EQ(icon->transform().localScale(), Vec3(2));
     pulse->Restart();
+    EXPECT_EQ(icon->transform().localScale(), Vec3(0.5f)) << "a given start shows at once";
     Frames(1);
-    EXPECT_NEAR(icon->transform().localScale().x, 1.2f, 1e-4f);
+    EXPECT_NEAR(icon->transform().localScale().x, 0.8f, 1e-4f);
     pulse->Complete();
     EXPECT_EQ(icon->transform().localScale(), Vec3(2));
 }
