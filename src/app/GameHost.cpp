@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioService.h"
 #include "engine/base/Log.h"
+#include "engine/camera/CameraService.h"
 #include "engine/device/Platform.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleService.h"
@@ -12,6 +13,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Clock.h"
+#include "engine/tween/TweenService.h"
 
 namespace app {
 
@@ -27,6 +29,8 @@ GameHost::GameHost(const Options& options, bool simulatedClock) : options_(optio
     }
     world_ = std::make_unique<engine::World>(std::move(worldOptions));
     input_ = &world_->AddService<engine::Input>();
+    world_->AddService<engine::TweenService>();
+    world_->AddService<engine::CameraService>();
     input_->SetScreenSize(options.width, options.height);
     engine::Camera::SetScreenSize({options.width, options.height});
 }

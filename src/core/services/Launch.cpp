@@ -10,7 +10,9 @@
 
 namespace {
 
-engine::Platform* LivePlatform() { return engine::World::Current()->GetService<engine::Platform>(); }
+engine::Platform* LivePlatform() {
+    return engine::World::Current()->GetService<engine::Platform>();
+}
 
 struct Reminder {
     float hours;
@@ -28,11 +30,13 @@ const std::vector<Reminder>& Reminders() {
     static const std::vector<Reminder> reminders = {
         {6,
          {"It's opening time!", "Do something!"},
-         {"There's already a line infront of your Inn! Do something!", "Your Inn's being wrecked by Goldie !!!"}},
+         {"There's already a line infront of your Inn! Do something!",
+          "Your Inn's being wrecked by Goldie !!!"}},
         {12,
          {"Hello Manager~", "Kaching$"},
          {"Your staff always waiting for you to comeback in Bramblecot.",
-          "If you don't have pets outside the game. You can care for them inside the game instead. Let's go !!"}},
+          "If you don't have pets outside the game. You can care for them inside the game instead. Let's go "
+          "!!"}},
         {18,
          {"Arlert! Arlert!", "Quick reminder"},
          {"Wolf checked in\u2014he\u2019s here to \u201cblow\u201d off some steam!",
@@ -49,7 +53,8 @@ void GameManagerController::Start() {
     if (SoundController* sound = SingletonSceneScript<SoundController>::Instance())
         sound->PlayMusic(SoundIDEnum::ID_20, true, 0.3f);
     AdjustAnalytics::LogEvent(EventAdjustType::loading_successful);
-    if (engine::Platform* platform = LivePlatform()) platform->analytics().LogEvent(EventAnalytics::LOADING_SUCCESSFUL);
+    if (engine::Platform* platform = LivePlatform())
+        platform->analytics().LogEvent(EventAnalytics::LOADING_SUCCESSFUL);
 }
 
 int AutoChangeGraphics::QualityFor(int processors, int memoryMb) {
@@ -75,8 +80,9 @@ void AutoChangeGraphics::Apply(int level) {
     engine::Platform* platform = LivePlatform();
     if (!platform) return;
     platform->device().SetQualityLevel(level);
-    engine::log::Info("Quality Level Set to: {}",
-                      engine::DeviceInfo::qualityNames().at(static_cast<size_t>(platform->device().qualityLevel())));
+    engine::log::Info(
+        "Quality Level Set to: {}",
+        engine::DeviceInfo::qualityNames().at(static_cast<size_t>(platform->device().qualityLevel())));
 }
 
 void PushNotifyLocal::Start() {

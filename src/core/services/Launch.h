@@ -9,25 +9,25 @@
 #include "engine/scene/Component.h"
 
 class GameManagerController : public engine::Component {
-public:
+  public:
     void Start() override;
 };
 
 // Picks the graphics quality from the device's processors and memory.
 class AutoChangeGraphics : public engine::Component {
-public:
+  public:
     void Start() override { AdjustQualityBasedOnDevice(); }
     void AdjustQualityBasedOnDevice();
     void ChangeGraphics(int index);
     // 2 with five processors or more and over 4000 MB; 1 with three or more and over 2000 MB; else 0.
     static int QualityFor(int processors, int memoryMb);
 
-private:
+  private:
     void Apply(int level);
 };
 
 class PushNotifyLocal : public engine::Component {
-public:
+  public:
     static constexpr const char* ChannelId = "game_channel0";
     static constexpr const char* ReminderChannelId = "reminder_channel1";
     static constexpr const char* NewsChannelId = "news_channel2";
@@ -42,14 +42,14 @@ public:
 };
 
 class SendNotifyLocal : public engine::Component {
-public:
+  public:
     PushNotifyLocal* pushNoty = nullptr;
     void Start() override;
     void PushNotify();
 };
 
 class TimeScaleController : public engine::Component {
-public:
+  public:
     float timeScale = 1;
     void ChangeTimeScale(float offset);
     void SetNormal();

@@ -70,6 +70,12 @@ uint32_t World::NextQueryId() {
 
 // ---------------------------------------------------------------- frame
 
+template <typename F>
+void World::ForEachService(F&& call) {
+    // By index: a service may be added while the loop runs (it is first called next phase).
+    for (size_t i = 0; i < services_.size(); ++i) call(*services_[i]);
+}
+
 void World::Frame(double realSeconds) {
     Time::Install(&time_);
     const float dt =
@@ -80,7 +86,7 @@ void World::Frame(double realSeconds) {
     time_.deltaTime = dt * time_.timeScale;
     time_.time += time_.deltaTime;
 
-    for (auto& service : services_) service->OnInput();
+    ForEachService([&](Service& service) { service.OnInput(); });
     scenes_.Process();
     RunStarts();
 
@@ -91,7 +97,7 @@ void World::Frame(double realSeconds) {
             time_.inFixedStep = true;
             time_.fixedTime += time_.fixedDeltaTime;
             Tick(TickList::Fixed);
-            for (auto& service : services_) service->OnPhysicsStep(time_.fixedDeltaTime);
+            ForEachService([&](Service& service) { service.OnPhysicsStep(time_.fixedDeltaTime); });
             time_.inFixedStep = false;
             fixedAccumulator_ -= time_.fixedDeltaTime;
             ++steps;
@@ -100,18 +106,18 @@ void World::Frame(double realSeconds) {
     }
 
     Tick(TickList::Update);
-    for (auto& service : services_) service->OnUpdate();
+    ForEachService([&](Service& service) { service.OnUpdate(); });
     timers_.Run(time_.time, time_.unscaledTime, time_.frameCount);
     RunRoutines();
-    for (auto& service : services_) service->OnTweens();
-    for (auto& service : services_) service->OnAnimate();
+    ForEachService([&](Service& service) { service.OnTweens(); });
+    ForEachService([&](Service& service) { service.OnAnimate(); });
     Tick(TickList::Late);
-    for (auto& service : services_) service->OnLateUpdate();
-    for (auto& service : services_) service->OnCameras();
+    ForEachService([&](Service& service) { service.OnLateUpdate(); });
+    ForEachService([&](Service& service) { service.OnCameras(); });
     RunDestroys();
     scenes_.ProcessUnloads();
-    for (auto& service : services_) service->OnEndOfFrame();
-    for (auto& service : services_) service->OnDraw();
+    ForEachService([&](Service& service) { service.OnEndOfFrame(); });
+    ForEachService([&](Service& service) { service.OnDraw(); });
 }
 
 // ---------------------------------------------------------------- objects

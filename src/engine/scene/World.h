@@ -151,6 +151,8 @@ class World {
     void RunStarts();
     void Tick(TickList which);
     void RunRoutines();
+    template <typename F>
+    void ForEachService(F&& call);
     void RunDestroys();
     void DestroyObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);
