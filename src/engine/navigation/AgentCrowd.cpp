@@ -24,18 +24,19 @@ constexpr int kMaxPathPolys = 256;
 constexpr int kPathSearchNodes = 8192;
 constexpr int kQueryNodes = 512;
 constexpr int kMaxNeighbours = 6;
-constexpr int kMaxCorners = 4;
+constexpr int kMaxCorners = 3;
 constexpr int kMaxAvoidCircles = kMaxNeighbours;
 constexpr int kMaxAvoidSegments = 8;
 constexpr int kNeighbourQueryIds = 32;
 constexpr int kCollisionIterations = 4;
 constexpr float kCollisionResolveFactor = 0.7f;
-constexpr int kValidityLookAheadPolys = 10;
 
 // Distances in metres, times in seconds of scaled time.
 const Vec3 kSnapExtents{2.0f, 2.0f, 2.0f};  // how far a destination or a placement may be off the mesh
-constexpr float kCollisionRangeRadii = 12;   // neighbours and walls considered, in radii
+constexpr float kCollisionRangeRadii = 8;    // neighbours and walls considered, in radii
 constexpr float kPathOptimizationRadii = 30;
+constexpr int kOptimizeEveryFrames = 4;      // shortcuts are looked for in turns, not every frame
+constexpr int kCornerRefreshFrames = 3;
 constexpr float kArriveDistance = 0.05f;     // closer than this to the end is arrived
 constexpr float kHoldSlack = 0.08f;          // a holder pushed further than this steps back
 constexpr float kRestSpeed = 0.05f;          // slower than this a braking agent takes its spot
@@ -100,6 +101,8 @@ struct Agent {
     unsigned char cornerFlags[kMaxCorners];
     dtPolyRef cornerPolys[kMaxCorners];
     int cornerCount = 0;
+    bool cornersStale = true;
+    bool boundaryFresh = false;  // the walls around were read near here since the mesh last changed
 
     bool walking() const { return mode == Mode::Moving && !params.stopped; }
     bool holding() const { return !walking(); }
@@ -124,6 +127,11 @@ struct Request {
 float Distance2D(const Vec3& a, const Vec3& b) {
     const float dx = a.x - b.x, dz = a.z - b.z;
     return std::sqrt(dx * dx + dz * dz);
+}
+
+bool Moved(const Vec3& a, const Vec3& b) {
+    const Vec3 d = a - b;
+    return glm::dot(d, d) > 1e-12f;
 }
 
 Vec3 FromFloats(const float* p) {
@@ -154,9 +162,9 @@ struct AgentCrowd::Impl {
         avoidParams.weightToi = 2.5f;
         avoidParams.horizTime = 2.5f;
         avoidParams.gridSize = 33;
-        avoidParams.adaptiveDivs = 7;
+        avoidParams.adaptiveDivs = 5;
         avoidParams.adaptiveRings = 2;
-        avoidParams.adaptiveDepth = 3;
+        avoidParams.adaptiveDepth = 2;
     }
 
     Agent* Get(int id) {
@@ -402,7 +410,7 @@ bool AgentCrowd::Impl::Place(Agent& agent, const Vec3& position) {
     Vec3 nearest;
     const dtPolyRef ref = Nearest(position, nearest);
     agent.vel = agent.dvel = agent.nvel = Vec3(0);
-    agent.boundary.reset();
+    agent.boundaryFresh = false;
     agent.cornerCount = 0;
     agent.waiting = false;
     if (!ref) {
@@ -513,7 +521,8 @@ void AgentCrowd::Impl::ApplyPath(int id, const dtPolyRef* path, int count, dtSta
 }
 
 // Tiles rebuilt under an agent or its path make their references stale; Detour tells by
-// failing validity checks, and the agent is placed again or asks for a new path.
+// failing validity checks, and the agent is placed again or asks for a new path. Tiles
+// change only when the service says so, so the checks run only then.
 void AgentCrowd::Impl::CheckPaths(float dt) {
     const bool changed = meshChanged;
     meshChanged = false;
@@ -526,11 +535,20 @@ void AgentCrowd::Impl::CheckPaths(float dt) {
             if (changed || agent.placeRetry <= 0) Reattach(id, agent);
             continue;
         }
+        bool replan = false;
+        if ((agent.mode == Mode::Moving || agent.mode == Mode::Arrived) && agent.partial) {
+            agent.replanTimer += dt;
+            if (changed || agent.replanTimer >= kPartialReplanSeconds) replan = true;
+        }
+        if (!changed) {
+            if (replan) Request(id);
+            continue;
+        }
+        agent.boundaryFresh = false;
         if (!query->isValidPolyRef(agent.corridor.getFirstPoly(), &filter)) {
             Reattach(id, agent);
             continue;
         }
-        bool replan = false;
         if (agent.mode == Mode::Moving || agent.mode == Mode::Arrived || agent.mode == Mode::Pending) {
             if (!query->isValidPolyRef(agent.targetRef, &filter)) {
                 Vec3 nearest;
@@ -543,14 +561,10 @@ void AgentCrowd::Impl::CheckPaths(float dt) {
                 replan = true;
             }
         }
-        if (agent.mode == Mode::Moving && !agent.corridor.isValid(kValidityLookAheadPolys, query.get(), &filter)) {
+        if (agent.mode == Mode::Moving &&
+            !agent.corridor.isValid(agent.corridor.getPathCount(), query.get(), &filter)) {
             agent.corridor.trimInvalidPath(agent.corridor.getFirstPoly(), &agent.pos.x, query.get(), &filter);
-            agent.boundary.reset();
             replan = true;
-        }
-        if ((agent.mode == Mode::Moving || agent.mode == Mode::Arrived) && agent.partial) {
-            agent.replanTimer += dt;
-            if (changed || agent.replanTimer >= kPartialReplanSeconds) replan = true;
         }
         if (replan) Request(id);
     }
@@ -578,9 +592,10 @@ void AgentCrowd::Impl::Simulate(float dt) {
         }
     if (ids.empty()) return;
 
-    // Cells three radii wide: an agent covers at most four of them.
+    // Cells as wide as the neighbour range: a query reads at most nine of them, and an
+    // agent covers at most four.
     const int wanted = static_cast<int>(agents.size()) * 4;
-    const float cellSize = std::max(maxRadius, settings.agentRadius) * 3;
+    const float cellSize = std::max(maxRadius, settings.agentRadius) * kCollisionRangeRadii;
     if (!grid || gridCapacity < wanted || gridCellSize < cellSize) {
         gridCapacity = std::max(wanted, 256);
         gridCellSize = cellSize;
@@ -596,18 +611,19 @@ void AgentCrowd::Impl::Simulate(float dt) {
 
     for (int id : ids) {
         Agent& a = *agents[static_cast<size_t>(id)];
-        const float range = a.collisionRange();
-        if (Distance2D(a.pos, FromFloats(a.boundary.getCenter())) > range * 0.25f ||
-            !a.boundary.isValid(query.get(), &filter))
-            a.boundary.update(a.corridor.getFirstPoly(), &a.pos.x, range, query.get(), &filter);
         FindNeighbours(id, a);
-        if (a.mode == Mode::Moving) {
+        if (a.mode != Mode::Moving) continue;
+        // Corners stay good for a few frames; they are read again in turns, and at once when
+        // the first one is about to be passed.
+        const uint64_t turn = frame + static_cast<uint64_t>(id);
+        if (a.cornersStale || a.cornerCount == 0 || turn % kCornerRefreshFrames == 0 ||
+            Distance2D(a.pos, a.corner(0)) < a.params.radius)
             RefreshCorners(a);
-            if (a.cornerCount > 0) {
-                const float* next = &a.corners[std::min(1, a.cornerCount - 1) * 3];
-                a.corridor.optimizePathVisibility(next, a.params.radius * kPathOptimizationRadii, query.get(),
-                                                  &filter);
-            }
+        if (a.cornerCount > 0 && turn % kOptimizeEveryFrames == 0) {
+            const float* next = &a.corners[std::min(1, a.cornerCount - 1) * 3];
+            a.corridor.optimizePathVisibility(next, a.params.radius * kPathOptimizationRadii, query.get(),
+                                              &filter);
+            a.cornersStale = true;
         }
     }
     for (int id : ids) {
@@ -678,6 +694,7 @@ void AgentCrowd::Impl::RefreshCorners(Agent& a) {
                         ? a.corridor.findCorners(a.corners, a.cornerFlags, a.cornerPolys, kMaxCorners,
                                                  query.get(), &filter)
                         : 0;
+    a.cornersStale = false;
 }
 
 float AgentCrowd::Impl::DistanceAlongCorners(const Agent& a) const {
@@ -786,6 +803,16 @@ void AgentCrowd::Impl::Avoid(Agent& a) {
         if (a.insistent && b.standing()) continue;
         avoid->addCircle(&b.pos.x, b.params.radius, &b.vel.x, &b.dvel.x);
     }
+    // Alone, the corridor already keeps the agent off the walls.
+    if (avoid->getObstacleCircleCount() == 0) {
+        a.nvel = a.dvel;
+        return;
+    }
+    const float range = a.collisionRange();
+    if (!a.boundaryFresh || Distance2D(a.pos, FromFloats(a.boundary.getCenter())) > range * 0.25f) {
+        a.boundary.update(a.corridor.getFirstPoly(), &a.pos.x, range, query.get(), &filter);
+        a.boundaryFresh = true;
+    }
     for (int i = 0; i < a.boundary.getSegmentCount(); ++i) {
         const float* s = a.boundary.getSegment(i);
         if (dtTriArea2D(&a.pos.x, s, s + 3) < 0.0f) continue;
@@ -841,8 +868,11 @@ void AgentCrowd::Impl::ResolveCollisions(const std::vector<int>& ids) {
 }
 
 void AgentCrowd::Impl::FinishMove(int id, Agent& a) {
-    a.corridor.movePosition(&a.pos.x, query.get(), &filter);
-    a.pos = FromFloats(a.corridor.getPos());
+    // Agents standing still (most of a queue) need no walk along the surface.
+    if (Moved(a.pos, a.lastPos)) {
+        a.corridor.movePosition(&a.pos.x, query.get(), &filter);
+        a.pos = FromFloats(a.corridor.getPos());
+    }
     if (a.mode != Mode::Moving) {
         // Without a path the corridor is just the polygon underfoot.
         a.corridor.reset(a.corridor.getFirstPoly(), &a.pos.x);

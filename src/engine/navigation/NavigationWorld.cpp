@@ -31,6 +31,7 @@ constexpr float kMovedEpsilon = 1e-4f;     // metres; smaller changes of a trans
 constexpr float kCarveMoveThreshold = 0.05f;  // metres an obstacle moves before it re-carves
 constexpr float kCarveTurnThreshold = 0.017f;  // radians (one degree)
 constexpr float kTurnMinSpeed = 0.1f;         // metres per second; slower agents keep their heading
+constexpr float kFacingTolerance = 0.002f;    // radians
 
 bool Moved(const Vec3& a, const Vec3& b, float epsilon) {
     const Vec3 d = a - b;
@@ -186,8 +187,8 @@ void NavigationWorld::OnUpdate() {
     m.SyncSources();
     m.SyncObstacles();
     if (m.baked) {
-        m.tiles.RebuildDirty(m.Geometry(), m.settings.tileBuildsPerFrame);
-        m.tiles.ProcessObstacles(m.settings.tileBuildsPerFrame);
+        m.tiles.RebuildDirty(m.Geometry(), m.settings.sourceTilesPerFrame);
+        m.tiles.ProcessObstacles(m.settings.obstacleTilesPerFrame);
         m.AfterMeshWork();
     }
     for (NavMeshAgent* agent : m.agents) m.SyncAgent(*agent);
@@ -284,8 +285,14 @@ void NavigationWorld::Impl::WriteTransform(NavMeshAgent& agent, float dt) {
     }
     const Vec3 flat(state.velocity.x, 0, state.velocity.z);
     if (!agent.updateRotation || glm::length(flat) < kTurnMinSpeed) return;
-    const Quat facing = LookRotation(flat);
-    transform.SetRotation(RotateTowards(transform.rotation(), facing, std::max(agent.angularSpeed, 0.0f) * dt));
+    // Only the heading turns, so an agent stays upright.
+    const float heading = std::atan2(flat.x, flat.z);
+    const float now = YawOf(transform);
+    const float turn = std::remainder(heading - now, 2 * static_cast<float>(M_PI));
+    if (std::abs(turn) < kFacingTolerance) return;
+    const float step = glm::radians(std::max(agent.angularSpeed, 0.0f)) * dt;
+    const float yaw = now + std::clamp(turn, -step, step);
+    transform.SetRotation(glm::angleAxis(yaw, kVec3Up));
 }
 
 // ---------------------------------------------------------------- sources and obstacles

@@ -9,11 +9,14 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <deque>
 #include <set>
+#include <system_error>
+#include <thread>
 
 #include "engine/base/Log.h"
 
@@ -21,6 +24,7 @@ namespace engine {
 namespace {
 
 constexpr int kMaxLayersPerTile = 32;
+constexpr int kMaxBakeThreads = 4;
 // dtTileCache keeps 64 waiting obstacle requests and 64 tiles to rebuild per batch, and
 // drops what does not fit; a batch handed to it stays within both.
 constexpr int kCacheRequestLimit = 64;
@@ -152,8 +156,9 @@ struct TiledNavMesh::Impl {
 
     rcConfig TileConfig(int tx, int tz) const;
     bool RasterizeTile(int tx, int tz, const std::vector<const SourceGeometry*>& sources,
-                       std::vector<LayerData>& layers);
+                       std::vector<LayerData>& layers, rcContext& context) const;
     void ReplaceTile(int tx, int tz, const std::vector<const SourceGeometry*>& sources);
+    void InstallTile(int tx, int tz, std::vector<LayerData>& layers);
     void ReapplyObstaclesAt(int tx, int tz);
     std::vector<ObstaclePiece> Split(const ObstacleShape& shape) const;
     ObstacleEntry* Live(int handle, uint32_t generation);
@@ -164,7 +169,7 @@ struct TiledNavMesh::Impl {
     NavMeshSettings settings;
     float tileWorld;
     rcContext context{false};
-    PlainCompressor compressor;
+    mutable PlainCompressor compressor;  // stateless, so tiles may share it across threads
     dtTileCacheAlloc allocator;
     GroundMarker marker;
     dtTileCache* cache = nullptr;
@@ -260,8 +265,34 @@ bool TiledNavMesh::Build(const std::vector<const SourceGeometry*>& sources) {
         return false;
     }
 
+    // Tiles rasterise on their own, so a bake spreads over a few threads; they join the
+    // cache in a fixed order, so the mesh is the same whichever thread built what.
+    std::vector<std::pair<int, int>> coords;
     for (int tz = 0; tz < tilesZ; ++tz)
-        for (int tx = 0; tx < tilesX; ++tx) m.ReplaceTile(tx, tz, sources);
+        for (int tx = 0; tx < tilesX; ++tx) coords.emplace_back(tx, tz);
+    std::vector<std::vector<LayerData>> layers(coords.size());
+    std::vector<char> rasterized(coords.size(), 0);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        rcContext context(false);
+        for (size_t i = next++; i < coords.size(); i = next++)
+            rasterized[i] = m.RasterizeTile(coords[i].first, coords[i].second, sources, layers[i], context);
+    };
+    std::vector<std::thread> helpers;
+    const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxBakeThreads);
+    try {
+        for (int i = 1; i < threads && coords.size() > 1; ++i) helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No more threads to be had: the rest is done here.
+    }
+    work();
+    for (std::thread& helper : helpers) helper.join();
+    for (size_t i = 0; i < coords.size(); ++i) {
+        if (rasterized[i])
+            m.InstallTile(coords[i].first, coords[i].second, layers[i]);
+        else
+            log::Error("Navigation: tile ({}, {}) could not be built", coords[i].first, coords[i].second);
+    }
     for (size_t i = 0; i < m.obstacles.size(); ++i)
         if (m.obstacles[i].alive) m.QueueAdds(static_cast<int>(i));
     ProcessObstacles(INT_MAX);
@@ -291,7 +322,7 @@ rcConfig TiledNavMesh::Impl::TileConfig(int tx, int tz) const {
 }
 
 bool TiledNavMesh::Impl::RasterizeTile(int tx, int tz, const std::vector<const SourceGeometry*>& sources,
-                                       std::vector<LayerData>& layers) {
+                                       std::vector<LayerData>& layers, rcContext& context) const {
     rcConfig cfg = TileConfig(tx, tz);
     std::vector<const SourceGeometry*> touching;
     float lowY = INFINITY, highY = -INFINITY;
@@ -386,10 +417,14 @@ bool TiledNavMesh::Impl::RasterizeTile(int tx, int tz, const std::vector<const S
 
 void TiledNavMesh::Impl::ReplaceTile(int tx, int tz, const std::vector<const SourceGeometry*>& sources) {
     std::vector<LayerData> layers;
-    if (!RasterizeTile(tx, tz, sources, layers)) {
+    if (!RasterizeTile(tx, tz, sources, layers, context)) {
         log::Error("Navigation: tile ({}, {}) could not be built and keeps its old mesh", tx, tz);
         return;
     }
+    InstallTile(tx, tz, layers);
+}
+
+void TiledNavMesh::Impl::InstallTile(int tx, int tz, std::vector<LayerData>& layers) {
     dtCompressedTileRef old[kMaxLayersPerTile];
     const int oldCount = cache->getTilesAt(tx, tz, old, kMaxLayersPerTile);
     for (int i = 0; i < oldCount; ++i) cache->removeTile(old[i], nullptr, nullptr);
