@@ -47,9 +47,8 @@ constexpr float kPlaceRetrySeconds = 0.5f;
 constexpr float kHoldingMass = 4.0f;         // how much harder a holder is to push than a walker
 constexpr float kYieldMass = 0.5f;           // a holder making way for a walker stuck behind it
 constexpr float kYieldSeconds = 0.5f;        // a holder makes way this long after the last touch
-constexpr float kStuckSpeedFraction = 0.3f;  // moving slower than this part of the wanted speed is stuck
-constexpr float kStuckMinSpeed = 0.3f;       // wanting less than this is not trying to get anywhere
-constexpr float kStuckSeconds = 0.75f;       // stuck this long, a walker pushes through standing agents
+constexpr float kProgressStep = 0.5f;        // getting this much nearer the end counts as progress
+constexpr float kStuckSeconds = 1.0f;        // without progress this long, a walker pushes through
 constexpr float kClaimLookAhead = 3.0f;      // how near its end a walker looks for others after it
 
 enum class Mode {
@@ -92,6 +91,7 @@ struct Agent {
     bool waiting = false;     // its end is taken: it stands off until it is free
     float yieldTimer = 0;     // making way for a stuck walker; no stepping back meanwhile
     float stuckTime = 0;
+    float bestRemaining = 0;  // nearest it has been to the end of its path, in metres
     bool insistent = false;   // stuck behind standing agents: it pushes through them
     Vec3 lastPos{0};
 
@@ -720,17 +720,26 @@ const Agent* AgentCrowd::Impl::ClaimantOf(int id, const Agent& a, const Vec3& en
     return nullptr;
 }
 
-// A walker that hardly moves although it wants to is stuck; after a while it pushes
-// through the agents standing in its way, and they make way for it.
+// A walker that gets no nearer its end, though nothing told it to wait, is stuck (blocked
+// or circling round standing agents); after a while it pushes through the agents standing
+// in its way, and they make way for it.
 void AgentCrowd::Impl::TrackProgress(Agent& a, float dt) {
-    const float wanted = glm::length(a.dvel);
-    const float made = Distance2D(a.pos, a.lastPos) / dt;
-    if (a.walking() && !a.waiting && wanted > kStuckMinSpeed && made < wanted * kStuckSpeedFraction)
-        a.stuckTime += dt;
-    else
-        a.stuckTime = std::max(0.0f, a.stuckTime - dt);
+    if (!a.walking() || a.waiting) {
+        a.stuckTime = 0;
+        a.insistent = false;
+        a.bestRemaining = std::numeric_limits<float>::infinity();
+        return;
+    }
+    const float remaining = DistanceAlongCorners(a);
+    if (remaining < a.bestRemaining - kProgressStep) {
+        a.bestRemaining = remaining;
+        a.stuckTime = 0;
+        a.insistent = false;
+        return;
+    }
+    a.bestRemaining = std::min(a.bestRemaining, remaining + kProgressStep);
+    a.stuckTime += dt;
     if (a.stuckTime >= kStuckSeconds) a.insistent = true;
-    if (a.stuckTime <= 0 || !a.walking()) a.insistent = false;
 }
 
 void AgentCrowd::Impl::Steer(int id, Agent& a, float dt) {

@@ -30,6 +30,9 @@ inline float FlatDistance(const Vec3& a, const Vec3& b) {
 
 class NavigationFixture : public ::testing::Test {
   protected:
+    explicit NavigationFixture(NavMeshSettings settings = {})
+        : navigation(world.AddService<NavigationWorld>(settings)) {}
+
     // A floor whose top is at y = 0, centred on (x, z).
     GameObject* Floor(float x, float z, float width, float depth) {
         return Box("Floor", Vec3(x, -kFloorThickness / 2, z), Vec3(width, kFloorThickness, depth),
@@ -66,7 +69,7 @@ class NavigationFixture : public ::testing::Test {
     }
 
     World world;
-    NavigationWorld& navigation = world.AddService<NavigationWorld>();
+    NavigationWorld& navigation;
 };
 
 }  // namespace engine::testing
