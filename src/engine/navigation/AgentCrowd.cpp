@@ -459,6 +459,16 @@ void AgentCrowd::Impl::ProcessRequests() {
                 Fail(*agent);
                 continue;
             }
+            // The destination's polygon may have been rebuilt since it was asked for.
+            if (!query->isValidPolyRef(agent->targetRef, &filter)) {
+                Vec3 nearest;
+                agent->targetRef = Nearest(agent->destination, nearest);
+                agent->targetPos = nearest;
+                if (!agent->targetRef) {
+                    Fail(*agent);
+                    continue;
+                }
+            }
             const dtStatus status =
                 pathQuery->initSlicedFindPath(agent->corridor.getFirstPoly(), agent->targetRef, &agent->pos.x,
                                               &agent->targetPos.x, &filter);

@@ -135,6 +135,11 @@ bool NavigationWorld::isBaked() const {
 
 bool NavigationWorld::isUpToDate() const {
     const Impl& m = *impl_;
+    // Moves not yet seen count as waiting work too.
+    for (const auto& entry : m.sources)
+        if (entry->source->transform().changeStamp() != entry->stamp) return false;
+    for (const ObstacleEntry& entry : m.obstacles)
+        if (entry.obstacle->transform().changeStamp() != entry.stamp) return false;
     return !m.tiles.hasDirtyTiles() && m.tiles.obstaclesUpToDate() && m.crowd.waitingRequests() == 0;
 }
 

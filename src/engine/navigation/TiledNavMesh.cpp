@@ -493,8 +493,13 @@ int TiledNavMesh::RebuildDirty(const std::vector<const SourceGeometry*>& sources
 
 // ---------------------------------------------------------------- obstacles
 
-std::vector<ObstaclePiece> TiledNavMesh::Impl::Split(const ObstacleShape& shape) const {
-    // Reach a little below the floor so that floors rounded up to the next cell are cut too.
+std::vector<ObstaclePiece> TiledNavMesh::Impl::Split(const ObstacleShape& original) const {
+    // The cache cuts exactly the shape given, while walls keep agents a radius away; so
+    // the shape grows by the radius. It also reaches a little below the floor so that
+    // floors rounded up to the next cell are cut too.
+    ObstacleShape shape = original;
+    shape.radius += settings.agentRadius;
+    shape.halfExtents += Vec3(settings.agentRadius, 0, settings.agentRadius);
     const float reachDown = settings.agentMaxClimb;
     std::vector<ObstaclePiece> pieces;
     if (shape.cylinder) {
