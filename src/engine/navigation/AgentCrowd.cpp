@@ -33,23 +33,23 @@ constexpr float kCollisionResolveFactor = 0.7f;
 
 // Distances in metres, times in seconds of scaled time.
 const Vec3 kSnapExtents{2.0f, 2.0f, 2.0f};  // how far a destination or a placement may be off the mesh
-constexpr float kCollisionRangeRadii = 8;    // neighbours and walls considered, in radii
+constexpr float kCollisionRangeRadii = 8;   // neighbours and walls considered, in radii
 constexpr float kPathOptimizationRadii = 30;
-constexpr int kOptimizeEveryFrames = 4;      // shortcuts are looked for in turns, not every frame
+constexpr int kOptimizeEveryFrames = 4;  // shortcuts are looked for in turns, not every frame
 constexpr int kCornerRefreshFrames = 3;
-constexpr float kArriveDistance = 0.05f;     // closer than this to the end is arrived
-constexpr float kHoldSlack = 0.08f;          // a holder pushed further than this steps back
-constexpr float kRestSpeed = 0.05f;          // slower than this a braking agent takes its spot
-constexpr float kWaitGap = 0.15f;            // gap kept to an agent holding one's destination
-constexpr float kContinueDistance = 2.0f;    // a truncated path asks for more this far from its end
+constexpr float kArriveDistance = 0.05f;   // closer than this to the end is arrived
+constexpr float kHoldSlack = 0.08f;        // a holder pushed further than this steps back
+constexpr float kRestSpeed = 0.05f;        // slower than this a braking agent takes its spot
+constexpr float kWaitGap = 0.15f;          // gap kept to an agent holding one's destination
+constexpr float kContinueDistance = 2.0f;  // a truncated path asks for more this far from its end
 constexpr float kPartialReplanSeconds = 1.0f;
 constexpr float kPlaceRetrySeconds = 0.5f;
-constexpr float kHoldingMass = 4.0f;         // how much harder a holder is to push than a walker
-constexpr float kYieldMass = 0.5f;           // a holder making way for a walker stuck behind it
-constexpr float kYieldSeconds = 0.5f;        // a holder makes way this long after the last touch
-constexpr float kProgressStep = 0.5f;        // getting this much nearer the end counts as progress
-constexpr float kStuckSeconds = 1.0f;        // without progress this long, a walker pushes through
-constexpr float kClaimLookAhead = 3.0f;      // how near its end a walker looks for others after it
+constexpr float kHoldingMass = 4.0f;     // how much harder a holder is to push than a walker
+constexpr float kYieldMass = 0.5f;       // a holder making way for a walker stuck behind it
+constexpr float kYieldSeconds = 0.5f;    // a holder makes way this long after the last touch
+constexpr float kProgressStep = 0.5f;    // getting this much nearer the end counts as progress
+constexpr float kStuckSeconds = 1.0f;    // without progress this long, a walker pushes through
+constexpr float kClaimLookAhead = 3.0f;  // how near its end a walker looks for others after it
 
 enum class Mode {
     Idle,     // no path: fresh, reset, warped or failed
@@ -88,8 +88,8 @@ struct Agent {
 
     bool anchored = false;
     Vec3 anchor{0};
-    bool waiting = false;     // its end is taken: it stands off until it is free
-    float yieldTimer = 0;     // making way for a stuck walker; no stepping back meanwhile
+    bool waiting = false;  // its end is taken: it stands off until it is free
+    float yieldTimer = 0;  // making way for a stuck walker; no stepping back meanwhile
     float stuckTime = 0;
     float bestRemaining = 0;  // nearest it has been to the end of its path, in metres
     bool insistent = false;   // stuck behind standing agents: it pushes through them
@@ -144,8 +144,8 @@ struct DetourDeleter {
 };
 using QueryPtr = std::unique_ptr<dtNavMeshQuery, DetourDeleter<dtNavMeshQuery, dtFreeNavMeshQuery>>;
 using GridPtr = std::unique_ptr<dtProximityGrid, DetourDeleter<dtProximityGrid, dtFreeProximityGrid>>;
-using AvoidPtr =
-    std::unique_ptr<dtObstacleAvoidanceQuery, DetourDeleter<dtObstacleAvoidanceQuery, dtFreeObstacleAvoidanceQuery>>;
+using AvoidPtr = std::unique_ptr<dtObstacleAvoidanceQuery,
+                                 DetourDeleter<dtObstacleAvoidanceQuery, dtFreeObstacleAvoidanceQuery>>;
 
 }  // namespace
 
@@ -174,7 +174,8 @@ struct AgentCrowd::Impl {
     }
     dtPolyRef Nearest(const Vec3& point, Vec3& nearest) const {
         dtPolyRef ref = 0;
-        if (!query || dtStatusFailed(query->findNearestPoly(&point.x, &kSnapExtents.x, &filter, &ref, &nearest.x)))
+        if (!query ||
+            dtStatusFailed(query->findNearestPoly(&point.x, &kSnapExtents.x, &filter, &ref, &nearest.x)))
             return 0;
         return ref;
     }
@@ -388,7 +389,8 @@ int AgentCrowd::waitingRequests() const {
     int count = m.searchId >= 0 ? 1 : 0;
     for (const struct Request& request : m.requests) {
         const Agent* agent = m.agents[static_cast<size_t>(request.id)].get();
-        if (agent->active && agent->generation == request.generation && agent->ticket == request.ticket) ++count;
+        if (agent->active && agent->generation == request.generation && agent->ticket == request.ticket)
+            ++count;
     }
     return count;
 }
@@ -519,7 +521,8 @@ void AgentCrowd::Impl::ApplyPath(int id, const dtPolyRef* path, int count, dtSta
     if (!reached) query->closestPointOnPoly(path[count - 1], &agent.targetPos.x, &end.x, nullptr);
     agent.corridor.setCorridor(&end.x, path + start, count - start);
     agent.pathEnd = end;
-    const bool cutShort = dtStatusDetail(status, DT_BUFFER_TOO_SMALL) || dtStatusDetail(status, DT_OUT_OF_NODES);
+    const bool cutShort =
+        dtStatusDetail(status, DT_BUFFER_TOO_SMALL) || dtStatusDetail(status, DT_OUT_OF_NODES);
     agent.truncated = !reached && cutShort;
     agent.partial = !reached;
     agent.failed = false;
@@ -672,8 +675,8 @@ void AgentCrowd::Impl::Simulate(float dt) {
 void AgentCrowd::Impl::FindNeighbours(int id, Agent& a) {
     const float range = a.collisionRange();
     unsigned short found[kNeighbourQueryIds];
-    const int count = grid->queryItems(a.pos.x - range, a.pos.z - range, a.pos.x + range, a.pos.z + range, found,
-                                       kNeighbourQueryIds);
+    const int count = grid->queryItems(a.pos.x - range, a.pos.z - range, a.pos.x + range, a.pos.z + range,
+                                       found, kNeighbourQueryIds);
     float distances[kMaxNeighbours];
     a.neighbourCount = 0;
     for (int i = 0; i < count; ++i) {
@@ -711,7 +714,8 @@ float AgentCrowd::Impl::DistanceAlongCorners(const Agent& a) const {
     if (a.cornerCount == 0) return glm::length(FromFloats(a.corridor.getTarget()) - a.pos);
     float distance = glm::length(a.corner(0) - a.pos);
     for (int i = 1; i < a.cornerCount; ++i) distance += glm::length(a.corner(i) - a.corner(i - 1));
-    if (!a.endVisible()) distance += glm::length(FromFloats(a.corridor.getTarget()) - a.corner(a.cornerCount - 1));
+    if (!a.endVisible())
+        distance += glm::length(FromFloats(a.corridor.getTarget()) - a.corner(a.cornerCount - 1));
     return distance;
 }
 
@@ -795,11 +799,13 @@ void AgentCrowd::Impl::Steer(int id, Agent& a, float dt) {
     if (a.endVisible()) {
         const float left = DistanceAlongCorners(a);
         // Brake so as to stop where the path ends, at the agent's own deceleration.
-        speed = std::min(speed, std::sqrt(2 * a.params.acceleration * std::max(0.0f, left - a.params.stoppingDistance)));
+        speed = std::min(
+            speed, std::sqrt(2 * a.params.acceleration * std::max(0.0f, left - a.params.stoppingDistance)));
         const Vec3 end = a.corner(a.cornerCount - 1);
         const Agent* claimant = left < kClaimLookAhead ? ClaimantOf(id, a, end, left) : nullptr;
         if (claimant) {
-            const float gap = Distance2D(a.pos, claimant->pos) - a.params.radius - claimant->params.radius - kWaitGap;
+            const float gap =
+                Distance2D(a.pos, claimant->pos) - a.params.radius - claimant->params.radius - kWaitGap;
             speed = std::min(speed, std::sqrt(2 * a.params.acceleration * std::max(0.0f, gap)));
             a.waiting = true;
         }

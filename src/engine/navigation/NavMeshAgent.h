@@ -24,9 +24,9 @@ class NavMeshAgent : public Component {
     ~NavMeshAgent() override;
 
     // Read by the service every frame; change them at any time.
-    float speed = 3.5f;         // metres per second
-    float acceleration = 8.0f;  // metres per second squared, also when braking
-    float angularSpeed = 360;   // degrees per second, for updateRotation
+    float speed = 3.5f;          // metres per second
+    float acceleration = 8.0f;   // metres per second squared, also when braking
+    float angularSpeed = 360;    // degrees per second, for updateRotation
     float stoppingDistance = 0;  // arrives this far (along the path) from the end
     float radius = 0.4f;         // for avoidance; the mesh is baked for NavMeshSettings::agentRadius
     float height = 2.0f;

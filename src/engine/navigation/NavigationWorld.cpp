@@ -26,12 +26,12 @@ constexpr unsigned short kWalkFlag = 1;
 constexpr int kQueryNodes = 4096;
 constexpr int kMaxPathPolys = 512;
 constexpr int kMaxCorners = 256;
-const Vec3 kSnapExtents{2.0f, 2.0f, 2.0f};  // how far a path's ends may be off the mesh, in metres
-constexpr float kMovedEpsilon = 1e-4f;     // metres; smaller changes of a transform are noise
-constexpr float kCarveMoveThreshold = 0.05f;  // metres an obstacle moves before it re-carves
+const Vec3 kSnapExtents{2.0f, 2.0f, 2.0f};     // how far a path's ends may be off the mesh, in metres
+constexpr float kMovedEpsilon = 1e-4f;         // metres; smaller changes of a transform are noise
+constexpr float kCarveMoveThreshold = 0.05f;   // metres an obstacle moves before it re-carves
 constexpr float kCarveTurnThreshold = 0.017f;  // radians (one degree)
-constexpr float kTurnMinSpeed = 0.1f;         // metres per second; slower agents keep their heading
-constexpr float kFacingTolerance = 0.002f;    // radians
+constexpr float kTurnMinSpeed = 0.1f;          // metres per second; slower agents keep their heading
+constexpr float kFacingTolerance = 0.002f;     // radians
 
 bool Moved(const Vec3& a, const Vec3& b, float epsilon) {
     const Vec3 d = a - b;
@@ -76,7 +76,9 @@ struct DetourDeleter {
 }  // namespace
 
 struct NavigationWorld::Impl {
-    explicit Impl(const NavMeshSettings& s) : settings(s), tiles(s), crowd(s) { filter.setIncludeFlags(kWalkFlag); }
+    explicit Impl(const NavMeshSettings& s) : settings(s), tiles(s), crowd(s) {
+        filter.setIncludeFlags(kWalkFlag);
+    }
 
     std::vector<const SourceGeometry*> Geometry() const;
     void BuildGeometry(SourceEntry& entry);
@@ -317,7 +319,8 @@ void NavigationWorld::RemoveSource(NavMeshSource& source) {
     Impl& m = *impl_;
     if (source.service_ != this) return;
     source.service_ = nullptr;
-    auto it = std::find_if(m.sources.begin(), m.sources.end(), [&](const auto& e) { return e->source == &source; });
+    auto it =
+        std::find_if(m.sources.begin(), m.sources.end(), [&](const auto& e) { return e->source == &source; });
     if (it == m.sources.end()) return;
     if (m.baked) m.tiles.MarkDirty((*it)->geometry.boundsMin, (*it)->geometry.boundsMax);
     m.sources.erase(it);
@@ -395,7 +398,8 @@ void NavigationWorld::Impl::BuildGeometry(SourceEntry& entry) {
     }
     const std::vector<uint32_t>& indices = source.indices();
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        if (indices[i] >= positions.size() || indices[i + 1] >= positions.size() || indices[i + 2] >= positions.size()) {
+        if (indices[i] >= positions.size() || indices[i + 1] >= positions.size() ||
+            indices[i + 2] >= positions.size()) {
             log::Error("Navigation: source {} has a triangle index out of range; the triangle is skipped",
                        source.gameObject().name());
             continue;
@@ -465,7 +469,8 @@ void NavigationWorld::Impl::AfterMeshWork() {
 
 dtPolyRef NavigationWorld::Impl::Nearest(const Vec3& point, const Vec3& extents, Vec3& nearest) const {
     dtPolyRef ref = 0;
-    if (!query || dtStatusFailed(query->findNearestPoly(&point.x, &extents.x, &filter, &ref, &nearest.x))) return 0;
+    if (!query || dtStatusFailed(query->findNearestPoly(&point.x, &extents.x, &filter, &ref, &nearest.x)))
+        return 0;
     return ref;
 }
 
@@ -496,13 +501,15 @@ bool NavigationWorld::CalculatePath(const Vec3& from, const Vec3& to, NavMeshPat
         count == 0)
         return false;
     const bool complete = polys[static_cast<size_t>(count - 1)] == endRef;
-    if (!complete) m.query->closestPointOnPoly(polys[static_cast<size_t>(count - 1)], &end.x, &end.x, nullptr);
+    if (!complete)
+        m.query->closestPointOnPoly(polys[static_cast<size_t>(count - 1)], &end.x, &end.x, nullptr);
     std::vector<float> corners(kMaxCorners * 3);
     int cornerCount = 0;
-    m.query->findStraightPath(&start.x, &end.x, polys.data(), count, corners.data(), nullptr, nullptr, &cornerCount,
-                              kMaxCorners);
+    m.query->findStraightPath(&start.x, &end.x, polys.data(), count, corners.data(), nullptr, nullptr,
+                              &cornerCount, kMaxCorners);
     for (int i = 0; i < cornerCount; ++i)
-        path.corners.emplace_back(corners[static_cast<size_t>(i) * 3], corners[static_cast<size_t>(i) * 3 + 1],
+        path.corners.emplace_back(corners[static_cast<size_t>(i) * 3],
+                                  corners[static_cast<size_t>(i) * 3 + 1],
                                   corners[static_cast<size_t>(i) * 3 + 2]);
     path.status = complete ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial;
     return true;
@@ -518,8 +525,8 @@ bool NavigationWorld::Raycast(const Vec3& from, const Vec3& to, NavMeshHit& hit)
     Vec3 normal(0);
     dtPolyRef visited[kMaxPathPolys];
     int visitedCount = 0;
-    if (dtStatusFailed(m.query->raycast(startRef, &start.x, &to.x, &m.filter, &t, &normal.x, visited, &visitedCount,
-                                        kMaxPathPolys)))
+    if (dtStatusFailed(m.query->raycast(startRef, &start.x, &to.x, &m.filter, &t, &normal.x, visited,
+                                        &visitedCount, kMaxPathPolys)))
         return false;
     if (t > 1.0f) {
         hit.position = to;

@@ -63,7 +63,8 @@ struct PlainCompressor : dtTileCacheCompressor {
 
 // Every walkable polygon becomes ground that the query filter lets through.
 struct GroundMarker : dtTileCacheMeshProcess {
-    void process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) override {
+    void process(dtNavMeshCreateParams* params, unsigned char* polyAreas,
+                 unsigned short* polyFlags) override {
         for (int i = 0; i < params->polyCount; ++i) {
             if (polyAreas[i] == DT_TILECACHE_WALKABLE_AREA) polyAreas[i] = kGroundArea;
             polyFlags[i] = polyAreas[i] == kGroundArea ? kWalkFlag : 0;
@@ -328,7 +329,8 @@ bool TiledNavMesh::Impl::RasterizeTile(int tx, int tz, const std::vector<const S
     float lowY = INFINITY, highY = -INFINITY;
     bool anyWalkable = false;
     for (const SourceGeometry* source : sources) {
-        if (source->triangles.empty() || !OverlapsXZ(source->boundsMin, source->boundsMax, cfg.bmin, cfg.bmax))
+        if (source->triangles.empty() ||
+            !OverlapsXZ(source->boundsMin, source->boundsMax, cfg.bmin, cfg.bmax))
             continue;
         touching.push_back(source);
         lowY = std::min(lowY, source->boundsMin.y);
@@ -338,8 +340,9 @@ bool TiledNavMesh::Impl::RasterizeTile(int tx, int tz, const std::vector<const S
     if (!anyWalkable) return true;
     // Walkable surfaces first: a solid span merged over one later keeps the solid's flag,
     // the other order would flag the solid's top as floor.
-    std::stable_sort(touching.begin(), touching.end(),
-                     [](const SourceGeometry* a, const SourceGeometry* b) { return a->walkable > b->walkable; });
+    std::stable_sort(touching.begin(), touching.end(), [](const SourceGeometry* a, const SourceGeometry* b) {
+        return a->walkable > b->walkable;
+    });
     // Recast rounds a floor up to the next cell boundary. Starting the cells a hair above
     // a multiple of the cell height keeps floors at such multiples where they are, instead
     // of a whole cell higher when rounding error tips them over.
@@ -347,7 +350,8 @@ bool TiledNavMesh::Impl::RasterizeTile(int tx, int tz, const std::vector<const S
     cfg.bmax[1] = highY + cfg.ch;
 
     std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&context, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+    if (!solid ||
+        !rcCreateHeightfield(&context, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
         return false;
     std::vector<int> triangles;
     std::vector<unsigned char> areas;
@@ -361,7 +365,8 @@ bool TiledNavMesh::Impl::RasterizeTile(int tx, int tz, const std::vector<const S
             const float* c = &verts[t[2] * 3];
             const float minX = std::min({a[0], b[0], c[0]}), maxX = std::max({a[0], b[0], c[0]});
             const float minZ = std::min({a[2], b[2], c[2]}), maxZ = std::max({a[2], b[2], c[2]});
-            if (maxX < cfg.bmin[0] || minX > cfg.bmax[0] || maxZ < cfg.bmin[2] || minZ > cfg.bmax[2]) continue;
+            if (maxX < cfg.bmin[0] || minX > cfg.bmax[0] || maxZ < cfg.bmin[2] || minZ > cfg.bmax[2])
+                continue;
             triangles.insert(triangles.end(), t, t + 3);
         }
         const int count = static_cast<int>(triangles.size() / 3);
@@ -378,7 +383,8 @@ bool TiledNavMesh::Impl::RasterizeTile(int tx, int tz, const std::vector<const S
     rcFilterWalkableLowHeightSpans(&context, cfg.walkableHeight, *solid);
 
     std::unique_ptr<rcCompactHeightfield, HeightfieldDeleter> compact(rcAllocCompactHeightfield());
-    if (!compact || !rcBuildCompactHeightfield(&context, cfg.walkableHeight, cfg.walkableClimb, *solid, *compact))
+    if (!compact ||
+        !rcBuildCompactHeightfield(&context, cfg.walkableHeight, cfg.walkableClimb, *solid, *compact))
         return false;
     solid.reset();
     if (!rcErodeWalkableArea(&context, cfg.walkableRadius, *compact)) return false;
@@ -437,7 +443,8 @@ void TiledNavMesh::Impl::InstallTile(int tx, int tz, std::vector<LayerData>& lay
     for (LayerData& layer : layers) {
         dtCompressedTileRef ref = 0;
         if (dtStatusFailed(cache->addTile(layer.data, layer.size, DT_COMPRESSEDTILE_FREE_DATA, &ref))) {
-            log::Error("Navigation: no room for tile ({}, {}); raise the tile capacity by baking again", tx, tz);
+            log::Error("Navigation: no room for tile ({}, {}); raise the tile capacity by baking again", tx,
+                       tz);
             dtFree(layer.data);
         }
         layer.data = nullptr;
@@ -512,8 +519,9 @@ std::vector<ObstaclePiece> TiledNavMesh::Impl::Split(const ObstacleShape& origin
         piece.boundsMax = piece.shape.center + half;
         pieces.push_back(piece);
         if (shape.radius * 2 > tileWorld)
-            log::Warn("Navigation: a cylinder obstacle wider than a tile ({} m) may cut only part of its shape",
-                      tileWorld);
+            log::Warn(
+                "Navigation: a cylinder obstacle wider than a tile ({} m) may cut only part of its shape",
+                tileWorld);
         return pieces;
     }
     // The cache cuts an obstacle into at most 8 tiles; pieces no wider than a tile touch
@@ -523,7 +531,8 @@ std::vector<ObstaclePiece> TiledNavMesh::Impl::Split(const ObstacleShape& origin
     const float c = std::cos(shape.yawRadians), s = std::sin(shape.yawRadians);
     const Vec3 half(shape.halfExtents.x / static_cast<float>(nx), shape.halfExtents.y + reachDown * 0.5f,
                     shape.halfExtents.z / static_cast<float>(nz));
-    const Vec3 reach(std::abs(c) * half.x + std::abs(s) * half.z, half.y, std::abs(s) * half.x + std::abs(c) * half.z);
+    const Vec3 reach(std::abs(c) * half.x + std::abs(s) * half.z, half.y,
+                     std::abs(s) * half.x + std::abs(c) * half.z);
     for (int i = 0; i < nx; ++i) {
         for (int k = 0; k < nz; ++k) {
             const float lx = -shape.halfExtents.x + static_cast<float>(2 * i + 1) * half.x;
@@ -577,7 +586,8 @@ bool TiledNavMesh::IsObstacleApplied(int handle) const {
     if (handle < 0 || static_cast<size_t>(handle) >= m.obstacles.size()) return false;
     const ObstacleEntry& entry = m.obstacles[static_cast<size_t>(handle)];
     if (!entry.alive || entry.failed || !m.mesh) return false;
-    return std::all_of(entry.pieces.begin(), entry.pieces.end(), [](const ObstaclePiece& p) { return p.ref != 0; });
+    return std::all_of(entry.pieces.begin(), entry.pieces.end(),
+                       [](const ObstaclePiece& p) { return p.ref != 0; });
 }
 
 void TiledNavMesh::Impl::QueueAdds(int handle) {

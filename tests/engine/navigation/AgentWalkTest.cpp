@@ -120,7 +120,8 @@ TEST_F(AgentWalkTest, TimeScaleZeroFreezesAgentsAndOneLetsThemGoOn) {
     EXPECT_EQ(late->transform().position(), Vec3(-12, 0, 3));
     EXPECT_FALSE(HasArrived(*late, goal + Vec3(0, 0, 3)));
     Time::SetTimeScale(1);
-    EXPECT_TRUE(RunUntil([&] { return HasArrived(*walker, goal) && HasArrived(*late, goal + Vec3(0, 0, 3)); }, 15));
+    EXPECT_TRUE(
+        RunUntil([&] { return HasArrived(*walker, goal) && HasArrived(*late, goal + Vec3(0, 0, 3)); }, 15));
 }
 
 TEST_F(AgentWalkTest, StoppedAgentKeepsItsPathAndGoesOnWhenResumed) {
@@ -156,9 +157,11 @@ class PathBudgetTest : public NavigationFixture {
         for (int i = 0; i < 3; ++i) Wall(-10 + 10.0f * i, i % 2 ? 10 : -10, 0.4f, 40);  // a zigzag
         ASSERT_TRUE(navigation.Bake());
         for (int i = 0; i < 100; ++i) {
-            const float x = -28 + static_cast<float>(i % 10) * 0.9f, z = -27 + static_cast<float>(i / 10) * 1.2f;
+            const float x = -28 + static_cast<float>(i % 10) * 0.9f,
+                        z = -27 + static_cast<float>(i / 10) * 1.2f;
             agents.push_back(Agent(Vec3(x, 0, z)));
-            goals.push_back(Vec3(28 - static_cast<float>(i % 10) * 0.9f, 0, 27 - static_cast<float>(i / 10) * 1.2f));
+            goals.push_back(
+                Vec3(28 - static_cast<float>(i % 10) * 0.9f, 0, 27 - static_cast<float>(i / 10) * 1.2f));
         }
         Frames(1);
         for (size_t i = 0; i < agents.size(); ++i) ASSERT_TRUE(agents[i]->SetDestination(goals[i]));

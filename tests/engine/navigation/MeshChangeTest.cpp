@@ -74,8 +74,8 @@ TEST_F(MeshChangeTest, HundredsOfObstaclesAtOnceAreAllCutAndAllRemoved) {
     for (int x = 0; x < 15; ++x)
         for (int z = 0; z < 15; ++z) {
             GameObject* pillar = world.CreateGameObject("Pillar");
-            pillar->transform().SetPosition(Vec3(-17.5f + 2.5f * static_cast<float>(x), 1,
-                                                 -17.5f + 2.5f * static_cast<float>(z)));
+            pillar->transform().SetPosition(
+                Vec3(-17.5f + 2.5f * static_cast<float>(x), 1, -17.5f + 2.5f * static_cast<float>(z)));
             pillars.push_back(pillar->AddComponent<NavMeshObstacle>());
             pillars.back()->SetCylinder(Vec3(0), 0.3f, 2);
         }

@@ -16,7 +16,8 @@ class QueueTest : public NavigationFixture {
         Wall(0, 3.5f, 0.4f, 5);   // z 1 .. 6
         ASSERT_TRUE(navigation.Bake());
         for (int i = 0; i < kSlots; ++i) {
-            guests.push_back(Agent(Vec3(-8 + static_cast<float>(i % 2), 0, -4 + static_cast<float>(i / 2) * 2)));
+            guests.push_back(
+                Agent(Vec3(-8 + static_cast<float>(i % 2), 0, -4 + static_cast<float>(i / 2) * 2)));
             slots.push_back(Vec3(4, 0, -4.5f + kSlotSpacing * static_cast<float>(i)));
         }
         Frames(1);
@@ -63,7 +64,8 @@ TEST_F(QueueTest, TenGuestsFillTenSlotsThroughOneDoorAndStayThere) {
         ASSERT_TRUE(FillSlots(order, 30)) << "order " << run << " jammed";
         Seconds(1);
         EXPECT_LT(WorstDrift(order, 3), 0.1f) << "order " << run;
-        for (int i = 0; i < kSlots; ++i) EXPECT_EQ(glm::length(guests[static_cast<size_t>(i)]->velocity()), 0);
+        for (int i = 0; i < kSlots; ++i)
+            EXPECT_EQ(glm::length(guests[static_cast<size_t>(i)]->velocity()), 0);
     }
 }
 

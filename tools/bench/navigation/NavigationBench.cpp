@@ -44,17 +44,17 @@ void BuildMap(World& world) {
         for (int room = 0; room < kRooms; ++room) {
             const float start = static_cast<float>(room) * kRoomSize;
             for (float offset : {piece / 2, kRoomSize - piece / 2}) {
-                AddBox(world, Vec3(at, kWallHeight / 2, start + offset), Vec3(kWallThickness, kWallHeight, piece),
-                       NavMeshSource::Kind::NotWalkable);
-                AddBox(world, Vec3(start + offset, kWallHeight / 2, at), Vec3(piece, kWallHeight, kWallThickness),
-                       NavMeshSource::Kind::NotWalkable);
+                AddBox(world, Vec3(at, kWallHeight / 2, start + offset),
+                       Vec3(kWallThickness, kWallHeight, piece), NavMeshSource::Kind::NotWalkable);
+                AddBox(world, Vec3(start + offset, kWallHeight / 2, at),
+                       Vec3(piece, kWallHeight, kWallThickness), NavMeshSource::Kind::NotWalkable);
             }
         }
     }
     for (int x = 0; x < kRooms; ++x)
         for (int z = 0; z < kRooms; ++z)
-            AddBox(world, Vec3((x + 0.3f) * kRoomSize, kWallHeight / 2, (z + 0.7f) * kRoomSize), Vec3(1, kWallHeight, 1),
-                   NavMeshSource::Kind::NotWalkable);
+            AddBox(world, Vec3((x + 0.3f) * kRoomSize, kWallHeight / 2, (z + 0.7f) * kRoomSize),
+                   Vec3(1, kWallHeight, 1), NavMeshSource::Kind::NotWalkable);
 }
 
 struct Map {
@@ -67,7 +67,8 @@ struct Map {
         std::uniform_real_distribution<float> along(0.5f, kMapSize - 0.5f);
         NavMeshHit hit;
         for (;;)
-            if (NavMesh::SamplePosition(Vec3(along(random), 0, along(random)), 1.0f, hit)) return hit.position;
+            if (NavMesh::SamplePosition(Vec3(along(random), 0, along(random)), 1.0f, hit))
+                return hit.position;
     }
     World world;
     NavigationWorld* navigation = nullptr;
@@ -88,7 +89,8 @@ std::vector<NavMeshAgent*> AddAgents(Map& map, int count) {
 void Retarget(Map& map, const std::vector<NavMeshAgent*>& agents) {
     for (NavMeshAgent* agent : agents) {
         if (agent->pathPending()) continue;
-        const bool done = agent->remainingDistance() < 0.5f || agent->pathStatus() != NavMeshPathStatus::Complete;
+        const bool done =
+            agent->remainingDistance() < 0.5f || agent->pathStatus() != NavMeshPathStatus::Complete;
         if (done || !agent->hasPath()) agent->SetDestination(map.RandomPoint());
     }
 }
