@@ -150,7 +150,7 @@ using AvoidPtr = std::unique_ptr<dtObstacleAvoidanceQuery,
 }  // namespace
 
 struct AgentCrowd::Impl {
-    explicit Impl(const NavMeshSettings& s) : settings(s) {
+    explicit Impl(const NavMeshSettings& s) : settings(s), budgetLeft(std::max(1, s.pathIterationsPerFrame)) {
         filter.setIncludeFlags(kWalkFlag);
         filter.setExcludeFlags(0);
         avoid.reset(dtAllocObstacleAvoidanceQuery());
@@ -216,6 +216,9 @@ struct AgentCrowd::Impl {
     struct Request search {};
     bool meshChanged = false;
     uint64_t frame = 0;
+    // Search steps left until the end of this frame's update; requests made meanwhile by
+    // the game may use them at once.
+    int budgetLeft = 0;
 };
 
 AgentCrowd::AgentCrowd(const NavMeshSettings& settings) : impl_(std::make_unique<Impl>(settings)) {}
@@ -336,6 +339,8 @@ bool AgentCrowd::SetDestination(int id, const Vec3& destination) {
         agent->mode = Mode::Pending;
         agent->failed = false;
         m.Request(id);
+        // With nobody waiting before it, the path may well be found right away.
+        if (m.searchId < 0 && m.requests.size() == 1) m.ProcessRequests();
     }
     m.Publish(*agent);
     return true;
@@ -404,6 +409,7 @@ void AgentCrowd::Update(float dt) {
     if (dt > 0) m.Simulate(dt);
     for (auto& agent : m.agents)
         if (agent->active) m.Publish(*agent);
+    m.budgetLeft = std::max(1, m.settings.pathIterationsPerFrame);
 }
 
 // ---------------------------------------------------------------- placement and requests
@@ -449,7 +455,7 @@ void AgentCrowd::Impl::Fail(Agent& agent) {
 }
 
 void AgentCrowd::Impl::ProcessRequests() {
-    int budget = std::max(1, settings.pathIterationsPerFrame);
+    int& budget = budgetLeft;
     while (budget > 0) {
         if (searchId < 0) {
             if (requests.empty()) return;

@@ -16,6 +16,8 @@ TEST_F(AgentWalkTest, WalksRoundAWallAndArrivesOnItsGoal) {
     NavMeshAgent* agent = Agent(Vec3(-5, 0, -5));
     const Vec3 goal(-5, 0, 5);
     ASSERT_TRUE(agent->SetDestination(goal));
+    EXPECT_FALSE(agent->pathPending()) << "a lone request is served at once";
+    EXPECT_GT(agent->remainingDistance(), 2 * std::hypot(11.0f, 5.0f) - 1);
 
     float eastmost = -10;
     bool crossedWall = false;
