@@ -1,15 +1,19 @@
 #pragma once
 // A character that walks the navigation mesh. Give it a destination and the navigation
-// service finds the path (spread over frames when many ask at once), steers it round
-// walls and other agents, and moves its transform during the Update phase in scaled
-// time, so it stands still at a time scale of 0.
+// service finds the path (at once when the request queue is empty, else spread over the
+// next frames), steers it round walls and other agents, and moves its transform during
+// the Update phase in scaled time, so it stands still at a time scale of 0. It works only
+// while enabled in an active object, with a NavigationWorld service and a baked mesh.
 //
 // An agent that has arrived, or is stopped, or has nowhere to go holds its spot: others
 // steer round it and can barely push it, and it steps back if pushed off. An agent whose
-// destination is held by another waits behind it instead of pushing.
+// destination is taken by another (standing there, or nearer to it) waits behind it
+// instead of pushing. A walker that makes no headway for a second pushes through agents
+// standing in its way; they make way and step back afterwards.
 //
 // The transform stays the truth: moving the object by code (or moving a parent) places
-// the agent there and keeps its destination; re-parenting changes nothing.
+// the agent on the mesh point nearest to it and keeps its destination; re-parenting
+// changes nothing. The service writes the transform only when the agent itself moves.
 #include "engine/base/Math.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/Component.h"
@@ -35,9 +39,9 @@ class NavMeshAgent : public Component {
     bool isStopped = false;      // brake and hold the spot; the path is kept
     float baseOffset = 0;        // height of the transform above the mesh
 
-    // Asks for a path to the mesh point nearest `position`. False when the agent is not on
-    // the mesh or nothing walkable is near `position`; the status then reads Invalid.
-    // The path may take a few frames: until then pathPending is true.
+    // Asks for a path to the mesh point nearest `position` (within 2 m). False when the
+    // agent is not on the mesh or nothing walkable is near `position`; the status then
+    // reads Invalid. While the path is pending the agent brakes and holds its spot.
     bool SetDestination(const Vec3& position);
     // The position last given to SetDestination.
     const Vec3& destination() const { return destination_; }
@@ -48,9 +52,12 @@ class NavMeshAgent : public Component {
     void ResetPath();
 
     // Path distance left to the end of the path, in metres; infinite while pending or
-    // without a way (Invalid), 0 with no path at all.
+    // without a way (Invalid), 0 with no path at all. A partial path ends where the way
+    // ends, so check pathStatus as well before taking a small value for arrival.
     float remainingDistance() const { return remainingDistance_; }
     bool pathPending() const { return pathPending_; }
+    // Meaningful once pathPending is false; a partial path is asked for again every second
+    // and whenever the mesh changes, so it turns Complete when a door opens.
     NavMeshPathStatus pathStatus() const { return pathStatus_; }
     // True while following or holding the end of a path.
     bool hasPath() const { return hasPath_; }

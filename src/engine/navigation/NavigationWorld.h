@@ -1,9 +1,12 @@
 #pragma once
 // The navigation service: owns the tiled navigation mesh baked from the scene's
 // NavMeshSource components, carves it with NavMeshObstacle components, and moves every
-// NavMeshAgent. Add it with `world.AddService<NavigationWorld>(settings)` and call Bake
-// once the scene's floors exist; later changes to sources and obstacles rebuild only the
-// tiles they touch, a bounded number a frame (NavMeshSettings), in the Update phase.
+// NavMeshAgent. Add it with `world.AddService<NavigationWorld>(settings)` (components
+// already in the scene join it) and call Bake once the scene's floors exist. Later
+// changes to sources and obstacles rebuild only the tiles they touch, a bounded number a
+// frame (NavMeshSettings), in the Update phase; agents whose paths crossed a rebuilt tile
+// ask for new ones. All work is counted, not timed, so one input gives one run. The bake
+// rasterises tiles on up to four threads and installs them in a fixed order.
 #include <cstdint>
 #include <memory>
 
