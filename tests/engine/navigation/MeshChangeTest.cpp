@@ -123,6 +123,20 @@ TEST_F(MeshChangeTest, AFloorAddedLaterJoinsTheMeshAndTheWaitingAgentWalksOn) {
     EXPECT_GT(agent->transform().position().x, 12);
 }
 
+// Baking again (a new scene layout) places walking agents on the new mesh; they go on.
+TEST_F(MeshChangeTest, BakingAgainKeepsAgentsOnTheirWay) {
+    Floor(0, 0, 30, 10);
+    ASSERT_TRUE(navigation.Bake());
+    NavMeshAgent* agent = Agent(Vec3(-12, 0, 0));
+    const Vec3 goal(12, 0, 0);
+    agent->SetDestination(goal);
+    Seconds(1);
+    Wall(0, -2, 0.4f, 6);
+    ASSERT_TRUE(navigation.Bake());
+    EXPECT_TRUE(agent->isOnNavMesh());
+    EXPECT_TRUE(RunUntil([&] { return HasArrived(*agent, goal); }, 15));
+}
+
 // Walls that move (a sliding partition) carve where they are now, not where they were.
 TEST_F(MeshChangeTest, MovingASourceRebuildsTheTilesItLeftAndEntered) {
     Floor(0, 0, 20, 10);

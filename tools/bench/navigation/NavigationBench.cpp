@@ -85,14 +85,18 @@ std::vector<NavMeshAgent*> AddAgents(Map& map, int count) {
     return agents;
 }
 
-// Agents that are there (or cannot get there) pick a new random point.
-void Retarget(Map& map, const std::vector<NavMeshAgent*>& agents) {
+// Agents that are there (or cannot get there) pick a new random point; returns how many
+// had got there.
+int Retarget(Map& map, const std::vector<NavMeshAgent*>& agents) {
+    int arrived = 0;
     for (NavMeshAgent* agent : agents) {
         if (agent->pathPending()) continue;
-        const bool done =
-            agent->remainingDistance() < 0.5f || agent->pathStatus() != NavMeshPathStatus::Complete;
-        if (done || !agent->hasPath()) agent->SetDestination(map.RandomPoint());
+        const bool complete = agent->hasPath() && agent->pathStatus() == NavMeshPathStatus::Complete;
+        const bool there = complete && agent->remainingDistance() < 0.5f;
+        arrived += there;
+        if (there || !complete) agent->SetDestination(map.RandomPoint());
     }
+    return arrived;
 }
 
 void BM_NavigationBake(benchmark::State& state) {
@@ -110,13 +114,16 @@ void BM_NavigationFrame(benchmark::State& state) {
         Retarget(map, agents);
         map.world.Frame(kFrameSeconds);
     }
+    double arrivals = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Retarget(map, agents);
+        arrivals += Retarget(map, agents);
         state.ResumeTiming();
         map.world.Frame(kFrameSeconds);
     }
     state.counters["agents"] = static_cast<double>(agents.size());
+    // Arrivals per simulated second, to show that the agents get somewhere.
+    state.counters["arrivals/s"] = arrivals / (static_cast<double>(state.iterations()) * kFrameSeconds);
 }
 BENCHMARK(BM_NavigationFrame)->Arg(kAgents)->Unit(benchmark::kMicrosecond);
 
