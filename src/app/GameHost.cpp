@@ -7,6 +7,7 @@
 #include "engine/camera/CameraService.h"
 #include "engine/device/Platform.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavigationWorld.h"
 #include "engine/particles/ParticleService.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
