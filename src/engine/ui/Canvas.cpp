@@ -36,7 +36,8 @@ class BatchBuilder {
                 nested && nested->enabled() && nested->overrideSorting)
                 return;
         for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
-            if (group->enabled()) state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
+            if (group->enabled())
+                state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
         if (const RectMask2D* clipper = object.GetComponent<RectMask2D>(); clipper && clipper->enabled())
             if (const auto* rt = object.GetComponent<RectTransform>()) {
                 const Rect box = BoundsInBatch(*rt);
@@ -154,7 +155,8 @@ void CollectGraphics(const GameObject& object, const GameObject& root, std::vect
             return;
     for (Graphic* graphic : object.GetComponents<Graphic>())
         if (graphic->enabled()) out.push_back(graphic);
-    for (const Transform* child : object.transform().children()) CollectGraphics(child->gameObject(), root, out);
+    for (const Transform* child : object.transform().children())
+        CollectGraphics(child->gameObject(), root, out);
 }
 
 }  // namespace
@@ -176,7 +178,8 @@ float Canvas::scaleFactor() const {
 
 bool Canvas::isRootCanvas() const {
     for (const Transform* t = transform().parent(); t; t = t->parent())
-        if (const Canvas* above = t->gameObject().GetComponent<Canvas>(); above && above->enabled()) return false;
+        if (const Canvas* above = t->gameObject().GetComponent<Canvas>(); above && above->enabled())
+            return false;
     return true;
 }
 
@@ -215,7 +218,8 @@ void Canvas::UpdateLayout() {
     RectTransform& rt = rectTransform();
     if (renderMode == RenderMode::ScreenSpaceOverlay && isRootCanvas()) {
         const Vec2 screen = glm::max(ScreenSize(), Vec2(1));
-        if (const CanvasScaler* scaler = gameObject().GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+        if (const CanvasScaler* scaler = gameObject().GetComponent<CanvasScaler>();
+            scaler && scaler->enabled())
             scaleFactor_ = scaler->ScaleFor(screen);
         const Vec3 scale{scaleFactor_, scaleFactor_, 1};
         if (transform().localScale() != scale) transform().SetLocalScale(scale);
@@ -232,7 +236,8 @@ Mat4 Canvas::BatchFromWorld() const {
     const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
     if (root->renderMode == RenderMode::ScreenSpaceOverlay) return Mat4(1);
     const Rect r = const_cast<Canvas*>(root)->rectTransform().rect();
-    return glm::translate(Mat4(1), Vec3(-r.x, -r.y, 0)) * glm::inverse(root->transform().localToWorldMatrix());
+    return glm::translate(Mat4(1), Vec3(-r.x, -r.y, 0)) *
+           glm::inverse(root->transform().localToWorldMatrix());
 }
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
@@ -249,7 +254,8 @@ CanvasBatch Canvas::BuildBatch() {
     if (root->renderMode == RenderMode::WorldSpace) {
         const Rect r = root->rectTransform().rect();
         batch.worldSpace = true;
-        batch.worldMatrix = root->transform().localToWorldMatrix() * glm::translate(Mat4(1), Vec3(r.x, r.y, 0));
+        batch.worldMatrix =
+            root->transform().localToWorldMatrix() * glm::translate(Mat4(1), Vec3(r.x, r.y, 0));
         batch.size = r.size();
         batch.targetTexture = root->targetTexture.get();
     } else {
@@ -257,7 +263,8 @@ CanvasBatch Canvas::BuildBatch() {
     }
     DrawState start;
     start.alpha = transform().parent() ? CanvasGroup::AlphaAt(transform().parent()->gameObject()) : 1.0f;
-    BatchBuilder builder(*this, BatchFromWorld(), MeshContext{root->scaleFactor(), root->referencePixelsPerUnit});
+    BatchBuilder builder(*this, BatchFromWorld(),
+                         MeshContext{root->scaleFactor(), root->referencePixelsPerUnit});
     builder.Walk(gameObject(), start);
     builder.batcher().Finish(batch);
     return batch;

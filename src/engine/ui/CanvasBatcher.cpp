@@ -15,7 +15,8 @@ CanvasCommand CommandFor(const CanvasDrawState& s, uint32_t firstIndex) {
     command.texture = s.texture;
     command.firstIndex = firstIndex;
     command.clip = s.clip;
-    command.clipRect = s.clip ? Vec4(s.clipRect.x, s.clipRect.y, s.clipRect.width, s.clipRect.height) : Vec4(0);
+    command.clipRect =
+        s.clip ? Vec4(s.clipRect.x, s.clipRect.y, s.clipRect.width, s.clipRect.height) : Vec4(0);
     command.writesMask = s.writesMask;
     command.clearsMask = s.clearsMask;
     command.maskDepth = s.maskDepth;
@@ -53,17 +54,18 @@ void CanvasBatcher::Emit(const Item& item, CanvasBatch& batch) {
     batch.vertices.insert(batch.vertices.end(), vertices_.begin() + item.firstVertex,
                           vertices_.begin() + item.firstVertex + item.vertexCount);
     const uint32_t firstIndex = static_cast<uint32_t>(batch.indices.size());
-    for (uint32_t i = 0; i < item.indexCount; ++i) batch.indices.push_back(base + indices_[item.firstIndex + i]);
+    for (uint32_t i = 0; i < item.indexCount; ++i)
+        batch.indices.push_back(base + indices_[item.firstIndex + i]);
     // Merge with the previous draw when the state matches.
     if (!batch.commands.empty() && !item.state.stencilOp()) {
         CanvasCommand& last = batch.commands.back();
-        const bool same = last.texture == item.state.texture && last.material == item.state.material &&
-                          last.clip == item.state.clip &&
-                          (!last.clip || last.clipRect == Vec4(item.state.clipRect.x, item.state.clipRect.y,
-                                                               item.state.clipRect.width,
-                                                               item.state.clipRect.height)) &&
-                          last.maskDepth == item.state.maskDepth && !last.writesMask && !last.clearsMask &&
-                          last.writesColor == item.state.writesColor && last.additive == item.state.additive;
+        const bool same =
+            last.texture == item.state.texture && last.material == item.state.material &&
+            last.clip == item.state.clip &&
+            (!last.clip || last.clipRect == Vec4(item.state.clipRect.x, item.state.clipRect.y,
+                                                 item.state.clipRect.width, item.state.clipRect.height)) &&
+            last.maskDepth == item.state.maskDepth && !last.writesMask && !last.clearsMask &&
+            last.writesColor == item.state.writesColor && last.additive == item.state.additive;
         if (same && last.firstIndex + last.indexCount == firstIndex) {
             last.indexCount += item.indexCount;
             return;

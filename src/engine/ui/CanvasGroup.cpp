@@ -28,7 +28,8 @@ float CanvasGroup::AlphaAt(const GameObject& object) {
 
 bool CanvasGroup::InteractableAt(const GameObject& object) {
     bool interactable = true;
-    ForEachGroupUp(object, [&](const CanvasGroup& group) { interactable = interactable && group.interactable; });
+    ForEachGroupUp(object,
+                   [&](const CanvasGroup& group) { interactable = interactable && group.interactable; });
     return interactable;
 }
 

@@ -40,7 +40,8 @@ bool Execute(GameObject* object, F&& call) {
     if (!object) return false;
     std::vector<Ref<Component>> handlers;
     for (const auto& component : object->components())
-        if (dynamic_cast<T*>(component.get()) && component->isActiveAndEnabled()) handlers.emplace_back(component.get());
+        if (dynamic_cast<T*>(component.get()) && component->isActiveAndEnabled())
+            handlers.emplace_back(component.get());
     for (const Ref<Component>& handler : handlers) {
         Component* live = handler.Get();
         if (!live || !live->isActiveAndEnabled()) continue;
@@ -57,8 +58,10 @@ std::vector<Canvas*> CanvasesTopFirst() {
     for (Canvas* canvas : world->FindObjectsOfType<Canvas>())
         if (canvas->isActiveAndEnabled() && canvas->drawsOwnBatch()) canvases.push_back(canvas);
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-        const bool aOverlay = const_cast<Canvas*>(a)->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay;
-        const bool bOverlay = const_cast<Canvas*>(b)->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay;
+        const bool aOverlay =
+            const_cast<Canvas*>(a)->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay;
+        const bool bOverlay =
+            const_cast<Canvas*>(b)->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay;
         if (aOverlay != bOverlay) return bOverlay;  // the scene's canvases first, overlays above
         return a->sortingOrder < b->sortingOrder;
     });
@@ -81,12 +84,14 @@ bool PassesFilters(const Graphic& graphic, const Canvas& canvas, Vec2 screen, co
         if (const RectMask2D* clipper = object.GetComponent<RectMask2D>(); clipper && clipper->enabled()) {
             const auto* rt = object.GetComponent<RectTransform>();
             Vec2 local;
-            if (rt && (!rt->ScreenPointToLocal(screen, camera, local) || !rt->rect().Contains(local))) return false;
+            if (rt && (!rt->ScreenPointToLocal(screen, camera, local) || !rt->rect().Contains(local)))
+                return false;
         }
         if (const Mask* mask = object.GetComponent<Mask>(); mask && mask->maskGraphic()) {
             const auto* rt = object.GetComponent<RectTransform>();
             Vec2 local;
-            if (rt && (!rt->ScreenPointToLocal(screen, camera, local) || !mask->Contains(local))) return false;
+            if (rt && (!rt->ScreenPointToLocal(screen, camera, local) || !mask->Contains(local)))
+                return false;
         }
         if (&object == &canvas.gameObject()) break;
     }
@@ -116,7 +121,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) const {
             if (!graphic.raycastTarget) continue;
             Vec2 local;
             if (!graphic.rectTransform().ScreenPointToLocal(screen, camera, local)) continue;
-            if (!graphic.rectTransform().rect().Contains(local) || !graphic.IsRaycastLocationValid(local)) continue;
+            if (!graphic.rectTransform().rect().Contains(local) || !graphic.IsRaycastLocationValid(local))
+                continue;
             if (!PassesFilters(graphic, *canvas, screen, camera)) continue;
             hits.push_back({&graphic.gameObject(), &graphic, canvas, screen});
         }
@@ -225,8 +231,9 @@ void EventSystem::Press(PointerEventData& data) {
     data.pointerPress = pressed;
     data.rawPointerPress = target;
     data.pointerDrag = FindHandler<IDragHandler>(target);
-    Execute<IInitializePotentialDragHandler>(
-        data.pointerDrag.Get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+    Execute<IInitializePotentialDragHandler>(data.pointerDrag.Get(), [&](IInitializePotentialDragHandler& h) {
+        h.OnInitializePotentialDrag(data);
+    });
 }
 
 void EventSystem::Move(PointerEventData& data) {
@@ -244,7 +251,8 @@ void EventSystem::Move(PointerEventData& data) {
     }
     // A drag takes the press away from a button it started on.
     if (data.pointerPress && data.pointerPress.Get() != drag) {
-        Execute<IPointerUpHandler>(data.pointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        Execute<IPointerUpHandler>(data.pointerPress.Get(),
+                                   [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
         data.pointerPress.Reset();
         data.rawPointerPress.Reset();
     }
@@ -273,7 +281,8 @@ void EventSystem::Release(PointerEventData& data, bool canceled) {
 
 Vec2 EventSystem::ScreenCenterOf(const GameObject& object) {
     const auto* rt = object.GetComponent<RectTransform>();
-    const Vec3 world = rt ? rt->transform().TransformPoint(Vec3(rt->rect().center(), 0)) : object.transform().position();
+    const Vec3 world =
+        rt ? rt->transform().TransformPoint(Vec3(rt->rect().center(), 0)) : object.transform().position();
     const Canvas* canvas = object.GetComponentInParent<Canvas>();
     const Camera* camera = canvas ? canvas->eventCamera() : nullptr;
     if (camera) return Vec2(camera->WorldToScreenPoint(world));
@@ -327,7 +336,8 @@ std::vector<EventSystem::TextInfo> EventSystem::VisibleTexts() const {
         // Clipped out by a scroll view's clip rectangle?
         bool clipped = false;
         for (const Transform* t = text->transform().parent(); t && !clipped; t = t->parent())
-            if (const RectMask2D* clipper = t->gameObject().GetComponent<RectMask2D>(); clipper && clipper->enabled())
+            if (const RectMask2D* clipper = t->gameObject().GetComponent<RectMask2D>();
+                clipper && clipper->enabled())
                 if (const auto* rt = t->gameObject().GetComponent<RectTransform>(); rt && !camera)
                     clipped = !rt->WorldRect().Overlaps(area) && !rt->WorldRect().Contains(center);
         if (clipped) continue;

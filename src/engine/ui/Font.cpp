@@ -82,7 +82,9 @@ struct Font::Impl {
         currentSize = pixelSize;
     }
 
-    float Scale(int pixelSize) const { return color && strikePixels > 0 ? float(pixelSize) / strikePixels : 1.0f; }
+    float Scale(int pixelSize) const {
+        return color && strikePixels > 0 ? float(pixelSize) / strikePixels : 1.0f;
+    }
 
     static FT_Pos EmboldenStrength(int pixelSize) { return std::max<FT_Pos>(32, pixelSize * 64 / 22); }
 
@@ -176,7 +178,8 @@ float Font::Advance(char32_t codepoint, int pixelSize, bool bold) const {
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     const uint64_t key = Key(codepoint, pixelSize, 0, bold);
     if (auto it = impl_->advances.find(key); it != impl_->advances.end()) return it->second;
-    const float advance = impl_->LoadGlyph(codepoint, pixelSize, bold) ? impl_->AdvanceOfLoaded(pixelSize, bold) : 0;
+    const float advance =
+        impl_->LoadGlyph(codepoint, pixelSize, bold) ? impl_->AdvanceOfLoaded(pixelSize, bold) : 0;
     impl_->advances[key] = advance;
     return advance;
 }
@@ -230,7 +233,9 @@ const Font::Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize, int outline
                     out = {255, 255, 255, 0};
                     continue;
                 }
-                auto straight = [&](float c) { return static_cast<uint8_t>(std::min(255.0f, c * 255.0f / a + 0.5f)); };
+                auto straight = [&](float c) {
+                    return static_cast<uint8_t>(std::min(255.0f, c * 255.0f / a + 0.5f));
+                };
                 out = {straight(r), straight(g), straight(b), static_cast<uint8_t>(a / n + 0.5f)};
             }
         left = face->glyph->bitmap_left * scale;
@@ -239,8 +244,8 @@ const Font::Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize, int outline
         FT_Glyph shape = nullptr;
         if (FT_Get_Glyph(face->glyph, &shape) != 0) return impl_->glyphs[key] = glyph;
         if (outlinePixels > 0 && impl_->stroker) {
-            FT_Stroker_Set(impl_->stroker, outlinePixels * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
-                           0);
+            FT_Stroker_Set(impl_->stroker, outlinePixels * 64, FT_STROKER_LINECAP_ROUND,
+                           FT_STROKER_LINEJOIN_ROUND, 0);
             FT_Glyph_StrokeBorder(&shape, impl_->stroker, 0, 1);  // the outer border, filled
         }
         if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0) {
@@ -254,7 +259,8 @@ const Font::Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize, int outline
         pixels.resize(static_cast<size_t>(width) * height);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                pixels[static_cast<size_t>(y) * width + x] = {255, 255, 255, bitmap.buffer[y * bitmap.pitch + x]};
+                pixels[static_cast<size_t>(y) * width + x] = {255, 255, 255,
+                                                              bitmap.buffer[y * bitmap.pitch + x]};
         left = static_cast<float>(rendered->left);
         top = static_cast<float>(rendered->top);
         FT_Done_Glyph(shape);

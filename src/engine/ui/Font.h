@@ -53,7 +53,8 @@ class Font {
     float Advance(char32_t codepoint, int pixelSize, bool bold) const;
     // Rasterises on first use. `outlinePixels` > 0 gives the stroked outline glyph instead.
     // A glyph that does not fit in the atlas comes back invisible, and `atlasFull` is set.
-    const Glyph& GetGlyph(char32_t codepoint, int pixelSize, int outlinePixels, bool bold, bool& atlasFull) const;
+    const Glyph& GetGlyph(char32_t codepoint, int pixelSize, int outlinePixels, bool bold,
+                          bool& atlasFull) const;
 
   private:
     struct Impl;

@@ -24,7 +24,8 @@ GlyphAtlas::GlyphAtlas() : texture_(std::make_shared<Texture>(kSize, kSize, "gly
 void GlyphAtlas::Clear() {
     std::vector<Color32> pixels(static_cast<size_t>(kSize) * kSize, Color32{255, 255, 255, 0});
     for (int y = 0; y < kWhiteBlock; ++y)
-        for (int x = 0; x < kWhiteBlock; ++x) pixels[static_cast<size_t>(y) * kSize + x] = {255, 255, 255, 255};
+        for (int x = 0; x < kWhiteBlock; ++x)
+            pixels[static_cast<size_t>(y) * kSize + x] = {255, 255, 255, 255};
     texture_->SetPixels(std::move(pixels));
     texture_->Apply();
     shelfX_ = kWhiteBlock + kPadding;

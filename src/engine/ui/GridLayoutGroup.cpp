@@ -50,7 +50,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
 }
 
 void GridLayoutGroup::SetLayoutHorizontal() {
-    for (RectTransform* child : children()) child->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, cellSize.x);
+    for (RectTransform* child : children())
+        child->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, cellSize.x);
 }
 
 void GridLayoutGroup::SetLayoutVertical() {

@@ -21,10 +21,14 @@ Vec2 SquarePoint(float degrees) {
 
 float StartAngle(int origin) {
     switch (origin) {
-        case Image::kRadialRight: return 0;
-        case Image::kRadialTop: return 90;
-        case Image::kRadialLeft: return 180;
-        default: return 270;
+        case Image::kRadialRight:
+            return 0;
+        case Image::kRadialTop:
+            return 90;
+        case Image::kRadialLeft:
+            return 180;
+        default:
+            return 270;
     }
 }
 
@@ -109,7 +113,9 @@ void Image::PopulateMesh(UiMesh& mesh, const MeshContext& context) {
     const float ppu = PixelsPerUnitFor(context.referencePixelsPerUnit);
     const bool hasBorder = sprite && sprite->border != Vec4(0);
     switch (type) {
-        case Type::Simple: Simple(mesh, DrawRect(rect), c); break;
+        case Type::Simple:
+            Simple(mesh, DrawRect(rect), c);
+            break;
         case Type::Sliced:
             if (hasBorder)
                 Sliced(mesh, rect, c, ppu);
@@ -122,7 +128,9 @@ void Image::PopulateMesh(UiMesh& mesh, const MeshContext& context) {
             else
                 Tiled(mesh, rect, c, ppu);
             break;
-        case Type::Filled: Filled(mesh, DrawRect(rect), c); break;
+        case Type::Filled:
+            Filled(mesh, DrawRect(rect), c);
+            break;
     }
 }
 
@@ -139,8 +147,10 @@ void Image::Sliced(UiMesh& mesh, const Rect& rect, Color32 color, float ppu) con
     const Vec4& sr = sprite->rect;
     const float xs[4] = {rect.x, rect.x + border.x, rect.x + rect.width - border.z, rect.x + rect.width};
     const float ys[4] = {rect.y, rect.y + border.y, rect.y + rect.height - border.w, rect.y + rect.height};
-    const float us[4] = {uv.x, (sr.x + sprite->border.x) / texW, (sr.x + sr.z - sprite->border.z) / texW, uv.z};
-    const float vs[4] = {uv.y, (sr.y + sprite->border.y) / texH, (sr.y + sr.w - sprite->border.w) / texH, uv.w};
+    const float us[4] = {uv.x, (sr.x + sprite->border.x) / texW, (sr.x + sr.z - sprite->border.z) / texW,
+                         uv.z};
+    const float vs[4] = {uv.y, (sr.y + sprite->border.y) / texH, (sr.y + sr.w - sprite->border.w) / texH,
+                         uv.w};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             if (row == 1 && col == 1 && !fillCenter) continue;
@@ -172,8 +182,8 @@ void Image::Filled(UiMesh& mesh, const Rect& rect, Color32 color) const {
     const Vec4 uv = SpriteUv();
     // n is a point of the drawn rectangle in 0..1 on both axes.
     auto add = [&](Vec2 n) {
-        return mesh.AddVertex(rect.min() + n * rect.size(), {uv.x + (uv.z - uv.x) * n.x, uv.y + (uv.w - uv.y) * n.y},
-                              color);
+        return mesh.AddVertex(rect.min() + n * rect.size(),
+                              {uv.x + (uv.z - uv.x) * n.x, uv.y + (uv.w - uv.y) * n.y}, color);
     };
     auto addQuad = [&](Vec2 lo, Vec2 hi) {
         const uint32_t a = add(lo), b = add({lo.x, hi.y}), c = add(hi), d = add({hi.x, lo.y});

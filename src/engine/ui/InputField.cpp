@@ -19,17 +19,21 @@ bool IsControl(char32_t c) {
 
 void InputField::Awake() {
     Selectable::Awake();
-    if (!textComponent) textComponent = gameObject().GetComponentInChildren<Text>(true);
-    if (Text* shown = textComponent.Get()) {
-        shown->supportRichText = false;
-        GameObject* caretObject = CreateUiObject("Caret", &shown->transform());
-        caretObject->transform().SetAsLastSibling();
-        Image* caret = caretObject->AddComponent<Image>();
-        caret->raycastTarget = false;
-        caret->SetEnabled(false);
-        caret_ = caret;
-    }
     Show();
+}
+
+// The caret lives under the text it follows, made when first needed, since the text may
+// be set after the field wakes.
+Image* InputField::Caret(Text& shown) {
+    Image* caret = caret_.Get();
+    if (caret && caret->transform().parent() == &shown.transform()) return caret;
+    if (caret) World::Current()->Destroy(&caret->gameObject());
+    GameObject* caretObject = CreateUiObject("Caret", &shown.transform());
+    caret = caretObject->AddComponent<Image>();
+    caret->raycastTarget = false;
+    caret->SetEnabled(false);
+    caret_ = caret;
+    return caret;
 }
 
 std::string InputField::Filtered(std::string_view typed, size_t roomLeft) const {
@@ -37,7 +41,8 @@ std::string InputField::Filtered(std::string_view typed, size_t roomLeft) const 
     for (char32_t c : Utf8::Decode(typed)) {
         if (roomLeft == 0) break;
         if (IsControl(c) || c == Utf8::kReplacement) continue;
-        if (contentType == ContentType::IntegerNumber && !(c >= U'0' && c <= U'9') && !(c == U'-' && out.empty()))
+        if (contentType == ContentType::IntegerNumber && !(c >= U'0' && c <= U'9') &&
+            !(c == U'-' && out.empty()))
             continue;
         if (contentType == ContentType::Alphanumeric &&
             !((c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z')))
@@ -78,7 +83,8 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
-    if (EventSystem* events = EventSystem::current(); events && events->currentSelectedGameObject() == &gameObject())
+    if (EventSystem* events = EventSystem::current();
+        events && events->currentSelectedGameObject() == &gameObject())
         events->SetSelectedGameObject(nullptr);
     Show();
     onEndEdit.Invoke(text_);
@@ -107,8 +113,9 @@ void InputField::Update() {
         const std::string& typed = Input::typedText();
         if (!typed.empty()) {
             const size_t length = Utf8::Length(text_);
-            const size_t room = characterLimit > 0 ? static_cast<size_t>(std::max<int>(0, characterLimit - int(length)))
-                                                   : SIZE_MAX;
+            const size_t room = characterLimit > 0
+                                    ? static_cast<size_t>(std::max<int>(0, characterLimit - int(length)))
+                                    : SIZE_MAX;
             text_ += Filtered(typed, room);
         }
         if (text_ != before) onValueChanged.Invoke(text_);
@@ -129,8 +136,11 @@ void InputField::Show() {
         shown->text = text_;
     }
     if (Graphic* hint = placeholder.Get()) hint->SetEnabled(text_.empty() && !focused_);
-    Image* caret = caret_.Get();
-    if (!caret || !shown) return;
+    if (!shown) {
+        if (Image* orphan = caret_.Get()) orphan->SetEnabled(false);
+        return;
+    }
+    Image* caret = Caret(*shown);
     const bool blinkOn = std::fmod(Time::unscaledTime(), caretBlinkPeriod) < caretBlinkPeriod * 0.5;
     caret->SetEnabled(focused_ && blinkOn);
     if (!focused_) return;

@@ -13,16 +13,19 @@
 
 namespace engine {
 
-class InputField : public Selectable, public IPointerClickHandler, public ISelectHandler, public IDeselectHandler {
+class InputField : public Selectable,
+                   public IPointerClickHandler,
+                   public ISelectHandler,
+                   public IDeselectHandler {
   public:
     enum class ContentType : uint8_t { Standard, IntegerNumber, Alphanumeric };
 
-    Ref<Text> textComponent;
+    Ref<Text> textComponent;   // shows the text; made plain text by the field
     Ref<Graphic> placeholder;  // shown while the field is empty
     int characterLimit = 0;    // 0: none
     ContentType contentType = ContentType::Standard;
     Color caretColor = Color::Hex(0x2B2B3A);
-    float caretWidth = 4;          // canvas units
+    float caretWidth = 4;           // canvas units
     float caretBlinkPeriod = 1.0f;  // real seconds, half on and half off
 
     UiEvent<const std::string&> onValueChanged;
@@ -49,6 +52,7 @@ class InputField : public Selectable, public IPointerClickHandler, public ISelec
   private:
     std::string Filtered(std::string_view typed, size_t roomLeft) const;
     void Show();
+    Image* Caret(Text& shown);
 
     std::string text_;
     bool focused_ = false;

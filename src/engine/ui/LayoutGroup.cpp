@@ -14,7 +14,8 @@ RectTransform& LayoutGroup::rect() {
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     children_.clear();
     for (Transform* child : transform().children())
-        if (auto* rt = child->gameObject().GetComponent<RectTransform>(); rt && LayoutRebuilder::TakesPartInLayout(*rt))
+        if (auto* rt = child->gameObject().GetComponent<RectTransform>();
+            rt && LayoutRebuilder::TakesPartInLayout(*rt))
             children_.push_back(rt);
 }
 
@@ -41,7 +42,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
 // ---------------------------------------------------------------- rows and columns
 
 void HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child, int axis, float& min,
-                                                  float& preferred, float& flexible) const {
+                                                 float& preferred, float& flexible) const {
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
     const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     if (control) {

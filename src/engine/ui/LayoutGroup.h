@@ -71,7 +71,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
     void SetChildrenAlongAxis(int axis);
 
   private:
-    void ChildSizes(const RectTransform& child, int axis, float& min, float& preferred, float& flexible) const;
+    void ChildSizes(const RectTransform& child, int axis, float& min, float& preferred,
+                    float& flexible) const;
     bool vertical_;
 };
 

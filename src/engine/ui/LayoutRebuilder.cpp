@@ -9,12 +9,12 @@
 namespace engine {
 namespace {
 
-
 template <typename T>
 std::vector<T*> EnabledParts(const GameObject& object) {
     std::vector<T*> parts;
     for (const auto& component : object.components())
-        if (auto* part = dynamic_cast<T*>(component.get()); part && component->enabled()) parts.push_back(part);
+        if (auto* part = dynamic_cast<T*>(component.get()); part && component->enabled())
+            parts.push_back(part);
     return parts;
 }
 
@@ -36,8 +36,9 @@ void PreOrder(GameObject& object, F&& visit) {
 // controllers, which arrange its children inside it.
 std::vector<ILayoutController*> ControllersInOrder(const GameObject& object) {
     std::vector<ILayoutController*> controllers = EnabledParts<ILayoutController>(object);
-    std::stable_partition(controllers.begin(), controllers.end(),
-                          [](ILayoutController* c) { return dynamic_cast<ContentSizeFitter*>(c) != nullptr; });
+    std::stable_partition(controllers.begin(), controllers.end(), [](ILayoutController* c) {
+        return dynamic_cast<ContentSizeFitter*>(c) != nullptr;
+    });
     return controllers;
 }
 
@@ -81,8 +82,8 @@ float LayoutRebuilder::MinSize(const RectTransform& element, int axis) {
 }
 
 float LayoutRebuilder::PreferredSize(const RectTransform& element, int axis) {
-    return std::max(MinSize(element, axis),
-                    Query(element, axis == 0 ? &ILayoutElement::preferredWidth : &ILayoutElement::preferredHeight));
+    return std::max(MinSize(element, axis), Query(element, axis == 0 ? &ILayoutElement::preferredWidth
+                                                                     : &ILayoutElement::preferredHeight));
 }
 
 float LayoutRebuilder::FlexibleSize(const RectTransform& element, int axis) {

@@ -16,7 +16,8 @@ bool Mask::Contains(Vec2 localPoint) const {
     const Graphic* graphic = maskGraphic();
     if (!graphic) return true;
     if (!graphic->rectTransform().rect().Contains(localPoint)) return false;
-    if (const auto* image = dynamic_cast<const Image*>(graphic)) return image->AlphaAt(localPoint) >= alphaCutoff;
+    if (const auto* image = dynamic_cast<const Image*>(graphic))
+        return image->AlphaAt(localPoint) >= alphaCutoff;
     return true;
 }
 

@@ -92,7 +92,8 @@ class Parser {
             const std::string value(Unquote(tag.substr(5)));
             float size = 0;
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
-            if (error != std::errc() || end != value.data() + value.size() || !(size > 0) || size > 1000) return false;
+            if (error != std::errc() || end != value.data() + value.size() || !(size > 0) || size > 1000)
+                return false;
             sizes_.push_back(size);
             return true;
         }
@@ -100,7 +101,8 @@ class Parser {
     }
 
     static std::string_view Unquote(std::string_view value) {
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+            value.back() == value.front())
             return value.substr(1, value.size() - 2);
         return value;
     }
@@ -120,9 +122,9 @@ bool RichText::ParseColor(std::string_view value, Color& color) {
         std::string_view name;
         unsigned rgb;
     };
-    static constexpr Named kNames[] = {{"white", 0xFFFFFF}, {"black", 0x000000},  {"red", 0xFF0000},
-                                       {"green", 0x00FF00}, {"blue", 0x0000FF},   {"yellow", 0xFFFF00},
-                                       {"orange", 0xFFA500}, {"grey", 0x808080}, {"gray", 0x808080}};
+    static constexpr Named kNames[] = {{"white", 0xFFFFFF},  {"black", 0x000000}, {"red", 0xFF0000},
+                                       {"green", 0x00FF00},  {"blue", 0x0000FF},  {"yellow", 0xFFFF00},
+                                       {"orange", 0xFFA500}, {"grey", 0x808080},  {"gray", 0x808080}};
     for (const Named& named : kNames)
         if (value == named.name) {
             color = Color::Hex(named.rgb);

@@ -71,9 +71,10 @@ void Text::Relayout(float pixelScale) {
         const TextLayoutSettings settings = Settings(pixelScale, true);
         const Rect rect = rectTransform().rect();
         const std::vector<TextRun> runs = Runs();
-        layout_ = resizeTextForBestFit ? TextLayout::LayoutBestFit(runs, settings, rect, static_cast<float>(fontSize),
-                                                                   resizeTextMinSize, resizeTextMaxSize)
-                                       : TextLayout::Layout(runs, settings, rect);
+        layout_ = resizeTextForBestFit
+                      ? TextLayout::LayoutBestFit(runs, settings, rect, static_cast<float>(fontSize),
+                                                  resizeTextMinSize, resizeTextMaxSize)
+                      : TextLayout::Layout(runs, settings, rect);
         if (!layout_.atlasFull) break;
         GlyphAtlas::Shared().Clear();
     }

@@ -30,13 +30,15 @@ float Snap(float v, float pixelScale) {
 
 }  // namespace
 
-TextLayoutResult TextLayout::Layout(const std::vector<TextRun>& runs, const TextLayoutSettings& s, const Rect& rect,
-                                    float sizeScale) {
+TextLayoutResult TextLayout::Layout(const std::vector<TextRun>& runs, const TextLayoutSettings& s,
+                                    const Rect& rect, float sizeScale) {
     TextLayoutResult result;
     result.scale = sizeScale;
     if (!s.font) return result;
     const float ps = std::max(s.pixelScale, 1e-3f);
-    auto pixelsOf = [&](float size) { return std::clamp(static_cast<int>(std::lround(size * sizeScale * ps)), 1, 512); };
+    auto pixelsOf = [&](float size) {
+        return std::clamp(static_cast<int>(std::lround(size * sizeScale * ps)), 1, 512);
+    };
 
     // Characters with their face and advance.
     std::vector<Char> chars;
@@ -180,8 +182,9 @@ TextLayoutResult TextLayout::Layout(const std::vector<TextRun>& runs, const Text
     return result;
 }
 
-TextLayoutResult TextLayout::LayoutBestFit(const std::vector<TextRun>& runs, const TextLayoutSettings& settings,
-                                           const Rect& rect, float fontSize, int minSize, int maxSize) {
+TextLayoutResult TextLayout::LayoutBestFit(const std::vector<TextRun>& runs,
+                                           const TextLayoutSettings& settings, const Rect& rect,
+                                           float fontSize, int minSize, int maxSize) {
     if (fontSize <= 0) fontSize = 1;
     minSize = std::max(1, minSize);
     maxSize = std::max(minSize, maxSize);

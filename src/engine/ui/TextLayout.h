@@ -64,8 +64,9 @@ class TextLayout {
                                    const Rect& rect, float sizeScale = 1);
     // The largest whole size between min and max (for the base size `fontSize`) at which
     // the text fits; min when none does.
-    static TextLayoutResult LayoutBestFit(const std::vector<TextRun>& runs, const TextLayoutSettings& settings,
-                                          const Rect& rect, float fontSize, int minSize, int maxSize);
+    static TextLayoutResult LayoutBestFit(const std::vector<TextRun>& runs,
+                                          const TextLayoutSettings& settings, const Rect& rect,
+                                          float fontSize, int minSize, int maxSize);
 };
 
 }  // namespace engine

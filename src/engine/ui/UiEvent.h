@@ -40,7 +40,8 @@ class UiEvent {
         ids.reserve(entries_.size());
         for (const Entry& e : entries_) ids.push_back(e.id);
         for (uint64_t id : ids) {
-            auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
+            auto it =
+                std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
             if (it == entries_.end()) continue;
             if (it->owned && !Object::IsAlive(it->owner)) {
                 entries_.erase(it);

@@ -75,7 +75,8 @@ void VariableJoystick::OnDrag(PointerEventData& data) {
     else if (magnitude > 1)
         input = normalised;
     input_ = input;
-    if (RectTransform* knob = handle.Get()) knob->SetAnchoredPosition(input_ * ring->rect().size() * 0.5f * handleRange);
+    if (RectTransform* knob = handle.Get())
+        knob->SetAnchoredPosition(input_ * ring->rect().size() * 0.5f * handleRange);
 }
 
 void VariableJoystick::OnPointerUp(PointerEventData& data) {

@@ -49,7 +49,8 @@ TEST_F(CanvasBatchTest, MergesByTextureUnlessOverlapOrderMatters) {
     (void)badge;
     CanvasBatch covered = canvas->BuildBatch();
     ASSERT_EQ(covered.commands.size(), 3u);
-    EXPECT_EQ(covered.commands[2].texture, iconSprite->texture) << "the badge draws after the label it covers";
+    EXPECT_EQ(covered.commands[2].texture, iconSprite->texture)
+        << "the badge draws after the label it covers";
     EXPECT_EQ(covered.commands[2].indexCount, 6u);
 }
 

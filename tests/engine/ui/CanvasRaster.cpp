@@ -45,7 +45,9 @@ bool OwnsTie(Vec2 a, Vec2 b) {
 }  // namespace
 
 CanvasRaster::CanvasRaster(int width, int height, Color32 clear)
-    : width_(width), height_(height), color_(static_cast<size_t>(width) * height, ToVec(clear)),
+    : width_(width),
+      height_(height),
+      color_(static_cast<size_t>(width) * height, ToVec(clear)),
       stencil_(static_cast<size_t>(width) * height, 0) {}
 
 void CanvasRaster::Draw(const CanvasBatch& batch) {
@@ -83,7 +85,8 @@ void CanvasRaster::Triangle(const BatchVertex& va, const BatchVertex& vb, const 
             }
             const float w0 = Edge(b, c, p), w1 = Edge(c, a, p), w2 = Edge(a, b, p);
             if (w0 < 0 || w1 < 0 || w2 < 0) continue;
-            if ((w0 == 0 && !OwnsTie(b, c)) || (w1 == 0 && !OwnsTie(c, a)) || (w2 == 0 && !OwnsTie(a, b))) continue;
+            if ((w0 == 0 && !OwnsTie(b, c)) || (w1 == 0 && !OwnsTie(c, a)) || (w2 == 0 && !OwnsTie(a, b)))
+                continue;
             const size_t at = static_cast<size_t>(y) * width_ + x;
             if (stencil_[at] != command.maskDepth) continue;
             const float l0 = w0 / area, l1 = w1 / area, l2 = w2 / area;
@@ -99,14 +102,16 @@ void CanvasRaster::Triangle(const BatchVertex& va, const BatchVertex& vb, const 
                 dst = glm::min(Vec4(Vec3(dst) + Vec3(src) * src.a, dst.a), Vec4(1));
             } else {
                 const float outA = src.a + dst.a * (1 - src.a);
-                const Vec3 rgb = outA > 0 ? (Vec3(src) * src.a + Vec3(dst) * dst.a * (1 - src.a)) / outA : Vec3(0);
+                const Vec3 rgb =
+                    outA > 0 ? (Vec3(src) * src.a + Vec3(dst) * dst.a * (1 - src.a)) / outA : Vec3(0);
                 dst = Vec4(rgb, outA);
             }
         }
 }
 
 Color32 CanvasRaster::Pixel(int x, int y) const {
-    const Vec4 c = color_[static_cast<size_t>(std::clamp(y, 0, height_ - 1)) * width_ + std::clamp(x, 0, width_ - 1)];
+    const Vec4 c =
+        color_[static_cast<size_t>(std::clamp(y, 0, height_ - 1)) * width_ + std::clamp(x, 0, width_ - 1)];
     auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
@@ -118,7 +123,8 @@ int CanvasRaster::StencilAt(int x, int y) const {
 bool CanvasRaster::SavePng(const std::string& path) const {
     std::vector<Color32> rows(color_.size());
     for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) rows[static_cast<size_t>(height_ - 1 - y) * width_ + x] = Pixel(x, y);
+        for (int x = 0; x < width_; ++x)
+            rows[static_cast<size_t>(height_ - 1 - y) * width_ + x] = Pixel(x, y);
     return stbi_write_png(path.c_str(), width_, height_, 4, rows.data(), width_ * 4) != 0;
 }
 

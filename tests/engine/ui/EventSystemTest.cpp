@@ -143,7 +143,8 @@ TEST_F(EventSystemTest, DragDeltaOverScaleFactorFollowsTheFinger) {
     ASSERT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
     Drag(0, {270, 480}, {370, 430}, 4);
     EXPECT_EQ(RectTransform::Of(image->gameObject()).anchoredPosition(), Vec2(200, -100));
-    EXPECT_EQ(Vec2(image->transform().position()), Vec2(370, 430)) << "the piece's centre is under the finger";
+    EXPECT_EQ(Vec2(image->transform().position()), Vec2(370, 430))
+        << "the piece's centre is under the finger";
 }
 
 // One finger holds the stick while another taps a button: both work, neither disturbs

@@ -19,7 +19,8 @@ class ImageMeshTest : public UiTest {
     static float Area(const UiMesh& mesh) {
         float area = 0;
         for (size_t i = 0; i < mesh.indices.size(); i += 3) {
-            const Vec2 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
+            const Vec2 a = mesh.vertices[mesh.indices[i]].position,
+                       b = mesh.vertices[mesh.indices[i + 1]].position,
                        c = mesh.vertices[mesh.indices[i + 2]].position;
             area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
         }
@@ -95,9 +96,9 @@ struct RadialCase {
 // share of the rectangle, whatever its aspect.
 TEST_F(ImageMeshTest, RadialFillSweepsFromItsOrigin) {
     const RadialCase cases[] = {
-        {Image::kRadialTop, true, 0.25f, {1, 1}},       {Image::kRadialTop, false, 0.25f, {-1, 1}},
-        {Image::kRadialBottom, true, 0.25f, {-1, -1}},  {Image::kRadialRight, true, 0.5f, {0, -1}},
-        {Image::kRadialTop, true, 0.125f, {1, 1}},      {Image::kRadialLeft, true, 0.75f, {0, 0}},
+        {Image::kRadialTop, true, 0.25f, {1, 1}},      {Image::kRadialTop, false, 0.25f, {-1, 1}},
+        {Image::kRadialBottom, true, 0.25f, {-1, -1}}, {Image::kRadialRight, true, 0.5f, {0, -1}},
+        {Image::kRadialTop, true, 0.125f, {1, 1}},     {Image::kRadialLeft, true, 0.75f, {0, 0}},
         {Image::kRadialTop, true, 1.0f, {0, 0}},
     };
     for (const RadialCase& c : cases) {

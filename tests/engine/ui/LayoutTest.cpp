@@ -81,11 +81,14 @@ struct GridCase {
 TEST_F(LayoutTest, GridFillsFromItsCornerAlongItsAxis) {
     // A 300 x 300 group of 100 x 100 cells with 50 between: two columns fit.
     const GridCase cases[] = {
-        {GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Horizontal,
+        {GridLayoutGroup::Corner::UpperLeft,
+         GridLayoutGroup::Axis::Horizontal,
          {{-150, 50}, {0, 50}, {-150, -100}, {0, -100}}},
-        {GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Vertical,
+        {GridLayoutGroup::Corner::UpperLeft,
+         GridLayoutGroup::Axis::Vertical,
          {{-150, 50}, {-150, -100}, {0, 50}, {0, -100}}},
-        {GridLayoutGroup::Corner::LowerRight, GridLayoutGroup::Axis::Horizontal,
+        {GridLayoutGroup::Corner::LowerRight,
+         GridLayoutGroup::Axis::Horizontal,
          {{0, -100}, {-150, -100}, {0, 50}, {-150, 50}}},
     };
     for (const GridCase& c : cases) {
@@ -96,10 +99,12 @@ TEST_F(LayoutTest, GridFillsFromItsCornerAlongItsAxis) {
         group->startCorner = c.corner;
         group->startAxis = c.axis;
         std::vector<GameObject*> cells;
-        for (int i = 0; i < 4; ++i) cells.push_back(CreateUiObject("Cell" + std::to_string(i), &grid->transform()));
+        for (int i = 0; i < 4; ++i)
+            cells.push_back(CreateUiObject("Cell" + std::to_string(i), &grid->transform()));
         Canvas::ForceUpdateCanvases();
         for (int i = 0; i < 4; ++i) {
-            SCOPED_TRACE(testing::Message() << "corner " << int(c.corner) << " axis " << int(c.axis) << " cell " << i);
+            SCOPED_TRACE(testing::Message()
+                         << "corner " << int(c.corner) << " axis " << int(c.axis) << " cell " << i);
             EXPECT_EQ(InParent(cells[i]), (Rect{c.cells[i].x, c.cells[i].y, 100, 100}));
         }
         world.DestroyImmediate(grid);

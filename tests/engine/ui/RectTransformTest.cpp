@@ -15,8 +15,12 @@ struct ScreenCase {
 // with sizes scaled by the canvas, on every phone shape the game supports.
 TEST_F(RectTransformTest, AnchorsFollowTheScreenAtEveryScale) {
     const ScreenCase cases[] = {
-        {1080, 1920, 0, 1}, {540, 960, 0, 0.5f}, {768, 1024, 0, 768 / 1080.0f}, {768, 1024, 1, 1024 / 1920.0f},
-        {1080, 2400, 0, 1}, {1080, 2400, 0.5f, std::sqrt(2400 / 1920.0f)},
+        {1080, 1920, 0, 1},
+        {540, 960, 0, 0.5f},
+        {768, 1024, 0, 768 / 1080.0f},
+        {768, 1024, 1, 1024 / 1920.0f},
+        {1080, 2400, 0, 1},
+        {1080, 2400, 0.5f, std::sqrt(2400 / 1920.0f)},
     };
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match);
@@ -102,7 +106,9 @@ TEST_F(RectTransformTest, MovesThroughTheTransformAreKept) {
     EXPECT_EQ(Vec2(piece->transform().position()), Vec2(500, 600)) << "re-parenting kept the world position";
     EXPECT_EQ(rt.anchoredPosition(), Vec2(500, 600) - Vec2(880, 1720));
 
-    Blueprint card{"Card", [](GameObject& root) { RectTransform::Of(root).Place({0, 0}, {40, 50}, {10, 10}); }};
+    Blueprint card{"Card", [](GameObject& root) {
+                       RectTransform::Of(root).Place({0, 0}, {40, 50}, {10, 10});
+                   }};
     GameObject* made = world.Instantiate(card, &a->transform());
     Canvas::ForceUpdateCanvases();
     EXPECT_EQ(RectTransform::Of(*made).anchoredPosition(), Vec2(40, 50));

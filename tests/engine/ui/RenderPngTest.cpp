@@ -32,7 +32,8 @@ TEST_F(RenderPngTest, PanelTextEmojiAndMaskDrawnAsThePlayerSeesThem) {
     panel->sprite = panelSprite;
     panel->type = Image::Type::Sliced;
 
-    auto label = [&](const std::string& name, Vec2 position, Vec2 size, const std::string& content, int fontSize) {
+    auto label = [&](const std::string& name, Vec2 position, Vec2 size, const std::string& content,
+                     int fontSize) {
         Text* text = Element(name, &panel->gameObject(), {0.5f, 1}, position, size)->AddComponent<Text>();
         text->text = content;
         text->fontSize = fontSize;
@@ -48,8 +49,9 @@ TEST_F(RenderPngTest, PanelTextEmojiAndMaskDrawnAsThePlayerSeesThem) {
 
     Text* rich = label("Rich", {0, -260}, {880, 110}, "<color=#2E9E44>1,250</color> coins 💰 and 💎 gems", 56);
     rich->color = Color::Hex(0x5A3A1E);
-    Text* body = label("Body", {0, -400}, {840, 200},
-                       "Guests sleep, tip and leave a mess. Clean the rooms fast to keep the queue moving!", 44);
+    Text* body =
+        label("Body", {0, -400}, {840, 200},
+              "Guests sleep, tip and leave a mess. Clean the rooms fast to keep the queue moving!", 44);
     body->color = Color::Hex(0x5A3A1E);
 
     Image* buttonImage = Panel("Play", &panel->gameObject(), {0.5f, 0}, {0, 150}, {520, 150});
@@ -125,9 +127,11 @@ TEST_F(RenderPngTest, PanelTextEmojiAndMaskDrawnAsThePlayerSeesThem) {
     // mask's rectangle does not.
     const Vec2 portrait = EventSystem::ScreenCenterOf(maskImage->gameObject());
     EXPECT_EQ(raster.Pixel(int(portrait.x), int(portrait.y)), (Color32{224, 80, 122, 255}));
-    const Color32 corner = raster.Pixel(int(portrait.x - toScreen({100, 0}).x), int(portrait.y - toScreen({0, 100}).y));
+    const Color32 corner =
+        raster.Pixel(int(portrait.x - toScreen({100, 0}).x), int(portrait.y - toScreen({0, 100}).y));
     EXPECT_EQ(corner.r, 255) << "outside the disc the panel shows, not the masked square";
-    EXPECT_EQ(raster.StencilAt(int(portrait.x), int(portrait.y)), 0) << "the mask is cleared after its children";
+    EXPECT_EQ(raster.StencilAt(int(portrait.x), int(portrait.y)), 0)
+        << "the mask is cleared after its children";
 }
 
 }  // namespace

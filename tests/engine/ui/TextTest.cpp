@@ -24,9 +24,15 @@ struct ParseCase {
 TEST(RichTextTest, ParsesKnownTagsAndShowsEverythingElseAsWritten) {
     const float b = 40;
     const ParseCase cases[] = {
-        {"<color=#FF581C>12</color> gems", true, {{"12", 0xFF581C, true, b, false}, {" gems", 0xFFFFFF, false, b, false}}},
-        {"<b>Big</b><size=60>X</size>", true, {{"Big", 0xFFFFFF, false, b, true}, {"X", 0xFFFFFF, false, 60, false}}},
-        {"<color=red><b>a</b>b</color>", true, {{"a", 0xFF0000, true, b, true}, {"b", 0xFF0000, true, b, false}}},
+        {"<color=#FF581C>12</color> gems",
+         true,
+         {{"12", 0xFF581C, true, b, false}, {" gems", 0xFFFFFF, false, b, false}}},
+        {"<b>Big</b><size=60>X</size>",
+         true,
+         {{"Big", 0xFFFFFF, false, b, true}, {"X", 0xFFFFFF, false, 60, false}}},
+        {"<color=red><b>a</b>b</color>",
+         true,
+         {{"a", 0xFF0000, true, b, true}, {"b", 0xFF0000, true, b, false}}},
         {"a <wrong> b", true, {{"a <wrong> b", 0xFFFFFF, false, b, false}}},
         {"</color>x", true, {{"</color>x", 0xFFFFFF, false, b, false}}},
         {"<color=#GGGGGG>x</color>", true, {{"<color=#GGGGGG>x</color>", 0xFFFFFF, false, b, false}}},
@@ -52,7 +58,8 @@ TEST(RichTextTest, ParsesKnownTagsAndShowsEverythingElseAsWritten) {
 // A name typed by a player and embedded in rich text shows exactly as typed, whatever it
 // tries to open or close.
 TEST(RichTextTest, EscapedTextNeverBecomesMarkup) {
-    for (std::string typed : {"</noparse><color=#FF0000>Evil", "<b>", "a<b", "<<noparse>>", "</color></size>"}) {
+    for (std::string typed :
+         {"</noparse><color=#FF0000>Evil", "<b>", "a<b", "<<noparse>>", "</color></size>"}) {
         SCOPED_TRACE(typed);
         const std::string line = "<color=#FFD23F>" + RichText::Escape(typed) + "</color> joined";
         const auto runs = RichText::Parse(line, {}, true);

@@ -98,7 +98,8 @@ inline SpritePtr DiscSprite(int size) {
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
-            texture->SetPixel(x, y, {255, 255, 255, static_cast<uint8_t>(std::clamp(r - d, 0.0f, 1.0f) * 255)});
+            texture->SetPixel(x, y,
+                              {255, 255, 255, static_cast<uint8_t>(std::clamp(r - d, 0.0f, 1.0f) * 255)});
         }
     auto sprite = std::make_shared<Sprite>();
     sprite->texture = texture;
