@@ -9,7 +9,7 @@ namespace {
 class InputFieldTest : public UiTest {
   protected:
     InputFieldTest() {
-        GameObject* root = &MakeCanvas()->gameObject();
+        root = &MakeCanvas()->gameObject();
         Image* box = Panel("NameField", root, {0.5f, 0.5f}, {0, 0}, {600, 120});
         Text* hint =
             Element("Hint", &box->gameObject(), {0.5f, 0.5f}, {0, 0}, {560, 100})->AddComponent<Text>();
@@ -24,6 +24,9 @@ class InputFieldTest : public UiTest {
         placeholder = hint;
         Frame();
     }
+    // The listeners write into this fixture, so the field goes before it does.
+    ~InputFieldTest() override { world.DestroyImmediate(root); }
+
     void Type(const std::string& text) {
         input.TextTyped(text);
         Frame();
@@ -35,6 +38,7 @@ class InputFieldTest : public UiTest {
         Frame();
     }
 
+    GameObject* root;
     InputField* field;
     Text* shown;
     Text* placeholder;
