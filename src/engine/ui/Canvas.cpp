@@ -80,7 +80,7 @@ class BatchBuilder {
         graphic.PopulateMesh(mesh_, context_);
         if (mesh_.empty()) return false;
         const Mat4 m = batchFromWorld_ * graphic.transform().localToWorldMatrix();
-        vertices_.clear();
+        vertices_.resize(0);
         vertices_.reserve(mesh_.vertices.size());
         for (const UiVertex& v : mesh_.vertices) {
             Color32 c = v.color;

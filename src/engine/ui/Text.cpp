@@ -58,6 +58,10 @@ Text::Key Text::CurrentKey(float pixelScale) const {
     key.maxSize = resizeTextMaxSize;
     key.outlineWidth = outline ? outlineWidth : 0;
     key.color = color;
+    key.outlineColor = outlineColor;
+    key.shadowColor = shadowColor;
+    key.shadow = shadow;
+    key.shadowOffset = shadowOffset;
     key.rect = rectTransform().rect();
     key.pixelScale = pixelScale;
     key.atlas = GlyphAtlas::Shared().generation();
@@ -80,6 +84,7 @@ void Text::Relayout(float pixelScale) {
     }
     key_ = CurrentKey(pixelScale);
     laidOut_ = true;
+    BuildMesh();
 }
 
 const TextLayoutResult& Text::CurrentLayout() {
@@ -105,9 +110,17 @@ std::string Text::plainText() const {
 void Text::PopulateMesh(UiMesh& mesh, const MeshContext& context) {
     const float pixelScale = context.pixelScale;
     if (!laidOut_ || !(key_ == CurrentKey(pixelScale))) Relayout(pixelScale);
+    const uint32_t base = static_cast<uint32_t>(mesh.vertices.size());
+    mesh.vertices.insert(mesh.vertices.end(), mesh_.vertices.begin(), mesh_.vertices.end());
+    mesh.indices.reserve(mesh.indices.size() + mesh_.indices.size());
+    for (uint32_t index : mesh_.indices) mesh.indices.push_back(base + index);
+}
+
+void Text::BuildMesh() {
+    mesh_.Clear();
     const float alpha = color.a;
     auto quad = [&](Vec2 min, Vec2 max, const Vec4& uv, const Color& c) {
-        mesh.AddQuad(min, max, {uv.x, uv.y}, {uv.z, uv.w}, ToColor32(c));
+        mesh_.AddQuad(min, max, {uv.x, uv.y}, {uv.z, uv.w}, ToColor32(c));
     };
     // Shadow beneath outline beneath fill, all from the one atlas, so one draw.
     if (shadow) {

@@ -72,7 +72,9 @@ class Text : public Graphic, public ILayoutElement {
         bool rich = false, bestFit = false;
         int minSize = 0, maxSize = 0;
         float outlineWidth = -1;
-        Color color;
+        Color color, outlineColor, shadowColor;
+        bool shadow = false;
+        Vec2 shadowOffset{0};
         Rect rect;
         float pixelScale = 0;
         uint64_t atlas = 0;
@@ -85,8 +87,11 @@ class Text : public Graphic, public ILayoutElement {
     void Relayout(float pixelScale);
     float Measure(int axis) const;
 
+    void BuildMesh();
+
     Key key_;
     TextLayoutResult layout_;
+    UiMesh mesh_;  // the quads of layout_, rebuilt with it
     bool laidOut_ = false;
 };
 

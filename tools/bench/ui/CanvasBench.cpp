@@ -25,7 +25,8 @@ struct Hud {
         canvas->UpdateLayout();
         for (int i = 0; i < buttons; ++i) {
             GameObject* button = CreateUiObject("Button" + std::to_string(i), &root->transform());
-            RectTransform::Of(*button).Place({0, 0}, {40.0f + (i % 6) * 170, 100.0f + (i / 6) * 170}, {150, 150});
+            RectTransform::Of(*button).Place({0, 0}, {40.0f + (i % 6) * 170, 100.0f + (i / 6) * 170},
+                                             {150, 150});
             button->AddComponent<Image>()->color = Color::Hex(0x60C860);
             button->AddComponent<Button>();
             GameObject* label = CreateUiObject("Label", &button->transform());
