@@ -118,6 +118,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
     if (!impl->library->handle || FT_New_Face(impl->library->handle, path.c_str(), 0, &impl->face) != 0) {
         impl->face = nullptr;
         log::Error("Cannot load font {}", path);
+        cache[path] = nullptr;  // said once; texts without a face draw nothing
         return nullptr;
     }
     FT_Face face = impl->face;
@@ -127,6 +128,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
         impl->strikePixels = std::max(1, static_cast<int>(face->available_sizes[0].y_ppem / 64));
     } else if (!FT_IS_SCALABLE(face)) {
         log::Error("Font {} has neither outlines nor colour bitmaps", path);
+        cache[path] = nullptr;
         return nullptr;
     }
     FT_Stroker_New(impl->library->handle, &impl->stroker);

@@ -33,7 +33,7 @@ class Font {
         bool color = false;
     };
 
-    // Null, with a logged error, when the file cannot be read as a font.
+    // Null when the file cannot be read as a font (the error is logged once per path).
     static std::shared_ptr<Font> Load(const std::string& path);
     // The game's text face and emoji face (system font packages, or the paths set below).
     static std::shared_ptr<Font> Default();

@@ -1,4 +1,5 @@
 #include "UiTestSupport.h"
+#include "engine/base/Log.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -124,6 +125,18 @@ TEST_F(TextLayoutTest, FacesAreFoundAndMetricsAreSane) {
     EXPECT_GT(m.lineHeight, m.ascender * 0.8f);
     EXPECT_GT(Width("WWW"), Width("iii"));
     EXPECT_GT(Width("<size=80>ab</size>"), Width("ab") * 1.9f);
+}
+
+TEST_F(TextLayoutTest, AMissingFaceIsReportedOnceAndDrawsNothing) {
+    const uint64_t errors = log::ErrorCount();
+    Text* label = Element("Label", root, {0.5f, 0.5f}, {0, 0}, {600, 100})->AddComponent<Text>();
+    label->font = Font::Load("/nonexistent/face.otf");
+    label->font = Font::Load("/nonexistent/face.otf");
+    label->text = "hello";
+    EXPECT_EQ(label->font, nullptr);
+    EXPECT_EQ(log::ErrorCount(), errors + 1);
+    EXPECT_EQ(label->CurrentLayout().glyphs.size(), 5u)
+        << "an empty font field falls back to the default face";
 }
 
 TEST_F(TextLayoutTest, WrapsAtSpacesAndInsideWordsTooLongForALine) {
