@@ -34,11 +34,16 @@ struct CanvasCommand {
     uint32_t indexCount = 0;
     bool clip = false;
     Vec4 clipRect{0, 0, 0, 0};  // x, y, width, height in canvas pixels
-    // Masks nest: a command that writes a mask increments the stencil inside its shape;
-    // a command with `maskDepth` n draws only where the stencil is n.
+    // Masks nest: every command draws only where the stencil equals `maskDepth` (the
+    // stencil starts at 0 for each canvas). A command that writes a mask also increments
+    // the stencil where it draws; one that clears a mask decrements it there, undoing the
+    // write of the same shape. Mask writes and clears drop fragments whose alpha (texture
+    // times vertex) is below `alphaCutoff`, so the mask takes the image's shape.
     bool writesMask = false;
     bool clearsMask = false;
     uint8_t maskDepth = 0;
+    bool writesColor = true;  // false: only the stencil changes (a hidden mask graphic)
+    float alphaCutoff = 0;
     bool additive = false;
     const Material* material = nullptr;  // for material float effects (dissolve, shine)
 };
