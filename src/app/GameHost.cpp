@@ -15,6 +15,8 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/TweenService.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/EventSystem.h"
 
 namespace app {
 
@@ -30,6 +32,7 @@ GameHost::GameHost(const Options& options, bool simulatedClock) : options_(optio
     }
     world_ = std::make_unique<engine::World>(std::move(worldOptions));
     input_ = &world_->AddService<engine::Input>();
+    world_->AddService<engine::EventSystem>();
     world_->AddService<engine::TweenService>();
     world_->AddService<engine::CameraService>();
     input_->SetScreenSize(options.width, options.height);
