@@ -39,6 +39,12 @@ float Wrap(float turns) {
     return turns - std::floor(turns);
 }
 
+// For a phase in [0, 1) moved on by at most half a turn: cheaper than floor, which matters at
+// tens of millions of samples a song.
+float WrapOnce(float turns) {
+    return turns >= 1 ? turns - 1 : turns;
+}
+
 }  // namespace
 
 float SineOfTurns(float turns) {
@@ -51,34 +57,43 @@ float SineOfTurns(float turns) {
 
 Oscillator::Oscillator(Wave wave, uint32_t seed) : wave_(wave), noise_(seed ? seed : 1) {}
 
-float Oscillator::Next(float frequency) {
+void Oscillator::Fill(float* out, size_t count, float frequency) {
     const float step = std::min(std::abs(frequency) / kSampleRate, 0.5f);
-    const float phase = phase_;
-    phase_ = Wrap(phase_ + step);
+    float phase = phase_;
     switch (wave_) {
         case Wave::Sine:
-            return SineOfTurns(phase);
+            for (size_t i = 0; i < count; ++i, phase = WrapOnce(phase + step)) out[i] = SineOfTurns(phase);
+            break;
         case Wave::Triangle:
-            if (phase < 0.25f) return 4 * phase;
-            if (phase < 0.75f) return 2 - 4 * phase;
-            return 4 * phase - 4;
-        case Wave::Square: {
-            float value = phase < 0.5f ? 1.0f : -1.0f;
-            value += PolyBlep(phase, step);
-            value -= PolyBlep(Wrap(phase + 0.5f), step);
-            return value;
+            for (size_t i = 0; i < count; ++i, phase = WrapOnce(phase + step)) {
+                out[i] = phase < 0.25f ? 4 * phase : phase < 0.75f ? 2 - 4 * phase : 4 * phase - 4;
+            }
+            break;
+        case Wave::Square:
+            for (size_t i = 0; i < count; ++i, phase = WrapOnce(phase + step)) {
+                out[i] = (phase < 0.5f ? 1.0f : -1.0f) + PolyBlep(phase, step) -
+                         PolyBlep(WrapOnce(phase + 0.5f), step);
+            }
+            break;
+        case Wave::Saw:
+            for (size_t i = 0; i < count; ++i, phase = WrapOnce(phase + step)) {
+                const float shifted = WrapOnce(phase + 0.5f);
+                out[i] = 2 * shifted - 1 - PolyBlep(shifted, step);
+            }
+            break;
+        case Wave::Noise: {
+            uint32_t noise = noise_;
+            for (size_t i = 0; i < count; ++i) {
+                noise ^= noise << 13;
+                noise ^= noise >> 17;
+                noise ^= noise << 5;
+                out[i] = static_cast<float>(noise) / 2147483648.0f - 1;
+            }
+            noise_ = noise;
+            break;
         }
-        case Wave::Saw: {
-            const float shifted = Wrap(phase + 0.5f);
-            return 2 * shifted - 1 - PolyBlep(shifted, step);
-        }
-        case Wave::Noise:
-            noise_ ^= noise_ << 13;
-            noise_ ^= noise_ >> 17;
-            noise_ ^= noise_ << 5;
-            return static_cast<float>(noise_) / 2147483648.0f - 1;
     }
-    return 0;
+    phase_ = phase;
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 // One oscillator's running phase. Square and saw are band-limited (polyBLEP), so high notes
 // stay soft instead of aliasing into a buzz; noise is white and seeded, so a sound renders
 // the same every time.
+#include <cstddef>
 #include <cstdint>
 
 namespace content {
@@ -12,8 +13,9 @@ class Oscillator {
   public:
     explicit Oscillator(Wave wave, uint32_t seed = 1);
 
-    // The next sample, -1..1, at `frequency` Hz. Every wave but noise starts at zero.
-    float Next(float frequency);
+    // Writes the next `count` samples, -1..1, at `frequency` Hz. Every wave but noise starts
+    // at zero.
+    void Fill(float* out, size_t count, float frequency);
 
   private:
     Wave wave_;

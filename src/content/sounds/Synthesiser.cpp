@@ -1,6 +1,7 @@
 #include "content/sounds/Synthesiser.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <numbers>
@@ -14,8 +15,9 @@ namespace content {
 namespace {
 
 constexpr float kVibratoHz = 5.5f;
-// A moving cutoff is retuned this often (samples); tan() every sample would be wasted.
-constexpr size_t kRetuneEvery = 16;
+// Samples rendered at a time. Pitch, cutoff and envelope move once a block, about 2,800 times
+// a second, which no ear can hear as steps.
+constexpr size_t kBlock = 16;
 constexpr float kFadeInSeconds = 0.003f;
 constexpr float kFadeOutSeconds = 0.006f;
 // After levelling, an effect's tail below this (about -66 dBFS) is cut off.
@@ -32,14 +34,10 @@ void RenderTone(const Tone& tone, uint32_t seed, std::vector<float>& dry, std::v
     if (start >= bufferFrames) return;
     const size_t frames = Frames(tone.Seconds());
     const size_t count = std::min(frames, bufferFrames - start);
-    const double duration = static_cast<double>(frames) / kSampleRate;
+    const float duration = static_cast<float>(frames) / kSampleRate;
 
     Oscillator main(voice.wave, seed), partial(voice.wave, seed * 2654435761u + 12345u);
     const float partialRatio = std::exp2(voice.partial / 12);
-    // Pitch moves evenly in semitones, so the frequency grows by the same ratio each sample.
-    double frequency = Pitch::Frequency(tone.note);
-    const double glideRatio = std::exp2(tone.glide / 12.0 / static_cast<double>(std::max<size_t>(frames, 1)));
-
     const bool followsNote = voice.wave == Wave::Noise && voice.lowpass <= 0;
     const bool lowpassed = voice.lowpass > 0 || followsNote;
     const float fromCutoff = followsNote ? Pitch::Frequency(tone.note) : voice.lowpass;
@@ -55,30 +53,41 @@ void RenderTone(const Tone& tone, uint32_t seed, std::vector<float>& dry, std::v
     const float angle = (std::clamp(tone.pan, -1.0f, 1.0f) + 1) * std::numbers::pi_v<float> / 4;
     const float gain = voice.gain * tone.gain * std::numbers::sqrt2_v<float>;
     const float left = std::cos(angle) * gain, right = std::sin(angle) * gain;
+    const float echo = voice.echo;
     // For small depths 2^(d/12 * s) is close to 1 + d ln2 / 12 * s.
     const float vibratoDepth = voice.vibrato * std::numbers::ln2_v<float> / 12;
 
-    for (size_t n = 0; n < count; ++n) {
-        const float t = static_cast<float>(n) / kSampleRate;
-        float f = static_cast<float>(frequency);
-        frequency *= glideRatio;
-        if (vibratoDepth > 0) f *= 1 + vibratoDepth * SineOfTurns(kVibratoHz * t);
-        float sample = main.Next(f);
-        if (voice.partialGain > 0) sample += voice.partialGain * partial.Next(f * partialRatio);
-        if (sweeps && n % kRetuneEvery == 0) {
-            const float progress = static_cast<float>(static_cast<double>(t) / duration);
-            low.Tune(fromCutoff * std::pow(toCutoff / fromCutoff, progress), voice.resonance);
+    std::array<float, kBlock> block, extra;
+    float level = 0;
+    for (size_t first = 0; first < count; first += kBlock) {
+        const size_t n = std::min(kBlock, count - first);
+        const float t = static_cast<float>(first) / kSampleRate;
+        const float tEnd = static_cast<float>(first + n) / kSampleRate;
+        // Pitch moves evenly in semitones across the whole note.
+        float frequency = Pitch::Frequency(tone.note + tone.glide * (t / duration));
+        if (vibratoDepth > 0) frequency *= 1 + vibratoDepth * SineOfTurns(kVibratoHz * t);
+        main.Fill(block.data(), n, frequency);
+        if (voice.partialGain > 0) {
+            partial.Fill(extra.data(), n, frequency * partialRatio);
+            for (size_t i = 0; i < n; ++i) block[i] += voice.partialGain * extra[i];
         }
-        if (lowpassed) sample = low.LowPass(sample);
-        if (voice.highpass > 0) sample = high.HighPass(sample);
-        sample *= voice.envelope.Level(t, tone.hold);
-        const size_t at = (start + n) * kChannels;
-        dry[at] += sample * left;
-        dry[at + 1] += sample * right;
-        if (voice.echo > 0) {
-            send[at] += sample * left * voice.echo;
-            send[at + 1] += sample * right * voice.echo;
+        if (sweeps) low.Tune(fromCutoff * std::pow(toCutoff / fromCutoff, t / duration), voice.resonance);
+        if (lowpassed) low.LowPass(block.data(), n);
+        if (voice.highpass > 0) high.HighPass(block.data(), n);
+        // The envelope is exact at every block's edges and straight in between.
+        const float nextLevel = voice.envelope.Level(tEnd, tone.hold);
+        const float slope = (nextLevel - level) / static_cast<float>(n);
+        for (size_t i = 0; i < n; ++i) {
+            const float sample = block[i] * (level + slope * static_cast<float>(i + 1));
+            const size_t at = (start + first + i) * kChannels;
+            dry[at] += sample * left;
+            dry[at + 1] += sample * right;
+            if (echo > 0) {
+                send[at] += sample * left * echo;
+                send[at + 1] += sample * right * echo;
+            }
         }
+        level = nextLevel;
     }
 }
 
@@ -106,18 +115,17 @@ void Level(std::vector<float>& samples, float peakDb) {
 void RemoveDcKeepingEnds(std::vector<float>& samples) {
     const size_t frames = samples.size() / kChannels;
     if (frames < 3) return;
-    auto window = [&](size_t f) {
-        return 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(f) /
-                                    static_cast<double>(frames - 1));
-    };
-    double windowSum = 0;
-    for (size_t f = 0; f < frames; ++f) windowSum += window(f);
-    for (int channel = 0; channel < kChannels; ++channel) {
-        double sum = 0;
-        for (size_t f = 0; f < frames; ++f) sum += samples[f * kChannels + channel];
-        const double offset = sum / windowSum;
-        for (size_t f = 0; f < frames; ++f)
-            samples[f * kChannels + channel] -= static_cast<float>(offset * window(f));
+    std::vector<float> window(frames);
+    double windowSum = 0, sums[kChannels] = {};
+    for (size_t f = 0; f < frames; ++f) {
+        window[f] = 0.5f - 0.5f * std::cos(2 * std::numbers::pi_v<float> * static_cast<float>(f) /
+                                           static_cast<float>(frames - 1));
+        windowSum += window[f];
+        for (int c = 0; c < kChannels; ++c) sums[c] += samples[f * kChannels + c];
+    }
+    for (size_t f = 0; f < frames; ++f) {
+        for (int c = 0; c < kChannels; ++c)
+            samples[f * kChannels + c] -= static_cast<float>(sums[c] / windowSum) * window[f];
     }
 }
 

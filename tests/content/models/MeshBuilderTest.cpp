@@ -243,6 +243,39 @@ TEST(MeshBuilderTest, PaintsEveryVertexAndStartsOverAfterBuild) {
         << "the frames and shapes of the first build are gone";
 }
 
+// A guest about 2 units tall, half of it head, built the way species will be: body, head,
+// eyes, snout, ears mirrored, arms, legs and a tail.
+TEST(MeshBuilderTest, ACharacterFitsItsTriangleBudget) {
+    MeshBuilder b("guest");
+    for (const float side : {-1.0f, 1.0f}) {
+        b.Add(Capsule{.radius = 0.12f, .height = 0.45f, .segments = 8, .rings = 2}, Paint::Peach,
+              {.position = {0.15f * side, 0.225f, 0}});
+        b.Add(Capsule{.radius = 0.09f, .height = 0.45f, .segments = 8, .rings = 2}, Paint::Peach,
+              {.position = {0.4f * side, 0.7f, 0}, .rotation = {0, 0, 30 * side}});
+        b.Add(Sphere{.radius = 0.07f, .segments = 8, .rings = 6}, Paint::Ink,
+              {.position = {0.17f * side, 1.5f, -0.44f}});
+        // The left ear is the right one mirrored.
+        b.Add(Extrusion{.outline = Outline::Teardrop({0.28f, 0.45f}), .depth = 0.08f, .bevel = 0.025f},
+              Paint::Peach,
+              {.position = {0.3f * side, 1.85f, 0}, .rotation = {0, 0, -20}, .scale = {side, 1, 1}});
+    }
+    b.Add(
+        Lathe{
+            .profile = {{0, 0.35f}, {0.3f, 0.38f}, {0.38f, 0.55f}, {0.34f, 0.8f}, {0.2f, 0.98f}, {0, 1.0f}}},
+        Paint::Coral);
+    b.Add(Sphere{.radius = 0.5f, .segments = 14, .rings = 10}, Paint::Peach, {.position = {0, 1.45f, 0}});
+    b.Add(Sphere{.radius = 0.15f, .segments = 10, .rings = 6}, Paint::Blush,
+          {.position = {0, 1.36f, -0.45f}, .scale = {1.2f, 0.8f, 1}});
+    b.Add(Cone{.radius = 0.1f, .height = 0.4f, .tipRadius = 0.04f, .segments = 8}, Paint::Peach,
+          {.position = {0, 0.5f, 0.3f}, .rotation = {-60, 0, 0}});
+    const engine::MeshPtr mesh = b.Build();
+    EXPECT_LE(mesh->triangleCount(), 1500u);
+    EXPECT_NEAR(mesh->bounds.min.y, 0, 0.01f);
+    EXPECT_NEAR(mesh->bounds.size().y, 2, 0.2f);
+    EXPECT_TRUE(test::FacesMatchNormals(*mesh));
+    std::cout << "sample character: " << mesh->triangleCount() << " triangles\n";
+}
+
 float SignedArea(const std::vector<Vec2>& polygon) {
     float area = 0;
     for (size_t i = 0; i < polygon.size(); ++i) {
