@@ -3,8 +3,9 @@
 //
 //     MeshBuilder b("lamp");
 //     b.Add(Cylinder{.radius = 0.2f, .height = 0.1f}, Paint::HoneyDark);
-//     b.Add(Lathe{.profile = {{0, 0}, {0.3f, 0}, {0.2f, 0.4f}, {0, 0.4f}}}, Paint::Sunflower, {.position =
-//     {0, 0.5f, 0}}); engine::MeshPtr mesh = b.Build();
+//     b.Add(Lathe{.profile = {{0, 0}, {0.3f, 0}, {0.2f, 0.4f}, {0, 0.4f}}}, Paint::Sunflower,
+//           {.position = {0, 0.5f, 0}});
+//     engine::MeshPtr mesh = b.Build();
 //
 // Each shape is placed by the current frame (see Push) and then by its own placement, and
 // every vertex carries its paint's colour. Mirrored placements (a negative scale) keep their

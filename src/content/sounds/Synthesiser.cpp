@@ -49,7 +49,7 @@ void RenderTone(const Tone& tone, uint32_t seed, std::vector<float>& dry, std::v
     if (lowpassed) low.Tune(fromCutoff, voice.resonance);
     if (voice.highpass > 0) high.Tune(voice.highpass);
 
-    // Equal-power pan, unity in the middle.
+    // Equal-power pan, at full level in the middle.
     const float angle = (std::clamp(tone.pan, -1.0f, 1.0f) + 1) * std::numbers::pi_v<float> / 4;
     const float gain = voice.gain * tone.gain * std::numbers::sqrt2_v<float>;
     const float left = std::cos(angle) * gain, right = std::sin(angle) * gain;

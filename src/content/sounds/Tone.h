@@ -20,7 +20,7 @@ struct Voice {
     float highpass = 0;     // Hz; 0 for none
     float partial = 0;      // semitones above the note of a second oscillator: bells, thickness
     float partialGain = 0;  // its level relative to the first
-    float vibrato = 0;      // depth in semitones
+    float vibrato = 0;      // depth in semitones, at 5.5 Hz
     float echo = 0;         // how much of the voice feeds the recipe's echo, 0..1
 };
 
