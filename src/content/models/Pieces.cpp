@@ -17,11 +17,13 @@ constexpr float kJointFraction = 0.06f;
 // Low walls and tiles get a round edge this big, relative to their thinnest side.
 constexpr float kEdgeRoundness = 0.2f;
 
-// An inlay piece: its top on y = 0, its footprint from `low` to `high` in x and z.
+// An inlay piece: its top on y = 0, its footprint from `low` to `high` in x and z. A plain
+// box, 12 triangles: this thin, a bevel would not show from the game's camera, and a floor
+// has many pieces.
 void AddInlay(MeshBuilder& b, Vec2 low, Vec2 high, Paint paint) {
     const Vec2 size = high - low, middle = (low + high) * 0.5f;
-    b.Add(RoundedBox{.size = {size.x, kInlayHeight, size.y}, .radius = kInlayHeight * 0.4f, .segments = 1},
-          paint, {.position = {middle.x, -kInlayHeight / 2, middle.y}});
+    b.Add(RoundedBox{.size = {size.x, kInlayHeight, size.y}, .radius = 0}, paint,
+          {.position = {middle.x, -kInlayHeight / 2, middle.y}});
 }
 
 }  // namespace
