@@ -1,5 +1,7 @@
 #include "app/GameHost.h"
 
+#include "content/Content.h"
+
 #include "engine/animation/AnimationService.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioService.h"
@@ -44,6 +46,7 @@ GameHost::~GameHost() {
 }
 
 bool GameHost::Start(const std::string& firstScene, std::string& error) {
+    content::RegisterAll();
     if (!engine::SceneManager::IsRegistered(firstScene)) {
         error = "no scene named " + firstScene;
         return false;

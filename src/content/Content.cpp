@@ -1,5 +1,26 @@
-namespace sunvale::content {
-int Placeholder() {
-    return 0;
+#include "content/Content.h"
+
+#include "content/sounds/SoundBook.h"
+#include "content/sounds/Synthesiser.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+
+namespace content {
+namespace {
+
+void RegisterSounds() {
+    for (const SoundRecipe& recipe : SoundBook::Recipes()) {
+        const std::string path = "Sounds/" + recipe.id;
+        engine::Resources::Register<engine::AudioClip>(path, [path, id = recipe.id] {
+            return engine::AudioClip::FromSamples(path, Synthesiser::Render(*SoundBook::Find(id)), 2);
+        });
+    }
 }
-}  // namespace sunvale::content
+
+}  // namespace
+
+void RegisterAll() {
+    RegisterSounds();
+}
+
+}  // namespace content
