@@ -48,12 +48,14 @@ struct Inn {
         }
         navigation.Bake();
 
-        const int spots = 400 * scale, columns = 200 * scale, agentsWanted = 100 * scale, tweens = 200 * scale;
+        const int spots = 400 * scale, columns = 200 * scale, agentsWanted = 100 * scale,
+                  tweens = 200 * scale;
         const int perRow = static_cast<int>(std::sqrt(static_cast<float>(spots)));
         for (int i = 0; i < spots; ++i) {
             GameObject* spot = world->CreateGameObject("spot");
             spot->SetLayer(kSpotLayer);
-            spot->transform().SetPosition({(i % perRow + 0.5f) * size / perRow, 0.5f, (i / perRow + 0.5f) * size / perRow});
+            spot->transform().SetPosition(
+                {(i % perRow + 0.5f) * size / perRow, 0.5f, (i / perRow + 0.5f) * size / perRow});
             auto* box = spot->AddComponent<BoxCollider>();
             box->SetSize({1.2f, 1, 1.2f});
             box->SetIsTrigger(true);
@@ -82,7 +84,8 @@ struct Inn {
         }
         for (int i = 0; i < tweens; ++i) {
             GameObject* icon = world->CreateGameObject("icon");
-            Tweens::Scale(icon->transform(), 1.2f, 0.5f + 0.001f * i).SetLoops(kInfiniteLoops, LoopType::Yoyo);
+            Tweens::Scale(icon->transform(), 1.2f, 0.5f + 0.001f * i)
+                .SetLoops(kInfiniteLoops, LoopType::Yoyo);
         }
         for (NavMeshAgent* agent : agents) agent->SetDestination(RandomPoint());
         for (int i = 0; i < 300; ++i) Frame();  // paths found, pick-ups asleep
@@ -94,7 +97,8 @@ struct Inn {
 
     void Frame() {
         for (NavMeshAgent* agent : agents)
-            if (!agent->pathPending() && agent->remainingDistance() < 0.5f) agent->SetDestination(RandomPoint());
+            if (!agent->pathPending() && agent->remainingDistance() < 0.5f)
+                agent->SetDestination(RandomPoint());
         world->Frame(kFrameSeconds);
     }
 };
