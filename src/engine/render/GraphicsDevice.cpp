@@ -25,6 +25,31 @@ constexpr int kTrimThresholdBytes = 512 << 20;
 constexpr int kMaxHeadlessSize = 8192;
 
 uint32_t nextDeviceId = 1;
+int liveDevices = 0;
+
+// EGL hands out one display per platform, shared by every device on it, and terminating
+// it ends every context on it: so it is terminated only when its last user goes.
+std::vector<std::pair<EGLDisplay, int>> displayUsers;
+
+void UseDisplay(EGLDisplay display) {
+    for (auto& [known, users] : displayUsers)
+        if (known == display) {
+            ++users;
+            return;
+        }
+    displayUsers.emplace_back(display, 1);
+}
+
+void ReleaseDisplay(EGLDisplay display) {
+    for (auto it = displayUsers.begin(); it != displayUsers.end(); ++it)
+        if (it->first == display) {
+            if (--it->second == 0) {
+                displayUsers.erase(it);
+                eglTerminate(display);
+            }
+            return;
+        }
+}
 
 bool Fail(std::string* error, const std::string& reason) {
     log::Error("No graphics device: {}", reason);
@@ -102,6 +127,7 @@ struct GraphicsDevice::Impl {
             display = EGL_NO_DISPLAY;
             return Fail(error, "EGL would not initialise: " + EglErrorName(eglGetError()));
         }
+        UseDisplay(display);
         if (!eglBindAPI(EGL_OPENGL_ES_API)) return Fail(error, "EGL cannot bind OpenGL ES");
         const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE,
                                            EGL_PBUFFER_BIT,     EGL_NONE};
@@ -159,14 +185,15 @@ struct GraphicsDevice::Impl {
             resources.reset();
         }
 #if defined(__SANITIZE_ADDRESS__)
-        // The GL driver leaks at unload, after which leaks can no longer be told apart.
-        if (context != EGL_NO_CONTEXT || glContext) __lsan_do_leak_check();
+        // The GL driver leaks at unload, after which its leaks can no longer be told from
+        // ours: check now, before the last context goes.
+        if (id != 0 && liveDevices == 1) __lsan_do_leak_check();
 #endif
         if (display != EGL_NO_DISPLAY) {
             eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
             if (surface != EGL_NO_SURFACE) eglDestroySurface(display, surface);
             if (context != EGL_NO_CONTEXT) eglDestroyContext(display, context);
-            eglTerminate(display);
+            ReleaseDisplay(display);
         }
         if (glContext) {
             SDL_GL_MakeCurrent(window, nullptr);
@@ -176,7 +203,11 @@ struct GraphicsDevice::Impl {
         context = EGL_NO_CONTEXT;
         surface = EGL_NO_SURFACE;
         glContext = nullptr;
-        if (id != 0) GpuSlot::SetDeviceLive(id, false);
+        if (id != 0) {
+            GpuSlot::SetDeviceLive(id, false);
+            --liveDevices;
+            id = 0;
+        }
     }
 };
 
@@ -216,6 +247,7 @@ uint32_t GraphicsDevice::WindowFlags() {
 
 GraphicsDevice::GraphicsDevice(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
     impl_->id = nextDeviceId++;
+    ++liveDevices;
     GpuSlot::SetDeviceLive(impl_->id, true);
     impl_->resources = std::make_unique<GpuResources>(impl_->id);
     log::Info("Graphics device {}: {}, {}x{}{}", impl_->id, impl_->description, impl_->width, impl_->height,

@@ -90,13 +90,12 @@ bool IsBlended(const Material& material) {
 }  // namespace
 
 struct Renderer::Impl {
-    explicit Impl(GraphicsDevice& graphics)
-        : device(graphics), resources(graphics.resources()), canvas(graphics.resources()) {}
+    explicit Impl(GraphicsDevice& graphics) : device(graphics), resources(graphics.resources()) {}
 
     GraphicsDevice& device;
     GpuResources& resources;
     ShaderProgram litShadowed, lit, unlit, depth;
-    CanvasPainter canvas;
+    std::unique_ptr<CanvasPainter> canvasPainter;  // made once the context is current
     FrameTarget frame;
     ShadowMap shadow;
     StaticBatcher statics;
@@ -116,11 +115,12 @@ struct Renderer::Impl {
     std::vector<Mat4> instances;
 
     bool Build() {
+        canvasPainter = std::make_unique<CanvasPainter>(resources);
         ready = litShadowed.Build("lit-shadowed", shaders::kMeshVertex, shaders::kMeshFragment,
                                   "#define LIT 1\n#define SHADOWS 1\n") &&
                 lit.Build("lit", shaders::kMeshVertex, shaders::kMeshFragment, "#define LIT 1\n") &&
                 unlit.Build("unlit", shaders::kMeshVertex, shaders::kMeshFragment) &&
-                depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) && canvas.valid();
+                depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) && canvasPainter->valid();
         glGenBuffers(1, &instanceBuffer);
         if (!ready) log::Error("The renderer's shaders failed to build; nothing will be drawn");
         return ready;
@@ -497,9 +497,9 @@ struct Renderer::Impl {
             if (blend.kind == 0) {
                 DrawRuns({blendedRuns[blend.index]});
             } else if (blend.kind == 1) {
-                canvas.DrawWorldBatch(worldBatches[blend.index], viewProjection, stats);
+                canvasPainter->DrawWorldBatch(worldBatches[blend.index], viewProjection, stats);
             } else {
-                canvas.DrawCanvas(canvases[blend.index], viewProjection, Vec2(width, height), stats);
+                canvasPainter->DrawCanvas(canvases[blend.index], viewProjection, Vec2(width, height), stats);
             }
         }
         glDepthMask(GL_TRUE);
@@ -573,7 +573,7 @@ struct Renderer::Impl {
                 const GpuResources::GpuTarget target = resources.Target(texture);
                 glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
                 glViewport(0, 0, target.width, target.height);
-                canvas.DrawCanvas(batch, Mat4(1), Vec2(target.width, target.height), stats);
+                canvasPainter->DrawCanvas(batch, Mat4(1), Vec2(target.width, target.height), stats);
                 if (texture.readBack) readBacks.push_back(&texture);
             }
         };
@@ -601,7 +601,7 @@ struct Renderer::Impl {
         });
         glBindFramebuffer(GL_FRAMEBUFFER, frame.drawFramebuffer());
         glViewport(0, 0, width, height);
-        for (const CanvasBatch* batch : overlays) canvas.DrawCanvas(*batch, Mat4(1), Vec2(width, height), stats);
+        for (const CanvasBatch* batch : overlays) canvasPainter->DrawCanvas(*batch, Mat4(1), Vec2(width, height), stats);
 
         frame.Resolve();
         frame.MarkDrawn();
@@ -626,6 +626,7 @@ Renderer::~Renderer() {
     Graphics::Clear();
     impl_->device.MakeCurrent();
     if (impl_->instanceBuffer) glDeleteBuffers(1, &impl_->instanceBuffer);
+    impl_.reset();
 }
 
 void Renderer::OnDraw() {

@@ -45,7 +45,7 @@ void RenderTest::Frame() {
 }
 
 Color32 RenderTest::Pixel(int x, int y) const {
-    return frame->GetPixel(x, y);
+    return frame ? frame->GetPixel(x, y) : Color32{0, 0, 0, 0};
 }
 
 Color32 RenderTest::PixelAt(const Vec3& point) const {
