@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr int kDefaultLevel = 2;
+constexpr int kDefaultLevel = 1;  // as DeviceInfo's
 
 int& CurrentLevel() {
     static int level = kDefaultLevel;
@@ -27,20 +27,6 @@ int QualitySettings::Level() {
 
 void QualitySettings::SetLevel(int level) {
     CurrentLevel() = std::clamp(level, 0, kLevelCount - 1);
-}
-
-std::string_view QualitySettings::Name(int level) {
-    switch (std::clamp(level, 0, kLevelCount - 1)) {
-        case 0: return "Low";
-        case 1: return "Medium";
-        default: return "High";
-    }
-}
-
-int QualitySettings::LevelForDevice(int memoryMegabytes, int processorCount) {
-    if (processorCount >= 5 && memoryMegabytes > 4000) return 2;
-    if (processorCount > 2 && memoryMegabytes > 2000) return 1;
-    return 0;
 }
 
 int QualitySettings::ShadowMapSize(int level) {

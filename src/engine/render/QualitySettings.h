@@ -1,12 +1,11 @@
 #pragma once
-// The three graphics quality levels and the one in force. The level is process-wide so
-// the game can choose it from the device with or without a renderer; the renderer reads
-// it every frame. Back to the default (2) with each new world.
+// The three graphics quality levels and the one the renderer draws with. The level is
+// process-wide, so whoever chooses it (the device settings, a command-line option) needs
+// no renderer; the renderer reads it every frame. Back to the default (1) with each new
+// world. The names of the levels are DeviceInfo's.
 //   0 Low:    no shadows, no multisampling
 //   1 Medium: soft shadows from a 1024 map
 //   2 High:   soft shadows from a 2048 map and 4x multisampling
-#include <string_view>
-
 namespace engine {
 
 class QualitySettings {
@@ -16,13 +15,6 @@ class QualitySettings {
     static int Level();
     // Clamped to 0..2.
     static void SetLevel(int level);
-    static std::string_view Name(int level);
-    static std::string_view CurrentName() { return Name(Level()); }
-
-    // The level a device can carry: High with 5 or more processors and over 4000 MB,
-    // Medium with over 2 processors and over 2000 MB, else Low.
-    static int LevelForDevice(int memoryMegabytes, int processorCount);
-
     // What a level means to the renderer: shadow map size in texels (0: no shadows)
     // and multisample count (1: none).
     static int ShadowMapSize(int level);

@@ -7,16 +7,6 @@
 namespace engine {
 namespace {
 
-TEST(QualitySettingsTest, DeviceMemoryAndProcessorsChooseTheLevel) {
-    struct Case {
-        int memory, processors, level;
-    };
-    for (const Case& c : {Case{8000, 8, 2}, Case{4001, 5, 2}, Case{4000, 6, 1}, Case{8000, 4, 1}, Case{2001, 3, 1},
-                          Case{2000, 8, 0}, Case{8000, 2, 0}, Case{0, 0, 0}})
-        EXPECT_EQ(QualitySettings::LevelForDevice(c.memory, c.processors), c.level)
-            << c.memory << " MB, " << c.processors << " processors";
-}
-
 TEST(QualitySettingsTest, LevelsMeanShadowsAndMultisamplingAndAreClamped) {
     EXPECT_EQ(QualitySettings::ShadowMapSize(0), 0);
     EXPECT_EQ(QualitySettings::ShadowMapSize(1), 1024);
@@ -27,14 +17,13 @@ TEST(QualitySettingsTest, LevelsMeanShadowsAndMultisamplingAndAreClamped) {
     EXPECT_EQ(QualitySettings::Level(), 2);
     QualitySettings::SetLevel(-3);
     EXPECT_EQ(QualitySettings::Level(), 0);
-    EXPECT_EQ(QualitySettings::CurrentName(), "Low");
 }
 
 TEST(QualitySettingsTest, ANewWorldStartsFromTheDefaults) {
-    QualitySettings::SetLevel(0);
+    QualitySettings::SetLevel(2);
     RenderSettings::Current().fog = false;
     World world;
-    EXPECT_EQ(QualitySettings::Level(), 2);
+    EXPECT_EQ(QualitySettings::Level(), 1);
     EXPECT_TRUE(RenderSettings::Current().fog);
 }
 
