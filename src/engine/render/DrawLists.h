@@ -34,8 +34,11 @@ struct CanvasCommand {
     uint32_t indexCount = 0;
     bool clip = false;
     Vec4 clipRect{0, 0, 0, 0};  // x, y, width, height in canvas pixels
-    // Masks nest: a command that writes a mask increments the stencil inside its shape;
-    // a command with `maskDepth` n draws only where the stencil is n.
+    // Masks nest: a command that writes a mask increments the stencil inside its shape
+    // (where it is not transparent), within its parent's mask at `maskDepth`; a command
+    // with `maskDepth` n > 0 draws only where the stencil is n, and one at 0 is unmasked;
+    // a command that clears a mask redraws its shape, unseen, to undo that mask's write.
+    // Each canvas starts with a clear stencil.
     bool writesMask = false;
     bool clearsMask = false;
     uint8_t maskDepth = 0;

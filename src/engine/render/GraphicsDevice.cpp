@@ -297,6 +297,11 @@ void GraphicsDevice::MakeCurrent() {
     impl_->MakeCurrent();
 }
 
+void GraphicsDevice::Finish() {
+    impl_->MakeCurrent();
+    glFinish();
+}
+
 void GraphicsDevice::BeginFrame() {
     impl_->MakeCurrent();
     if (!impl_->headless) {

@@ -50,6 +50,9 @@ class GraphicsDevice {
 
     // Makes this device's context the current one on this thread.
     void MakeCurrent();
+    // Waits until everything drawn so far is finished, for measurements: the software
+    // rasteriser otherwise runs on behind the caller.
+    void Finish();
     // For the renderer: makes the context current, follows the window size and frees
     // the GPU copies of meshes and textures that are gone.
     void BeginFrame();

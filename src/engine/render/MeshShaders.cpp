@@ -83,10 +83,11 @@ float SunVisibility() {
 #endif
 
 vec3 Shoulder(vec3 c) {
-    // Identity below the knee, then an easy roll toward 1.
+    // Identity below the knee, then an easy roll toward 1 (smooth where they meet).
     const float knee = 0.75;
+    const float room = 1.0 - knee;
     vec3 over = max(c - knee, 0.0);
-    return min(c, vec3(knee)) + (1.0 - knee) * (1.0 - exp(-over / (1.0 - knee)));
+    return min(c, vec3(knee)) + room * over / (over + room);
 }
 
 out vec4 fragColor;
@@ -106,7 +107,8 @@ void main() {
     vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
     // A faint sky-coloured rim rounds the silhouettes off, as on lacquered toys.
     vec3 toEye = normalize(uCameraPosition - vWorld);
-    float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0) * 0.35;
+    float edge = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
+    float rim = edge * edge * edge * 0.35;
     vec3 color = albedo * (ambient * (1.0 + rim) + uSunColor * sun);
     color = color * mix(vec3(1.0), uShadowTint, shade * facing) + uEmission * uEmission;
     color = sqrt(Shoulder(color));

@@ -103,6 +103,7 @@ struct Renderer::Impl {
     RenderStats stats;
     bool enabled = true;
     bool ready = false;
+    Vec2 screenSizeBefore{0};  // put back when the renderer goes
 
     // Per frame.
     std::vector<SceneItem> items;
@@ -615,6 +616,7 @@ struct Renderer::Impl {
 };
 
 Renderer::Renderer(GraphicsDevice& device) : impl_(std::make_unique<Impl>(device)) {
+    impl_->screenSizeBefore = Camera::ScreenSize();
     device.MakeCurrent();
     impl_->Build();
     Graphics::Clear();
@@ -624,6 +626,7 @@ Renderer::Renderer(GraphicsDevice& device) : impl_(std::make_unique<Impl>(device
 Renderer::~Renderer() {
     Graphics::SetDrawing(false);
     Graphics::Clear();
+    Camera::SetScreenSize(impl_->screenSizeBefore);
     impl_->device.MakeCurrent();
     if (impl_->instanceBuffer) glDeleteBuffers(1, &impl_->instanceBuffer);
     impl_.reset();

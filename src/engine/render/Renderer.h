@@ -12,7 +12,10 @@
 //     world.Frame(1.0 / 60);
 //     renderer.Screenshot("shot.png");
 //
-// While a renderer exists, Graphics collects batches; without one they are dropped.
+// While a renderer exists, Graphics collects batches; without one they are dropped. The
+// renderer keeps Camera::ScreenSize equal to the size it draws at (the device's drawable
+// pixels), so that points projected by gameplay land where they are drawn; the size from
+// before is put back when the renderer goes.
 #include <cstdint>
 #include <memory>
 #include <string>
