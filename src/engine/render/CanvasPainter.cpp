@@ -134,10 +134,10 @@ bool CanvasPainter::IsValid(const std::vector<BatchVertex>& vertices, const std:
 void CanvasPainter::Upload(const std::vector<BatchVertex>& vertices, const std::vector<uint32_t>& indices) {
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(BatchVertex)), vertices.data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(BatchVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                 indices.data(), GL_STREAM_DRAW);
 }
 
 void CanvasPainter::DrawWorldBatch(const WorldBatch& batch, const Mat4& viewProjection, RenderStats& stats) {
@@ -174,7 +174,8 @@ void CanvasPainter::DrawWorldBatch(const WorldBatch& batch, const Mat4& viewProj
     glBindVertexArray(0);
 }
 
-void CanvasPainter::ApplyMaterial(const Material* material, const CanvasBatch& canvas, const CanvasCommand& command) {
+void CanvasPainter::ApplyMaterial(const Material* material, const CanvasBatch& canvas,
+                                  const CanvasCommand& command) {
     if (!material) {
         program_.Set("uTint", Vec4(1));
         program_.Set("uEffects", Vec4(0, 0, -1, 0));
@@ -193,8 +194,10 @@ void CanvasPainter::ApplyMaterial(const Material* material, const CanvasBatch& c
     program_.Set("uTint", material->color.ToVec4());
     program_.Set("uEffects", Vec4(material->GetFloat("_Greyscale"), material->GetFloat("_Dissolve"),
                                   material->GetFloat("_ShineLocation", -1), material->GetFloat("_HsvShift")));
-    program_.Set("uEffects2", Vec4(material->GetFloat("_ShineWidth", 0.15f), material->GetFloat("_ShineStrength", 0.6f),
-                                   material->GetFloat("_DissolveEdge", 0.06f), command.writesMask ? kMaskAlphaClip : 0.0f));
+    program_.Set(
+        "uEffects2",
+        Vec4(material->GetFloat("_ShineWidth", 0.15f), material->GetFloat("_ShineStrength", 0.6f),
+             material->GetFloat("_DissolveEdge", 0.06f), command.writesMask ? kMaskAlphaClip : 0.0f));
     const Color edge = material->emission.a > 0 ? material->emission : Color::Hex(0xFFC857);
     program_.Set("uEdgeColor", Vec3(edge.r, edge.g, edge.b));
 }
@@ -251,7 +254,8 @@ void CanvasPainter::DrawCanvas(const CanvasBatch& canvas, const Mat4& viewProjec
         if (command.indexCount == 0) continue;
 
         const Material* material = command.material;
-        Texture* texture = command.texture ? command.texture.get() : (material ? material->texture.get() : nullptr);
+        Texture* texture =
+            command.texture ? command.texture.get() : (material ? material->texture.get() : nullptr);
         glBindTexture(GL_TEXTURE_2D, resources_.Upload(texture));
         if (!material) program_.Set("uRect", Vec4(0, 0, size));
         ApplyMaterial(material, canvas, command);
@@ -292,8 +296,9 @@ void CanvasPainter::DrawCanvas(const CanvasBatch& canvas, const Mat4& viewProjec
             glDisable(GL_STENCIL_TEST);
         }
 
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<uintptr_t>(command.firstIndex) * sizeof(uint32_t)));
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<uintptr_t>(command.firstIndex) * sizeof(uint32_t)));
         ++stats.drawCalls;
         ++stats.canvasDrawCalls;
         stats.triangles += command.indexCount / 3;

@@ -26,7 +26,8 @@ class CanvasPainter {
     // A canvas: an overlay fills the viewport of `targetSize` pixels; a world-space canvas
     // is placed by its matrix and seen through `viewProjection`. The stencil is cleared
     // first, and left with the canvas's masks.
-    void DrawCanvas(const CanvasBatch& canvas, const Mat4& viewProjection, Vec2 targetSize, RenderStats& stats);
+    void DrawCanvas(const CanvasBatch& canvas, const Mat4& viewProjection, Vec2 targetSize,
+                    RenderStats& stats);
 
     // False when a batch's indices point past its vertices or its commands past its
     // indices; such a batch is not drawn.

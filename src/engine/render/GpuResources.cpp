@@ -59,7 +59,8 @@ const GpuResources::GpuMesh* GpuResources::Upload(Mesh& mesh) {
         glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                               reinterpret_cast<void*>(offsetof(MeshVertex, color)));
         glEnableVertexAttribArray(kUv);
-        glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+        glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
         glBindVertexArray(0);
         mesh.gpu.Set(device_, GpuSlot::Kind::Mesh, handle, 0);
     }
@@ -100,8 +101,8 @@ const GpuResources::GpuMesh* GpuResources::Upload(Mesh& mesh) {
     }
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, target.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, target.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
@@ -146,8 +147,8 @@ uint32_t GpuResources::Upload(Texture* texture) {
         name = AllocateTexture(*texture);
     } else {
         glBindTexture(GL_TEXTURE_2D, name);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->width(), texture->height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        texture->pixels().data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->width(), texture->height(), GL_RGBA,
+                        GL_UNSIGNED_BYTE, texture->pixels().data());
         texture->gpu.SetVersion(texture->version());
     }
     const bool mipmaps = texture->mipmaps;
@@ -183,7 +184,8 @@ GpuResources::GpuTarget GpuResources::Target(Texture& texture) {
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, texture.width(), texture.height());
         glBindFramebuffer(GL_FRAMEBUFFER, buffers.framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffers.depthStencil);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  buffers.depthStencil);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
             log::Error("Render texture '{}' ({}x{}) cannot be drawn into", texture.name(), texture.width(),
                        texture.height());

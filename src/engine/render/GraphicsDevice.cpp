@@ -59,17 +59,28 @@ bool Fail(std::string* error, const std::string& reason) {
 
 std::string EglErrorName(EGLint code) {
     switch (code) {
-        case EGL_NOT_INITIALIZED: return "EGL_NOT_INITIALIZED";
-        case EGL_BAD_ACCESS: return "EGL_BAD_ACCESS";
-        case EGL_BAD_ALLOC: return "EGL_BAD_ALLOC";
-        case EGL_BAD_ATTRIBUTE: return "EGL_BAD_ATTRIBUTE";
-        case EGL_BAD_CONFIG: return "EGL_BAD_CONFIG";
-        case EGL_BAD_CONTEXT: return "EGL_BAD_CONTEXT";
-        case EGL_BAD_DISPLAY: return "EGL_BAD_DISPLAY";
-        case EGL_BAD_MATCH: return "EGL_BAD_MATCH";
-        case EGL_BAD_PARAMETER: return "EGL_BAD_PARAMETER";
-        case EGL_BAD_SURFACE: return "EGL_BAD_SURFACE";
-        default: return fmt::format("EGL error 0x{:x}", code);
+        case EGL_NOT_INITIALIZED:
+            return "EGL_NOT_INITIALIZED";
+        case EGL_BAD_ACCESS:
+            return "EGL_BAD_ACCESS";
+        case EGL_BAD_ALLOC:
+            return "EGL_BAD_ALLOC";
+        case EGL_BAD_ATTRIBUTE:
+            return "EGL_BAD_ATTRIBUTE";
+        case EGL_BAD_CONFIG:
+            return "EGL_BAD_CONFIG";
+        case EGL_BAD_CONTEXT:
+            return "EGL_BAD_CONTEXT";
+        case EGL_BAD_DISPLAY:
+            return "EGL_BAD_DISPLAY";
+        case EGL_BAD_MATCH:
+            return "EGL_BAD_MATCH";
+        case EGL_BAD_PARAMETER:
+            return "EGL_BAD_PARAMETER";
+        case EGL_BAD_SURFACE:
+            return "EGL_BAD_SURFACE";
+        default:
+            return fmt::format("EGL error 0x{:x}", code);
     }
 }
 
@@ -130,12 +141,13 @@ struct GraphicsDevice::Impl {
         UseDisplay(display);
         if (!eglBindAPI(EGL_OPENGL_ES_API)) return Fail(error, "EGL cannot bind OpenGL ES");
         const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE,
-                                           EGL_PBUFFER_BIT,     EGL_NONE};
+                                           EGL_PBUFFER_BIT, EGL_NONE};
         EGLConfig config = nullptr;
         EGLint count = 0;
         if (!eglChooseConfig(display, configAttributes, &config, 1, &count) || count == 0)
             return Fail(error, "EGL offers no OpenGL ES 3 configuration");
-        const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
+        const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0,
+                                            EGL_NONE};
         context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
         if (context == EGL_NO_CONTEXT)
             return Fail(error, "EGL cannot create an OpenGL ES 3.0 context: " + EglErrorName(eglGetError()));
@@ -152,12 +164,14 @@ struct GraphicsDevice::Impl {
     bool OpenWindow(SDL_Window* sdlWindow, std::string* error) {
         if (!sdlWindow) return Fail(error, "no window was given");
         if (!(SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_OPENGL))
-            return Fail(error, "the window was not created with SDL_WINDOW_OPENGL (see GraphicsDevice::WindowFlags)");
+            return Fail(
+                error, "the window was not created with SDL_WINDOW_OPENGL (see GraphicsDevice::WindowFlags)");
         headless = false;
         window = sdlWindow;
         PrepareWindow();
         glContext = SDL_GL_CreateContext(window);
-        if (!glContext) return Fail(error, std::string("SDL cannot create an OpenGL ES 3.0 context: ") + SDL_GetError());
+        if (!glContext)
+            return Fail(error, std::string("SDL cannot create an OpenGL ES 3.0 context: ") + SDL_GetError());
         if (SDL_GL_MakeCurrent(window, glContext) != 0)
             return Fail(error, std::string("SDL cannot make the context current: ") + SDL_GetError());
         SDL_GL_GetDrawableSize(window, &width, &height);

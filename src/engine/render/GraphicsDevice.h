@@ -24,7 +24,8 @@ class GpuResources;
 
 class GraphicsDevice {
   public:
-    static std::unique_ptr<GraphicsDevice> CreateHeadless(int width, int height, std::string* error = nullptr);
+    static std::unique_ptr<GraphicsDevice> CreateHeadless(int width, int height,
+                                                          std::string* error = nullptr);
     static std::unique_ptr<GraphicsDevice> CreateForWindow(SDL_Window* window, std::string* error = nullptr);
     // Sets SDL's GL attributes (ES 3.0, depth, stencil); call before creating the window.
     static void PrepareWindow();

@@ -10,7 +10,7 @@ namespace engine {
 class Light : public Component {
   public:
     Color color = Color::Hex(0xFFE2B8);  // warm afternoon sun
-    float intensity = 1.0f;
+    float intensity = 1.1f;              // a little over 1 reads as a sunny day
     bool shadows = true;
     // How dark a full shadow is: 0 none, 1 only ambient light is left.
     float shadowStrength = 0.8f;

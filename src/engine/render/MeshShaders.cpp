@@ -70,13 +70,15 @@ in vec3 vShadow;
 float SunVisibility() {
     if (vShadow.x <= 0.0 || vShadow.y <= 0.0 || vShadow.x >= 1.0 || vShadow.y >= 1.0 || vShadow.z >= 1.0)
         return 1.0;
-    // Four filtered taps on a rotated grid: sixteen texels in all, a soft edge.
-    float s = uShadowParams.x * uShadowParams.y;
-    float sum = texture(uShadowMap, vShadow + vec3(-0.4 * s, -1.0 * s, 0.0));
-    sum += texture(uShadowMap, vShadow + vec3(1.0 * s, -0.4 * s, 0.0));
-    sum += texture(uShadowMap, vShadow + vec3(0.4 * s, 1.0 * s, 0.0));
-    sum += texture(uShadowMap, vShadow + vec3(-1.0 * s, 0.4 * s, 0.0));
-    float visibility = sum * 0.25;
+    // A grid of filtered taps one step apart (SHADOW_GRID a side): each tap is a 2 x 2
+    // comparison blended by the hardware, so the sum is a smooth ramp.
+    vec2 step = vec2(uShadowParams.x * uShadowParams.y);
+    const float first = -0.5 * float(SHADOW_GRID - 1);
+    float sum = 0.0;
+    for (int y = 0; y < SHADOW_GRID; ++y)
+        for (int x = 0; x < SHADOW_GRID; ++x)
+            sum += texture(uShadowMap, vShadow + vec3((vec2(x, y) + first) * step, 0.0));
+    float visibility = sum / float(SHADOW_GRID * SHADOW_GRID);
     float fade = clamp((distance(vWorld, uCameraPosition) - uShadowParams.z) * uShadowParams.w, 0.0, 1.0);
     return mix(visibility, 1.0, fade);
 }

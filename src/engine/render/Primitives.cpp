@@ -63,10 +63,10 @@ MeshPtr Primitives::RoundedBox(const Vec3& size, float radius, int segments) {
     for (int axis = 0; axis < 3; ++axis) {
         for (int sign = -1; sign <= 1; sign += 2) {
             const int u = (axis + 1) % 3, v = (axis + 2) % 3;
-            const std::vector<float> us = radius > 0 ? RoundedTicks(half[u], radius, segments)
-                                                     : std::vector<float>{-half[u], half[u]};
-            const std::vector<float> vs = radius > 0 ? RoundedTicks(half[v], radius, segments)
-                                                     : std::vector<float>{-half[v], half[v]};
+            const std::vector<float> us =
+                radius > 0 ? RoundedTicks(half[u], radius, segments) : std::vector<float>{-half[u], half[u]};
+            const std::vector<float> vs =
+                radius > 0 ? RoundedTicks(half[v], radius, segments) : std::vector<float>{-half[v], half[v]};
             const uint32_t first = static_cast<uint32_t>(mesh->positions.size());
             for (float b : vs) {
                 for (float a : us) {
@@ -106,8 +106,10 @@ MeshPtr Primitives::Sphere(float radius, int rings, int segments) {
         const float polar = kPi * static_cast<float>(r) / rings;
         for (int s = 0; s <= segments; ++s) {
             const float azimuth = 2 * kPi * static_cast<float>(s) / segments;
-            const Vec3 n{std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth)};
-            AddVertex(*mesh, n * radius, n, {static_cast<float>(s) / segments, 1.0f - static_cast<float>(r) / rings});
+            const Vec3 n{std::sin(polar) * std::cos(azimuth), std::cos(polar),
+                         std::sin(polar) * std::sin(azimuth)};
+            AddVertex(*mesh, n * radius, n,
+                      {static_cast<float>(s) / segments, 1.0f - static_cast<float>(r) / rings});
         }
     }
     const uint32_t columns = static_cast<uint32_t>(segments + 1);

@@ -31,9 +31,12 @@ void QualitySettings::SetLevel(int level) {
 
 int QualitySettings::ShadowMapSize(int level) {
     switch (std::clamp(level, 0, kLevelCount - 1)) {
-        case 0: return 0;
-        case 1: return 1024;
-        default: return 2048;
+        case 0:
+            return 0;
+        case 1:
+            return 1024;
+        default:
+            return 2048;
     }
 }
 

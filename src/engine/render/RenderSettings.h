@@ -11,7 +11,7 @@ struct RenderSettings {
     // ground colour. A cool sky keeps the shadowed sides blue-ish and soft.
     Color ambientSky = Color::Hex(0x9CBCF0);
     Color ambientGround = Color::Hex(0xC4AA86);
-    float ambientIntensity = 0.62f;
+    float ambientIntensity = 0.55f;
 
     // Linear fog by distance from the camera, in world units. With `fogFromCamera` the
     // fog takes each camera's background colour, so far things melt into the sky.
@@ -27,8 +27,9 @@ struct RenderSettings {
 
     // Shadows cover the view up to this distance from the camera (world units), then fade.
     float shadowDistance = 45;
-    // Width of the soft shadow edge, in shadow-map texels.
-    float shadowSoftness = 1.5f;
+    // Spacing of the shadow filter's taps, in shadow-map texels: the soft edge is about
+    // three times as wide, plus one texel. Above 1 the edge grows but begins to band.
+    float shadowSoftness = 1.0f;
 
     // Light that bounces under the sun: how much the sun's colour warms the ambient.
     float sunBounce = 0.06f;

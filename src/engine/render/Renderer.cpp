@@ -37,6 +37,8 @@ constexpr int kTextureUnitShadow = 1;
 // Depth bias of the shadow casters: constant and by slope, in GL's units.
 constexpr float kShadowOffsetFactor = 1.5f;
 constexpr float kShadowOffsetUnits = 2.0f;
+// Receivers look up their shadow this many texels out along their normal, against acne.
+constexpr float kNormalBiasTexels = 0.75f;
 // Shadows fade out over the last part of their distance.
 constexpr float kShadowFadeFraction = 0.2f;
 
@@ -72,7 +74,8 @@ struct DrawEntry {
     float depth = 0;  // along the view, for sorting blended draws
 
     auto Key() const {
-        return std::make_tuple(merged, static_cast<int>(program), material, gpu, firstIndex, indexCount, mirrored);
+        return std::make_tuple(merged, static_cast<int>(program), material, gpu, firstIndex, indexCount,
+                               mirrored);
     }
 };
 
@@ -94,7 +97,10 @@ struct Renderer::Impl {
 
     GraphicsDevice& device;
     GpuResources& resources;
-    ShaderProgram litShadowed, lit, unlit, depth;
+    // Shadowed with a 2 x 2 filter for the coarser map of level 1, 3 x 3 for level 2's;
+    // both give an edge a few screen pixels wide.
+    ShaderProgram litShadowedSmall, litShadowedLarge, lit, unlit, depth;
+    ShaderProgram* litShadowed = &litShadowedLarge;
     std::unique_ptr<CanvasPainter> canvasPainter;  // made once the context is current
     FrameTarget frame;
     ShadowMap shadow;
@@ -117,11 +123,14 @@ struct Renderer::Impl {
 
     bool Build() {
         canvasPainter = std::make_unique<CanvasPainter>(resources);
-        ready = litShadowed.Build("lit-shadowed", shaders::kMeshVertex, shaders::kMeshFragment,
-                                  "#define LIT 1\n#define SHADOWS 1\n") &&
+        ready = litShadowedSmall.Build("lit-shadowed-2x2", shaders::kMeshVertex, shaders::kMeshFragment,
+                                       "#define LIT 1\n#define SHADOWS 1\n#define SHADOW_GRID 2\n") &&
+                litShadowedLarge.Build("lit-shadowed-3x3", shaders::kMeshVertex, shaders::kMeshFragment,
+                                       "#define LIT 1\n#define SHADOWS 1\n#define SHADOW_GRID 3\n") &&
                 lit.Build("lit", shaders::kMeshVertex, shaders::kMeshFragment, "#define LIT 1\n") &&
                 unlit.Build("unlit", shaders::kMeshVertex, shaders::kMeshFragment) &&
-                depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) && canvasPainter->valid();
+                depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) &&
+                canvasPainter->valid();
         glGenBuffers(1, &instanceBuffer);
         if (!ready) log::Error("The renderer's shaders failed to build; nothing will be drawn");
         return ready;
@@ -129,9 +138,12 @@ struct Renderer::Impl {
 
     ShaderProgram& ProgramFor(Program program) {
         switch (program) {
-            case Program::LitShadowed: return litShadowed;
-            case Program::Lit: return lit;
-            default: return unlit;
+            case Program::LitShadowed:
+                return *litShadowed;
+            case Program::Lit:
+                return lit;
+            default:
+                return unlit;
         }
     }
 
@@ -182,7 +194,8 @@ struct Renderer::Impl {
             }
     }
 
-    static std::pair<uint32_t, uint32_t> Part(const Mesh& mesh, const GpuResources::GpuMesh& gpu, size_t slot) {
+    static std::pair<uint32_t, uint32_t> Part(const Mesh& mesh, const GpuResources::GpuMesh& gpu,
+                                              size_t slot) {
         if (mesh.subMeshes.empty()) return {0, gpu.indexCount};
         const SubMesh& part = mesh.subMeshes[std::min(slot, mesh.subMeshes.size() - 1)];
         const uint32_t first = std::min(part.firstIndex, gpu.indexCount);
@@ -197,8 +210,9 @@ struct Renderer::Impl {
         for (uint32_t column = 0; column < 4; ++column) {
             const uint32_t location = GpuResources::kInstance + column;
             glEnableVertexAttribArray(location);
-            glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
-                                  reinterpret_cast<void*>(firstInstance * sizeof(Mat4) + column * sizeof(Vec4)));
+            glVertexAttribPointer(
+                location, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                reinterpret_cast<void*>(firstInstance * sizeof(Mat4) + column * sizeof(Vec4)));
             glVertexAttribDivisor(location, 1);
         }
     }
@@ -214,14 +228,15 @@ struct Renderer::Impl {
 
     void Draw(const DrawRun& run) {
         const DrawEntry& entry = *run.entry;
-        const auto offset = reinterpret_cast<void*>(static_cast<uintptr_t>(entry.firstIndex) * sizeof(uint32_t));
+        const auto offset =
+            reinterpret_cast<void*>(static_cast<uintptr_t>(entry.firstIndex) * sizeof(uint32_t));
         if (entry.merged) {
             BindIdentity(*entry.gpu);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(entry.indexCount), GL_UNSIGNED_INT, offset);
         } else {
             BindInstances(*entry.gpu, run.firstInstance);
-            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(entry.indexCount), GL_UNSIGNED_INT, offset,
-                                    static_cast<GLsizei>(run.instanceCount));
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(entry.indexCount), GL_UNSIGNED_INT,
+                                    offset, static_cast<GLsizei>(run.instanceCount));
         }
         ++stats.drawCalls;
         stats.triangles += static_cast<int64_t>(entry.indexCount / 3) * run.instanceCount;
@@ -245,7 +260,8 @@ struct Renderer::Impl {
 
     void UploadInstances() {
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::max<size_t>(1, instances.size()) * sizeof(Mat4)),
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(std::max<size_t>(1, instances.size()) * sizeof(Mat4)),
                      instances.empty() ? nullptr : instances.data(), GL_STREAM_DRAW);
     }
 
@@ -295,11 +311,12 @@ struct Renderer::Impl {
         if (withShadows) {
             program.Set("uShadowMatrix", shadow.textureMatrix());
             program.Set("uShadowMap", kTextureUnitShadow);
-            program.Set("uNormalBias", shadow.texelWorldSize() * 1.5f);
+            program.Set("uNormalBias", shadow.texelWorldSize() * kNormalBiasTexels);
             const float distance = settings.shadowDistance;
             const float fadeLength = std::max(0.01f, distance * kShadowFadeFraction);
-            program.Set("uShadowParams", Vec4(1.0f / static_cast<float>(shadow.size()), settings.shadowSoftness,
-                                              distance - fadeLength, 1.0f / fadeLength));
+            program.Set("uShadowParams",
+                        Vec4(1.0f / static_cast<float>(shadow.size()), settings.shadowSoftness,
+                             distance - fadeLength, 1.0f / fadeLength));
         }
     }
 
@@ -346,7 +363,8 @@ struct Renderer::Impl {
             entries.push_back(entry);
         }
         if (entries.empty()) return false;
-        std::sort(entries.begin(), entries.end(), [](const DrawEntry& a, const DrawEntry& b) { return a.Key() < b.Key(); });
+        std::sort(entries.begin(), entries.end(),
+                  [](const DrawEntry& a, const DrawEntry& b) { return a.Key() < b.Key(); });
         instances.clear();
         MakeRuns(entries, true);
         UploadInstances();
@@ -395,7 +413,8 @@ struct Renderer::Impl {
             ++stats.visibleRenderers;
         }
 
-        const bool shadowed = QualitySettings::ShadowMapSize(QualitySettings::Level()) > 0 && DrawShadows(camera, mask);
+        const bool shadowed =
+            QualitySettings::ShadowMapSize(QualitySettings::Level()) > 0 && DrawShadows(camera, mask);
 
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, width, height);
@@ -449,7 +468,8 @@ struct Renderer::Impl {
                     add(item->renderer->materials[slot].get(), slot);
             }
         }
-        std::sort(entries.begin(), entries.end(), [](const DrawEntry& a, const DrawEntry& b) { return a.Key() < b.Key(); });
+        std::sort(entries.begin(), entries.end(),
+                  [](const DrawEntry& a, const DrawEntry& b) { return a.Key() < b.Key(); });
         instances.clear();
         MakeRuns(entries, true);
         std::vector<DrawRun> opaqueRuns = runs;
@@ -464,7 +484,7 @@ struct Renderer::Impl {
             glActiveTexture(GL_TEXTURE0 + kTextureUnitShadow);
             glBindTexture(GL_TEXTURE_2D, shadow.texture());
         }
-        SetFrameUniforms(litShadowed, camera, viewProjection, shadowed);
+        if (shadowed) SetFrameUniforms(*litShadowed, camera, viewProjection, true);
         SetFrameUniforms(lit, camera, viewProjection, false);
         SetFrameUniforms(unlit, camera, viewProjection, false);
 
@@ -493,7 +513,8 @@ struct Renderer::Impl {
             const Vec3 centre = Vec3(canvasBatch.worldMatrix * Vec4(canvasBatch.size * 0.5f, 0, 1));
             order.push_back({glm::dot(centre - eye, forward), 2, i});
         }
-        std::stable_sort(order.begin(), order.end(), [](const Blend& a, const Blend& b) { return a.depth > b.depth; });
+        std::stable_sort(order.begin(), order.end(),
+                         [](const Blend& a, const Blend& b) { return a.depth > b.depth; });
         for (const Blend& blend : order) {
             if (blend.kind == 0) {
                 DrawRuns({blendedRuns[blend.index]});
@@ -540,6 +561,7 @@ struct Renderer::Impl {
         const int samples = std::min(QualitySettings::Samples(level), device.maxSamples());
         if (!frame.Prepare(width, height, samples)) return;
         shadow.Prepare(QualitySettings::ShadowMapSize(level));
+        litShadowed = level >= 2 ? &litShadowedLarge : &litShadowedSmall;
 
         World* world = World::Current();
         readBacks.clear();
@@ -602,7 +624,8 @@ struct Renderer::Impl {
         });
         glBindFramebuffer(GL_FRAMEBUFFER, frame.drawFramebuffer());
         glViewport(0, 0, width, height);
-        for (const CanvasBatch* batch : overlays) canvasPainter->DrawCanvas(*batch, Mat4(1), Vec2(width, height), stats);
+        for (const CanvasBatch* batch : overlays)
+            canvasPainter->DrawCanvas(*batch, Mat4(1), Vec2(width, height), stats);
 
         frame.Resolve();
         frame.MarkDrawn();

@@ -33,8 +33,8 @@ GLuint Compile(GLenum kind, std::string_view name, std::string_view defines, std
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        log::Error("Shader '{}' ({}) does not compile: {}", name, kind == GL_VERTEX_SHADER ? "vertex" : "fragment",
-                   InfoLog(shader, false));
+        log::Error("Shader '{}' ({}) does not compile: {}", name,
+                   kind == GL_VERTEX_SHADER ? "vertex" : "fragment", InfoLog(shader, false));
         glDeleteShader(shader);
         return 0;
     }

@@ -52,7 +52,8 @@ bool ShadowMap::Prepare(int size) {
     if (size <= 0) return false;
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 nullptr);
     // Linear filtering with comparison gives each lookup a 2x2 soft edge for free.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -90,8 +91,8 @@ bool ShadowMap::Fit(const Camera& camera, float distance, const Vec3& lightDirec
         const float h = camera.orthographicSize, w = h * camera.aspect();
         projection = glm::orthoLH_NO(-w, w, -h, h, camera.nearClipPlane, farPlane);
     } else {
-        projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), camera.aspect(), camera.nearClipPlane,
-                                           farPlane);
+        projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), camera.aspect(),
+                                           camera.nearClipPlane, farPlane);
     }
     const Mat4 toWorld = glm::inverse(projection * camera.viewMatrix());
     Vec3 low(INFINITY), high(-INFINITY);

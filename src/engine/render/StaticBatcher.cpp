@@ -24,7 +24,8 @@ uint64_t Signature(const std::vector<MeshRenderer*>& statics) {
         hash = Mix(hash, renderer->transform().changeStamp());
         hash = Mix(hash, reinterpret_cast<uintptr_t>(renderer->mesh.get()));
         hash = Mix(hash, renderer->mesh ? renderer->mesh->version : 0);
-        for (const MaterialPtr& material : renderer->materials) hash = Mix(hash, reinterpret_cast<uintptr_t>(material.get()));
+        for (const MaterialPtr& material : renderer->materials)
+            hash = Mix(hash, reinterpret_cast<uintptr_t>(material.get()));
         hash = Mix(hash, static_cast<uint64_t>(renderer->gameObject().layer()));
         hash = Mix(hash, (renderer->castShadows ? 1u : 0u) | (renderer->receiveShadows ? 2u : 0u));
     }
@@ -75,8 +76,12 @@ void StaticBatcher::Rebuild(const std::vector<MeshRenderer*>& statics) {
         for (size_t slot = 0; slot < renderer->materials.size(); ++slot) {
             const MaterialPtr& material = renderer->materials[slot];
             if (!material) continue;
-            const Key key{material.get(), renderer->gameObject().layer(), renderer->castShadows,
-                          renderer->receiveShadows, patchX, patchZ};
+            const Key key{material.get(),
+                          renderer->gameObject().layer(),
+                          renderer->castShadows,
+                          renderer->receiveShadows,
+                          patchX,
+                          patchZ};
             auto [it, added] = byKey.try_emplace(key, batches.size());
             if (added) {
                 StaticBatch batch;

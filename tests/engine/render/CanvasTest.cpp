@@ -12,7 +12,8 @@ constexpr Color32 kGreen{40, 200, 40, 255};
 const Color kBackground = Color::Hex(0x000000);
 
 bool Near(Color32 a, Color32 b, int tolerance = 2) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 bool IsBackground(Color32 c) {
     return Near(c, {0, 0, 0, 255});
@@ -116,11 +117,17 @@ TEST_F(CanvasTest, MaterialFloatsDriveTheImageEffects) {
     };
     const Case cases[] = {
         {"none", {}, [](Color32 c) { return Near(c, kRed); }},
-        {"greyscale", {{"_Greyscale", 1}}, [](Color32 c) { return std::abs(c.r - c.g) < 3 && std::abs(c.g - c.b) < 3; }},
-        {"half greyscale", {{"_Greyscale", 0.5f}}, [](Color32 c) { return c.r > c.g + 40 && c.g > kRed.g + 20; }},
+        {"greyscale",
+         {{"_Greyscale", 1}},
+         [](Color32 c) { return std::abs(c.r - c.g) < 3 && std::abs(c.g - c.b) < 3; }},
+        {"half greyscale",
+         {{"_Greyscale", 0.5f}},
+         [](Color32 c) { return c.r > c.g + 40 && c.g > kRed.g + 20; }},
         {"dissolved", {{"_Dissolve", 1}}, [](Color32 c) { return IsBackground(c); }},
         {"hue turned", {{"_HsvShift", 180}}, [](Color32 c) { return c.g > c.r && c.b > c.r; }},
-        {"shine across the middle", {{"_ShineLocation", 0.5f}}, [](Color32 c) { return c.r > 240 && c.g > kRed.g + 60; }},
+        {"shine across the middle",
+         {{"_ShineLocation", 0.5f}},
+         [](Color32 c) { return c.r > 240 && c.g > kRed.g + 60; }},
         {"shine elsewhere", {{"_ShineLocation", 0.0f}}, [](Color32 c) { return Near(c, kRed); }},
     };
     for (const Case& c : cases) {
@@ -133,7 +140,8 @@ TEST_F(CanvasTest, MaterialFloatsDriveTheImageEffects) {
         Graphics::Submit(std::move(canvas));
         Frame();
         const Color32 centre = Pixel(80, 80);
-        EXPECT_TRUE(c.expect(centre)) << c.name << ": " << int(centre.r) << "," << int(centre.g) << "," << int(centre.b);
+        EXPECT_TRUE(c.expect(centre))
+            << c.name << ": " << int(centre.r) << "," << int(centre.g) << "," << int(centre.b);
     }
 }
 

@@ -104,7 +104,8 @@ TEST_F(DeviceResourcesTest, CopiesOfGoneMeshesAndTexturesAreFreed) {
 }
 
 TEST_F(DeviceResourcesTest, ScreenshotWritesTheFrameAsPng) {
-    const std::string path = (std::filesystem::path(::testing::TempDir()) / "sunvale-device-test.png").string();
+    const std::string path =
+        (std::filesystem::path(::testing::TempDir()) / "sunvale-device-test.png").string();
     EXPECT_FALSE(renderer->Screenshot(path)) << "nothing drawn yet";
 
     AddCamera({0, 0, -5}, {0, 0, 0}, Color::Hex(0x102030));

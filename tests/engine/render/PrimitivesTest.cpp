@@ -30,7 +30,8 @@ TEST_P(PrimitivesTest, FrontFacesPointOutAndBoundsFitTheSize) {
         const uint32_t a = mesh->indices[i], b = mesh->indices[i + 1], c = mesh->indices[i + 2];
         ASSERT_LT(std::max({a, b, c}), mesh->positions.size());
         // The renderer's front faces: clockwise seen from outside, in a left-handed space.
-        const Vec3 face = glm::cross(mesh->positions[b] - mesh->positions[a], mesh->positions[c] - mesh->positions[a]);
+        const Vec3 face =
+            glm::cross(mesh->positions[b] - mesh->positions[a], mesh->positions[c] - mesh->positions[a]);
         if (glm::length(face) < 1e-7f) continue;
         const Vec3 centroid = (mesh->positions[a] + mesh->positions[b] + mesh->positions[c]) / 3.0f;
         if (glm::dot(face, centroid - shape.centre) < 0) ++inward;
@@ -42,12 +43,31 @@ TEST_P(PrimitivesTest, FrontFacesPointOutAndBoundsFitTheSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, PrimitivesTest,
-    ::testing::Values(Shape{"box", [] { return Primitives::Box({2, 1, 3}); }, {2, 1, 3}, {0, 0, 0}},
-                      Shape{"rounded box", [] { return Primitives::RoundedBox({2, 1, 3}, 0.3f, 3); }, {2, 1, 3}, {0, 0, 0}},
-                      Shape{"rounded to a ball", [] { return Primitives::RoundedBox({1, 1, 1}, 5, 4); }, {1, 1, 1}, {0, 0, 0}},
+    ::testing::Values(Shape{"box",
+                            [] {
+                                return Primitives::Box({2, 1, 3});
+                            },
+                            {2, 1, 3},
+                            {0, 0, 0}},
+                      Shape{"rounded box",
+                            [] {
+                                return Primitives::RoundedBox({2, 1, 3}, 0.3f, 3);
+                            },
+                            {2, 1, 3},
+                            {0, 0, 0}},
+                      Shape{"rounded to a ball",
+                            [] {
+                                return Primitives::RoundedBox({1, 1, 1}, 5, 4);
+                            },
+                            {1, 1, 1},
+                            {0, 0, 0}},
                       Shape{"sphere", [] { return Primitives::Sphere(0.5f, 8, 12); }, {1, 1, 1}, {0, 0, 0}},
-                      Shape{"cylinder", [] { return Primitives::Cylinder(0.5f, 2, 16); }, {1, 2, 1}, {0, 1, 0}},
-                      Shape{"bevelled cylinder", [] { return Primitives::Cylinder(0.5f, 2, 16, 0.2f); }, {1, 2, 1}, {0, 1, 0}}),
+                      Shape{
+                          "cylinder", [] { return Primitives::Cylinder(0.5f, 2, 16); }, {1, 2, 1}, {0, 1, 0}},
+                      Shape{"bevelled cylinder",
+                            [] { return Primitives::Cylinder(0.5f, 2, 16, 0.2f); },
+                            {1, 2, 1},
+                            {0, 1, 0}}),
     [](const ::testing::TestParamInfo<Shape>& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');

@@ -12,7 +12,8 @@ int Luma(Color32 c) {
     return (299 * c.r + 587 * c.g + 114 * c.b) / 1000;
 }
 bool Near(Color32 a, Color32 b, int tolerance = 2) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 Color32 ToColor32(Color c) {
     return {static_cast<uint8_t>(c.r * 255 + 0.5f), static_cast<uint8_t>(c.g * 255 + 0.5f),
@@ -134,7 +135,8 @@ TEST_F(RenderTest, CullingMaskHidesALayer) {
     for (const Case& c : {Case{~0u, true}, Case{~(1u << 3), false}, Case{1u << 3, true}, Case{1u, false}}) {
         camera->cullingMask = c.mask;
         Frame();
-        EXPECT_EQ(Near(PixelAt(face), Color32{0x33, 0xCC, 0x66, 255}), c.seen) << "mask " << std::hex << c.mask;
+        EXPECT_EQ(Near(PixelAt(face), Color32{0x33, 0xCC, 0x66, 255}), c.seen)
+            << "mask " << std::hex << c.mask;
         EXPECT_EQ(renderer->stats().drawCalls, c.seen ? 1 : 0);
     }
 }
@@ -178,8 +180,10 @@ TEST_F(RenderTest, RenderTextureIsDrawnAndReadableAndShownOnACanvas) {
     EXPECT_GT(portrait->version(), versionBefore) << "read back and applied";
     EXPECT_TRUE(Near(portrait->GetPixel(16, 16), Color32{0x33, 0xCC, 0x66, 255}));
     EXPECT_TRUE(Near(portrait->GetPixel(0, 31), Color32{255, 255, 255, 255}));
-    EXPECT_TRUE(Near(Pixel(kWidth / 2, kHeight / 2), Color32{0, 0, 0, 255})) << "layer 6 is not on the main view";
-    EXPECT_TRUE(Near(Pixel(20, 20), Color32{0x33, 0xCC, 0x66, 255}, 3)) << "the canvas shows the render texture";
+    EXPECT_TRUE(Near(Pixel(kWidth / 2, kHeight / 2), Color32{0, 0, 0, 255}))
+        << "layer 6 is not on the main view";
+    EXPECT_TRUE(Near(Pixel(20, 20), Color32{0x33, 0xCC, 0x66, 255}, 3))
+        << "the canvas shows the render texture";
 }
 
 TEST_F(RenderTest, ChangedPixelsAreUploadedOnlyOnceApplied) {

@@ -17,10 +17,11 @@ TEST_F(ShowcaseTest, LitToysOnAFloorLookWarmWithCoolSoftShadows) {
     QualitySettings::SetLevel(2);
     Camera& view = AddCamera({0, 11, -8}, {0, 0, 0.6f});
     view.fieldOfView = 40;
-    AddSun({55, 30, 0});
+    AddSun({45, 35, 0});
 
     AddMesh(Primitives::Plane({40, 40}), MakeMaterial(Color::Hex(0xE9D8B4)), {0, 0, 0});
-    AddMesh(Primitives::RoundedBox({2, 2, 2}, 0.35f, 3), MakeMaterial(Color::Hex(0xF07C68)), {-1.6f, 1, 0.5f});
+    AddMesh(Primitives::RoundedBox({2, 2, 2}, 0.35f, 3), MakeMaterial(Color::Hex(0xF07C68)),
+            {-1.6f, 1, 0.5f});
     AddMesh(Primitives::Sphere(0.9f, 16, 24), MakeMaterial(Color::Hex(0x7DC47A)), {1.5f, 0.9f, -0.6f});
     AddMesh(Primitives::Cylinder(0.7f, 1.6f, 24, 0.2f), MakeMaterial(Color::Hex(0x8C7BD9)), {1.2f, 0, 2.2f});
     AddMesh(Primitives::RoundedBox({3.5f, 0.5f, 1.2f}, 0.2f, 3), MakeMaterial(Color::Hex(0xD9A35B)),

@@ -50,10 +50,18 @@ void BuildScene(World& world) {
     for (int i = 0; i < 20; ++i) {
         const float size = 0.6f + 0.05f * static_cast<float>(i % 5);
         switch (i % 4) {
-            case 0: meshes.push_back(Primitives::RoundedBox({size, size, size}, 0.12f, 2)); break;
-            case 1: meshes.push_back(Primitives::Sphere(size * 0.5f, 8, 12)); break;
-            case 2: meshes.push_back(Primitives::Cylinder(size * 0.4f, size, 12, 0.08f)); break;
-            default: meshes.push_back(Primitives::RoundedBox({size * 1.6f, size * 0.5f, size}, 0.1f, 2)); break;
+            case 0:
+                meshes.push_back(Primitives::RoundedBox({size, size, size}, 0.12f, 2));
+                break;
+            case 1:
+                meshes.push_back(Primitives::Sphere(size * 0.5f, 8, 12));
+                break;
+            case 2:
+                meshes.push_back(Primitives::Cylinder(size * 0.4f, size, 12, 0.08f));
+                break;
+            default:
+                meshes.push_back(Primitives::RoundedBox({size * 1.6f, size * 0.5f, size}, 0.1f, 2));
+                break;
         }
     }
     const MaterialPtr palette[] = {Paint(0xF07C68), Paint(0x7DC47A), Paint(0x8C7BD9),
@@ -98,7 +106,8 @@ CanvasBatch Hud() {
     canvas.commands.push_back(mask);
     CanvasCommand list;
     list.firstIndex = static_cast<uint32_t>(canvas.indices.size());
-    for (int i = 0; i < 40; ++i) quad({120.0f + (i % 4) * 210, 250.0f + (i / 4) * 70, 200, 60}, {120, 180, 240, 255});
+    for (int i = 0; i < 40; ++i)
+        quad({120.0f + (i % 4) * 210, 250.0f + (i / 4) * 70, 200, 60}, {120, 180, 240, 255});
     list.indexCount = static_cast<uint32_t>(canvas.indices.size()) - list.firstIndex;
     list.maskDepth = 1;
     list.clip = true;
