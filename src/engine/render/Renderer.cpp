@@ -483,8 +483,8 @@ struct Renderer::Impl {
         if (shadowed) {
             glActiveTexture(GL_TEXTURE0 + kTextureUnitShadow);
             glBindTexture(GL_TEXTURE_2D, shadow.texture());
+            SetFrameUniforms(*litShadowed, camera, viewProjection, true);
         }
-        if (shadowed) SetFrameUniforms(*litShadowed, camera, viewProjection, true);
         SetFrameUniforms(lit, camera, viewProjection, false);
         SetFrameUniforms(unlit, camera, viewProjection, false);
 
