@@ -41,10 +41,10 @@ struct Lamp {
 
 // Leaves in a pot: a round bush, or a tall plant with a few stacked crowns.
 struct Plant {
+    float height = 1.0f;
     Paint pot = Paint::Brick;
     Paint leaf = Paint::Leaf;
     Paint leafShade = Paint::LeafDark;
-    float height = 1.0f;
     bool tall = false;
     Paint flower = Paint::Leaf;  // blossoms on the bush when not Leaf
 };
