@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "content/effects/Effects.h"
+#include "content/props/PropCatalog.h"
 #include "content/sounds/SoundBook.h"
 #include "content/sounds/Synthesiser.h"
 #include "engine/assets/Resources.h"
@@ -21,6 +23,8 @@ void RegisterSounds() {
 
 void RegisterAll() {
     RegisterSounds();
+    PropCatalog::Register();
+    Effects::Register();
 }
 
 }  // namespace content

@@ -320,7 +320,10 @@ engine::GameObject& AddEffect(engine::GameObject& parent, std::string_view id, c
     root->transform().SetLocalPosition(at.position);
     root->transform().SetLocalEulerAngles(at.rotation);
     root->transform().SetLocalScale(at.scale);
+    // Configured while inactive, so that nothing plays with the settings half made.
+    root->SetActive(false);
     if (const EffectRow* row = Effects::Find(id)) BuildEffect(*root, *row);
+    root->SetActive(true);
     return *root;
 }
 

@@ -51,6 +51,11 @@ constexpr MessRow kMess[room::kTrashCount]{
 
 engine::GameObject& AddInterior(engine::GameObject& parent, const InteriorLook& look) {
     engine::GameObject& root = Child(parent, "Interior_" + look.id);
+    BuildInterior(root, look);
+    return root;
+}
+
+void BuildInterior(engine::GameObject& root, const InteriorLook& look) {
     Model(Child(root, "Furniture"), "Interior/" + look.id, [&look](MeshBuilder& b) { AddFurniture(b, look); });
     engine::GameObject& table = Child(root, "Table");
     if (look.mess) {
@@ -68,7 +73,6 @@ engine::GameObject& AddInterior(engine::GameObject& parent, const InteriorLook& 
         }
     }
     if (look.billiard) AddBilliard(root, BilliardTable{.size = room::kBilliardSize}, {.position = room::kBilliard});
-    return root;
 }
 
 }  // namespace content

@@ -54,5 +54,7 @@ class InteriorLooks {
 
 // Builds the interior of `look` under `parent`, at the room's origin.
 engine::GameObject& AddInterior(engine::GameObject& parent, const InteriorLook& look);
+// Fills `root` with the interior of `look`.
+void BuildInterior(engine::GameObject& root, const InteriorLook& look);
 
 }  // namespace content

@@ -176,7 +176,7 @@ const std::vector<InteriorLook>& Rows() {
          .level = 0,
          .bed = {.frame = Paint::HoneyDark, .headboard = Paint::Cocoa, .sheet = Paint::Sand, .blanket = Paint::Stone,
                  .trim = Paint::Slate, .pillow = Paint::Sand},
-         .bedAt = {.position = {0.1f, -0.12f, 0}, .rotation = {-4, 9, 5}},
+         .bedAt = {.position = {0.1f, 0.02f, 0}, .rotation = {-3, 9, 4}},
          .table = {.size = {1.1f, 0.75f, 0.8f}, .top = Paint::HoneyDark, .legs = Paint::Cocoa},
          .furniture = {{Nightstand{.body = Paint::HoneyDark}, {.position = {0.2f, 0.1f, 2.9f}, .rotation = {0, 20, 80}}},
                        {Chair{.seat = Paint::Stone, .frame = Paint::Cocoa},

@@ -9,6 +9,11 @@ namespace content {
 
 engine::GameObject& AddPad(engine::GameObject& parent, const Pad& pad) {
     engine::GameObject& root = Child(parent, pad.id, {.position = pad.position, .rotation = {0, pad.facing, 0}});
+    BuildPad(root, pad);
+    return root;
+}
+
+void BuildPad(engine::GameObject& root, const Pad& pad) {
     Zone(root, {pad.size.x, kPadZoneHeight, pad.size.y});
     engine::GameObject& shown = Child(root, "TimerBuild");
     const engine::Vec2 size = pad.size;
@@ -22,7 +27,6 @@ engine::GameObject& AddPad(engine::GameObject& parent, const Pad& pad) {
     Child(shown, "Icon", {.position = {0, 0.1f, size.y * 0.16f}});
     Child(shown, "Price", {.position = {0, 0.1f, -size.y * 0.26f}});
     root.SetActive(false);
-    return root;
 }
 
 }  // namespace content

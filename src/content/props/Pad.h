@@ -30,5 +30,8 @@ struct Pad {
 constexpr float kPadZoneHeight = 1.5f;
 
 engine::GameObject& AddPad(engine::GameObject& parent, const Pad& pad);
+// Fills `root` as the pad (its trigger and what is seen) and hides it; the name and
+// placement stay the caller's.
+void BuildPad(engine::GameObject& root, const Pad& pad);
 
 }  // namespace content

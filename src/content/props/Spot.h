@@ -29,5 +29,7 @@ struct Spot {
 };
 
 engine::GameObject& AddSpot(engine::GameObject& parent, const Spot& spot);
+// Fills `root` as the spot, leaving its name and placement alone.
+void BuildSpot(engine::GameObject& root, const Spot& spot);
 
 }  // namespace content

@@ -313,13 +313,13 @@ void Add(MeshBuilder& b, const CashPallet& pallet, const Placement& at) {
     b.Push(at);
     const Vec2 s = pallet.footprint;
     for (const float z : {-s.y * 0.38f, 0.0f, s.y * 0.38f}) {
-        Block(b, {s.x, 0.08f, 0.14f}, {0, 0, z}, pallet.slat, 0.02f);
+        Block(b, {s.x, 0.08f, 0.14f}, {0, 0, z}, pallet.slat, 0);
     }
     const int boards = std::max(3, static_cast<int>(s.x / 0.36f));
     const float step = s.x / static_cast<float>(boards);
     for (int i = 0; i < boards; ++i) {
         const float x = -s.x * 0.5f + step * (static_cast<float>(i) + 0.5f);
-        Block(b, {step - 0.05f, 0.05f, s.y}, {x, 0.08f, 0}, pallet.wood, 0.015f);
+        Block(b, {step - 0.05f, 0.05f, s.y}, {x, 0.08f, 0}, pallet.wood, 0);
     }
     b.Pop();
 }
@@ -327,7 +327,7 @@ void Add(MeshBuilder& b, const CashPallet& pallet, const Placement& at) {
 void Add(MeshBuilder& b, const SpotRing& ring, const Placement& at) {
     b.Push(at);
     const float tube = std::max(0.05f, ring.radius * 0.1f);
-    b.Add(Torus{.radius = ring.radius - tube, .tubeRadius = tube, .segments = 24, .sides = 6}, ring.track,
+    b.Add(Torus{.radius = ring.radius - tube, .tubeRadius = tube, .segments = 20, .sides = 5}, ring.track,
           {.position = {0, tube * 0.5f, 0}, .scale = {1, 0.5f, 1}});
     b.Pop();
 }
@@ -418,7 +418,7 @@ void Add(MeshBuilder& b, const ConstructionSite& site, const Placement& at) {
         Block(b, {0.5f, 0.06f, 0.5f}, base - Vec3(0, 0.02f, 0), site.cone, 0.02f);
     }
     b.Add(IcoSphere{.radius = 0.9f, .subdivisions = 1}, Paint::Stone,
-          {.position = {s.x * 0.2f, 0.05f, s.y * 0.15f}, .scale = {1.2f, 0.5f, 1}});
+          {.position = {s.x * 0.2f, 0.3f, s.y * 0.15f}, .scale = {1.2f, 0.5f, 1}});
     for (int i = 0; i < 3; ++i) {
         const float y = 0.06f + 0.12f * static_cast<float>(i);
         Block(b, {1.8f, 0.12f, 0.3f}, {-s.x * 0.15f, y, s.y * 0.3f - 0.33f * static_cast<float>(i % 2)},

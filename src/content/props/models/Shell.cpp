@@ -71,4 +71,26 @@ void Add(MeshBuilder& b, const RoomShell& shell, const Placement& at) {
     b.Pop();
 }
 
+void Add(MeshBuilder& b, const DoorFrame& frame, const Placement& at) {
+    b.Push(at);
+    const float w = frame.width, h = frame.height;
+    for (const float x : {-1.0f, 1.0f}) {
+        Block(b, {0.2f, h, 0.3f}, {x * (w * 0.5f + 0.1f), 0, 0}, frame.frame, 0.05f, 2);
+    }
+    Block(b, {w + 0.6f, 0.22f, 0.34f}, {0, h, 0}, frame.frame, 0.06f, 2);
+    Block(b, {w * 0.8f, 0.03f, 0.8f}, {0, 0, -0.6f}, frame.mat, 0.015f);
+    b.Pop();
+}
+
+void Add(MeshBuilder& b, const DoorLeaf& leaf, const Placement& at) {
+    b.Push(at);
+    Block(b, {leaf.width, leaf.height, 0.08f}, {leaf.width * 0.5f, 0, 0}, leaf.leaf, 0.03f, 2);
+    for (const float y : {0.25f, 1.15f}) {
+        Block(b, {leaf.width * 0.7f, leaf.height * 0.36f, 0.03f}, {leaf.width * 0.5f, y, -0.05f}, leaf.panel, 0.02f);
+    }
+    b.Add(IcoSphere{.radius = 0.06f, .subdivisions = 0}, leaf.knob,
+          {.position = {leaf.width - 0.15f, leaf.height * 0.48f, -0.08f}});
+    b.Pop();
+}
+
 }  // namespace content

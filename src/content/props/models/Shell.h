@@ -40,6 +40,24 @@ struct RoomShell {
     bool right = true;
 };
 
+// A doorway's frame standing in a gap of `width`, its opening centred on x = 0.
+struct DoorFrame {
+    float width = 1.6f;
+    float height = 2.3f;
+    Paint frame = Paint::HoneyDark;
+    Paint mat = Paint::Coral;  // a welcome mat on the floor in front
+};
+// A door leaf hinged at x = 0, reaching along +x; turned about y to open.
+struct DoorLeaf {
+    float width = 1.4f;
+    float height = 2.1f;
+    Paint leaf = Paint::Honey;
+    Paint panel = Paint::HoneyDark;
+    Paint knob = Paint::Sunflower;
+};
+
 void Add(MeshBuilder& builder, const RoomShell& shell, const Placement& at = {});
+void Add(MeshBuilder& builder, const DoorFrame& frame, const Placement& at = {});
+void Add(MeshBuilder& builder, const DoorLeaf& leaf, const Placement& at = {});
 
 }  // namespace content

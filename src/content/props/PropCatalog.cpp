@@ -1,0 +1,129 @@
+#include "content/props/PropCatalog.h"
+
+#include <vector>
+
+#include "content/props/Cash.h"
+#include "content/props/CarPark.h"
+#include "content/props/FrontDesk.h"
+#include "content/props/GuestRoom.h"
+#include "content/props/IceCreamStand.h"
+#include "content/props/InteriorLook.h"
+#include "content/props/Pad.h"
+#include "content/props/PropKit.h"
+#include "content/props/Spot.h"
+#include "content/props/Storage.h"
+#include "content/props/ToiletBlock.h"
+#include "content/props/models/Fixtures.h"
+#include "content/props/models/Scenery.h"
+#include "content/props/models/Shell.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+
+// A piece of scenery that never moves: one static model on the root.
+PropEntry Scenery(const std::string& name, int budget, float footprint, ModelRecipe recipe) {
+    const std::string key = "Scenery/" + name;
+    return {"Props/Outdoors/" + name,
+            {name, [key, recipe](GameObject& root) { Model(root, key, recipe, true); }},
+            budget,
+            footprint};
+}
+
+// A lawn with a path across it, trees, bushes, flowers, a bench and a lamp: the tile the
+// grounds round the inn are laid from.
+void AddGarden(MeshBuilder& b) {
+    Add(b, Lawn{});
+    Add(b, Path{.size = {2.0f, 12.0f}}, {.position = {-1.5f, 0, 0}});
+    Add(b, Tree{}, {.position = {3.2f, 0, 3.4f}});
+    Add(b, Tree{.kind = TreeKind::Pine, .height = 3.6f}, {.position = {-4.4f, 0, 4.0f}});
+    Add(b, Tree{.kind = TreeKind::Blossom, .height = 2.8f}, {.position = {3.8f, 0, -3.2f}});
+    Add(b, Bush{.flower = Paint::Blush}, {.position = {1.2f, 0, 4.6f}});
+    Add(b, Bush{.radius = 0.5f}, {.position = {-4.6f, 0, -1.0f}});
+    Add(b, Bush{.radius = 0.45f, .flower = Paint::Sunflower}, {.position = {0.6f, 0, -4.8f}});
+    Add(b, FlowerBed{}, {.position = {1.6f, 0, 0.4f}, .rotation = {0, 90, 0}});
+    Add(b, Bench{}, {.position = {0.3f, 0, -1.8f}, .rotation = {0, -90, 0}});
+    Add(b, LampPost{}, {.position = {-0.2f, 0, 2.2f}});
+    Add(b, Rock{}, {.position = {-3.4f, 0, -4.2f}});
+    Add(b, Rock{.radius = 0.25f}, {.position = {4.6f, 0, 0.6f}});
+}
+
+std::vector<PropEntry> Entries() {
+    std::vector<PropEntry> entries{
+        {"Props/Rooms/GuestRoom", {"GuestRoom", [](GameObject& r) { BuildGuestRoom(r, {}); }}, 15000, 8},
+        {"Props/Rooms/VipRoom",
+         {"VipRoom", [](GameObject& r) { BuildGuestRoom(r, {.name = "VipRoom", .vip = true}); }},
+         17000,
+         8},
+        {"Props/FrontDesk", {"FrontDesk", BuildFrontDesk}, 9000, 7},
+        {"Props/Toilets/Block", {"WC", [](GameObject& r) { BuildToiletBlock(r, {}); }}, 12000, 9},
+        {"Props/Storage", {"Storage", BuildStorage}, 8000, 7},
+        {"Props/Supplies/Roll", {"Roll", BuildSupplyRoll}, 160, 0.6f},
+        {"Props/CarPark", {"CarPark", BuildCarPark}, 9000, 14},
+        {"Props/IceCream/Stand", {"IceCreamStand", BuildIceCreamStand}, 6000, 6},
+        {"Props/IceCream/Cone", {"Cone", BuildIceCreamCone}, 200, 0.6f},
+        {"Props/Cash/Bill", {"Bill", BuildBill}, 24, 0.8f},
+        {"Props/Cash/Stack", {"CashStack", [](GameObject& r) { BuildCashStack(r); }}, 2000, 3.2f},
+        {"Props/Pad", {"Pad", [](GameObject& r) { BuildPad(r, {.id = "Pad"}); }}, 400, 3},
+        {"Props/Spot", {"Spot", [](GameObject& r) { BuildSpot(r, {.name = "Spot"}); }}, 800, 2},
+        {"Props/Construction/Site",
+         {"ConstructionSite",
+          [](GameObject& r) { Model(r, "Construction/Site", [](MeshBuilder& b) { Add(b, ConstructionSite{}); }); }},
+         6000,
+         6},
+        {"Props/Doors/Door",
+         {"Door",
+          [](GameObject& r) {
+              Model(r, "Door/Frame", [](MeshBuilder& b) { Add(b, DoorFrame{}); }, true);
+              Model(Child(r, "Leaf", {.position = {-0.75f, 0, 0.1f}, .rotation = {0, -70, 0}}), "Door/Leaf",
+                    [](MeshBuilder& b) { Add(b, DoorLeaf{.width = 1.5f}); });
+          }},
+         1200,
+         3},
+        Scenery("Garden", 9000, 12, AddGarden),
+        Scenery("Road", 1200, 20, [](MeshBuilder& b) { Add(b, Road{}); }),
+        Scenery("Fence", 3200, 6, [](MeshBuilder& b) { Add(b, Fence{}); }),
+        Scenery("Path", 600, 8, [](MeshBuilder& b) { Add(b, Path{}); }),
+        Scenery("Lawn", 600, 12, [](MeshBuilder& b) { Add(b, Lawn{}); }),
+        Scenery("TreeRound", 400, 3, [](MeshBuilder& b) { Add(b, Tree{}); }),
+        Scenery("TreePine", 400, 3, [](MeshBuilder& b) { Add(b, Tree{.kind = TreeKind::Pine, .height = 3.6f}); }),
+        Scenery("TreeBlossom", 600, 3, [](MeshBuilder& b) { Add(b, Tree{.kind = TreeKind::Blossom}); }),
+        Scenery("Bush", 400, 2, [](MeshBuilder& b) { Add(b, Bush{.flower = Paint::Blush}); }),
+        Scenery("FlowerBed", 800, 3, [](MeshBuilder& b) { Add(b, FlowerBed{}); }),
+        Scenery("LampPost", 300, 1.5f, [](MeshBuilder& b) { Add(b, LampPost{}); }),
+        Scenery("Bench", 1200, 2.5f, [](MeshBuilder& b) { Add(b, Bench{}); }),
+    };
+    for (const InteriorLook& look : InteriorLooks::All()) {
+        entries.push_back({"Props/Interiors/" + look.id,
+                           {"Interior_" + look.id, [&look](GameObject& r) { BuildInterior(r, look); }},
+                           9000,
+                           8});
+    }
+    return entries;
+}
+
+const std::vector<PropEntry>& Rows() {
+    static const std::vector<PropEntry> rows = Entries();
+    return rows;
+}
+
+}  // namespace
+
+std::span<const PropEntry> PropCatalog::All() {
+    return Rows();
+}
+
+const PropEntry* PropCatalog::Find(const std::string& path) {
+    for (const PropEntry& entry : Rows()) {
+        if (entry.path == path) return &entry;
+    }
+    return nullptr;
+}
+
+void PropCatalog::Register() {
+    for (const PropEntry& entry : Rows()) engine::BlueprintLibrary::Register(entry.path, entry.blueprint);
+}
+
+}  // namespace content
