@@ -28,8 +28,8 @@ void AddFurniture(MeshBuilder& b, const InteriorLook& look) {
     Add(b, Debris{.kind = DebrisKind::Boards}, {.position = {1.6f, 0, -1.8f}, .rotation = {0, 30, 0}});
     Add(b, Debris{.kind = DebrisKind::Boards, .size = 0.8f}, {.position = {-2.4f, 0, -1.6f}, .rotation = {0, -50, 0}});
     Add(b, Debris{.kind = DebrisKind::Crack, .size = 2}, {.position = {-0.6f, 0, -2.4f}, .rotation = {0, 15, 0}});
-    Add(b, Debris{.kind = DebrisKind::Cobweb, .size = 1.2f}, {.position = {2.95f, 1.5f, 3.28f}});
-    Add(b, Debris{.kind = DebrisKind::Cobweb}, {.position = {-3.0f, 1.2f, 3.28f}});
+    Add(b, Debris{.kind = DebrisKind::Cobweb, .size = 1.2f}, {.position = {2.9f, 0.55f, 3.18f}});
+    Add(b, Debris{.kind = DebrisKind::Cobweb}, {.position = {-2.9f, 0.5f, 3.18f}});
 }
 
 struct MessRow {

@@ -19,10 +19,6 @@ Placement Right(float z, float depth = 0.45f) {
 Placement At(float x, float z, float yaw = 0) {
     return {.position = {x, 0, z}, .rotation = {0, yaw, 0}};
 }
-// A picture on the back wall, its top at `top`.
-Placement Hung(float x, float top = 1.55f) {
-    return {.position = {x, top, 3.28f}};
-}
 // On the nightstand.
 Placement OnStand() {
     return {.position = {0.05f, 0.7f, 2.95f}};
@@ -37,7 +33,7 @@ const std::vector<InteriorLook>& Rows() {
          .bed = {.blanket = Paint::Sky, .trim = Paint::SkyDark},
          .table = {.size = {1.1f, 0.75f, 0.8f}},
          .furniture = {{Nightstand{}, At(0.05f, 2.95f)},
-                       {Rug{.size = {2.2f, 1.5f}, .field = Paint::Sand, .border = Paint::Honey, .stripe = Paint::Cream},
+                       {Rug{.size = {2.2f, 1.5f}, .field = Paint::Sky, .border = Paint::Cream, .stripe = Paint::Snow},
                         At(0.2f, -0.9f)},
                        {Chair{.seat = Paint::Sky}, At(2.05f, 1.75f, 180)},
                        {Plant{.height = 0.9f}, At(3.0f, 3.0f)}},
@@ -56,7 +52,7 @@ const std::vector<InteriorLook>& Rows() {
                        {Chair{.seat = Paint::Coral}, At(2.05f, 1.75f, 180)},
                        {Chair{.seat = Paint::Coral}, At(3.0f, 0.95f, -90)},
                        {Plant{.height = 1.1f, .flower = Paint::Blush}, At(3.0f, -1.2f)},
-                       {Painting{}, Hung(-1.55f, 2.2f)}},
+                       {Lamp{.base = Paint::HoneyDark, .shade = Paint::Coral, .height = 1.5f}, At(-2.95f, 3.0f)}},
          .accent = Paint::Coral},
         {.id = "Level2_Garden",
          .level = 2,
@@ -73,7 +69,7 @@ const std::vector<InteriorLook>& Rows() {
                        {Plant{.height = 1.2f, .flower = Paint::Sunflower}, At(1.6f, 2.95f)},
                        {Plant{.height = 1.0f, .pot = Paint::Sky, .flower = Paint::Blush}, At(3.0f, -1.2f)},
                        {Chair{.seat = Paint::Mint, .frame = Paint::Cream}, At(2.05f, 1.85f, 180)},
-                       {Painting{.frame = Paint::Leaf, .hill = Paint::LeafDark}, Hung(-1.55f, 2.2f)}},
+                       {Plant{.height = 1.6f, .tall = true}, At(-2.95f, 3.0f)}},
          .accent = Paint::Sunflower},
         {.id = "Level2_Games",
          .level = 2,
@@ -85,7 +81,7 @@ const std::vector<InteriorLook>& Rows() {
                        {Bookshelf{}, Back(2.2f, 0.25f)},
                        {Chair{.seat = Paint::Violet}, At(3.0f, 0.95f, -90)},
                        {Plant{.height = 1.1f}, At(3.05f, 3.05f)},
-                       {Painting{.frame = Paint::Cocoa, .sky = Paint::Violet}, Hung(-1.55f, 2.2f)}},
+                       {Lamp{.base = Paint::Cocoa, .shade = Paint::Violet, .height = 1.5f}, At(-2.95f, 3.0f)}},
          .billiard = true,
          .accent = Paint::Violet},
 
@@ -107,7 +103,7 @@ const std::vector<InteriorLook>& Rows() {
                        {Chair{.seat = Paint::Violet, .frame = Paint::Cocoa}, At(2.05f, 1.75f, 180)},
                        {Lamp{.base = Paint::Cocoa, .shade = Paint::Sunflower, .height = 1.7f}, At(3.05f, 3.05f)},
                        {Plant{.height = 1.8f, .pot = Paint::Sunflower, .tall = true}, At(3.0f, 0.0f)},
-                       {Painting{.size = {1.1f, 0.7f}, .frame = Paint::Sunflower}, Hung(-1.55f, 2.35f)}},
+                       {Plant{.height = 1.7f, .pot = Paint::Sunflower, .tall = true}, At(-2.95f, 3.0f)}},
          .accent = Paint::Sunflower},
         {.id = "Level3_Ocean",
          .level = 3,
@@ -125,8 +121,7 @@ const std::vector<InteriorLook>& Rows() {
                        {Chair{.seat = Paint::Mint, .frame = Paint::Snow}, At(2.05f, 1.85f, 180)},
                        {Plant{.height = 1.3f, .pot = Paint::Snow, .flower = Paint::Coral}, At(3.05f, 3.05f)},
                        {Plant{.height = 1.9f, .pot = Paint::Sky, .tall = true}, At(3.0f, 0.0f)},
-                       {Painting{.size = {1.1f, 0.7f}, .frame = Paint::Snow, .sky = Paint::Mint, .hill = Paint::SkyDark},
-                        Hung(-1.55f, 2.35f)}},
+                       {Lamp{.base = Paint::Snow, .shade = Paint::Sky, .height = 1.6f}, At(-2.95f, 3.0f)}},
          .accent = Paint::Mint},
         {.id = "Level3_Lounge",
          .level = 3,
@@ -144,9 +139,7 @@ const std::vector<InteriorLook>& Rows() {
                        {Chair{.seat = Paint::Sunflower, .frame = Paint::Cocoa}, At(2.05f, 1.75f, 180)},
                        {Bookshelf{.size = {1.0f, 1.6f, 0.45f}, .wood = Paint::Cocoa}, Right(2.0f, 0.25f)},
                        {Plant{.height = 1.9f, .tall = true}, At(3.05f, 3.05f)},
-                       {Painting{.size = {1.1f, 0.7f}, .frame = Paint::Cocoa, .sky = Paint::Coral, .hill = Paint::Sunflower,
-                                 .sun = Paint::Snow},
-                        Hung(-1.55f, 2.35f)}},
+                       {Lamp{.base = Paint::Cocoa, .shade = Paint::Sunflower, .height = 1.6f}, At(-2.95f, 3.0f)}},
          .accent = Paint::Coral},
 
         // The VIP suite: a round bed and everything nice.
@@ -167,8 +160,7 @@ const std::vector<InteriorLook>& Rows() {
                        {Lamp{.base = Paint::Sunflower, .shade = Paint::Snow, .height = 1.8f}, At(3.05f, 3.05f)},
                        {Plant{.height = 1.9f, .pot = Paint::Sunflower, .tall = true}, At(3.0f, 0.2f)},
                        {Plant{.height = 1.0f, .pot = Paint::Coral, .flower = Paint::Sunflower}, At(-3.0f, 0.3f)},
-                       {Painting{.size = {1.2f, 0.75f}, .frame = Paint::Sunflower, .sky = Paint::Blush},
-                        Hung(-1.55f, 2.5f)}},
+                       {Plant{.height = 1.7f, .pot = Paint::Coral, .tall = true}, At(-2.95f, 3.0f)}},
          .accent = Paint::Sunflower},
 
         // The wrecked room a lost battle leaves: a sagging bed, boards, stains and webs.

@@ -11,10 +11,10 @@ namespace {
 
 const std::vector<ShellSkin>& Skins() {
     static const std::vector<ShellSkin> skins{
-        {.pattern = FloorPattern::Planks, .cells = 7, .floor = Paint::Honey, .floorAlt = Paint::Sand},
+        {.pattern = FloorPattern::Planks, .cells = 10, .floor = Paint::Sand, .floorAlt = Paint::Cream},
         {.pattern = FloorPattern::Checker, .cells = 6, .floor = Paint::Cream, .floorAlt = Paint::Sky,
          .joint = Paint::SkyDark, .wall = Paint::Cream, .cap = Paint::SkyDark, .skirting = Paint::Sky},
-        {.pattern = FloorPattern::Planks, .cells = 8, .floor = Paint::HoneyDark, .floorAlt = Paint::Honey,
+        {.pattern = FloorPattern::Planks, .cells = 10, .floor = Paint::Honey, .floorAlt = Paint::Sand,
          .joint = Paint::Cocoa, .wall = Paint::Blush, .cap = Paint::CoralDark, .skirting = Paint::Coral},
         {.pattern = FloorPattern::Checker, .cells = 6, .floor = Paint::Mint, .floorAlt = Paint::Cream,
          .joint = Paint::LeafDark, .wall = Paint::Cream, .cap = Paint::Leaf, .skirting = Paint::LeafDark},

@@ -1,0 +1,173 @@
+#include "content/props/PropsGallery.h"
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "content/effects/Effects.h"
+#include "content/props/GuestRoom.h"
+#include "content/props/InteriorLook.h"
+#include "content/props/PropCatalog.h"
+#include "content/props/PropKit.h"
+#include "content/props/models/Scenery.h"
+#include "engine/particles/ParticleService.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Light.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+constexpr float kCameraPitch = 55;  // degrees down from the horizon, as in the game
+constexpr double kFrameSeconds = 1.0 / 60;
+
+// One picture: a fresh world with a renderer, a sun, a lawn with trees round the edge,
+// and a camera looking at `target` from `distance` away.
+class Stage {
+  public:
+    Stage(engine::GraphicsDevice& device, Vec3 target, float distance) {
+        world_.AddService<engine::ParticleService>();
+        renderer_ = &world_.AddService<engine::Renderer>(device);
+        GameObject* sun = world_.CreateGameObject("Sun");
+        sun->transform().SetEulerAngles({50, -35, 0});
+        sun->AddComponent<engine::Light>();
+        GameObject* ground = world_.CreateGameObject("Ground");
+        Model(*ground, "Gallery/Ground", [](MeshBuilder& b) { AddGround(b); }, true);
+        GameObject* eye = world_.CreateGameObject("Camera");
+        eye->SetTag("MainCamera");
+        const float pitch = glm::radians(kCameraPitch);
+        eye->transform().SetPosition(target + Vec3(0, std::sin(pitch), -std::cos(pitch)) * distance);
+        eye->transform().LookAt(target);
+        auto* camera = eye->AddComponent<engine::Camera>();
+        camera->fieldOfView = 40;
+    }
+
+    GameObject& root() { return *world_.CreateGameObject("Stage"); }
+    engine::World& world() { return world_; }
+
+    // Runs `seconds` of frames undrawn, then draws one and writes it.
+    bool Shoot(const std::string& path, double seconds = kFrameSeconds) {
+        renderer_->SetEnabled(false);
+        for (double t = kFrameSeconds; t < seconds; t += kFrameSeconds) world_.Frame(kFrameSeconds);
+        renderer_->SetEnabled(true);
+        world_.Frame(kFrameSeconds);
+        return renderer_->Screenshot(path);
+    }
+
+  private:
+    // A wide lawn, with trees and bushes off in the distance all round.
+    static void AddGround(MeshBuilder& b) {
+        Add(b, Lawn{.size = {80, 80}, .tufts = 60}, {.position = {0, -0.16f, 0}});
+        for (int i = 0; i < 16; ++i) {
+            const float a = static_cast<float>(i) * 0.3927f + 0.2f;
+            const float r = 15 + 3 * static_cast<float>(i % 3);
+            const Vec3 p{std::cos(a) * r, 0, std::sin(a) * r};
+            if (i % 4 == 0) {
+                Add(b, Tree{.kind = TreeKind::Pine, .height = 3.8f}, {.position = p});
+            } else if (i % 4 == 2) {
+                Add(b, Bush{.flower = Paint::Blush}, {.position = p});
+            } else {
+                Add(b, Tree{.kind = i % 3 == 0 ? TreeKind::Blossom : TreeKind::Round}, {.position = p});
+            }
+        }
+    }
+
+    engine::World world_;
+    engine::Renderer* renderer_ = nullptr;
+};
+
+std::string FileName(std::string path) {
+    for (char& c : path) {
+        if (c == '/') c = '_';
+    }
+    return path + ".png";
+}
+
+// The object at `path` ("BedSpot/Ring/Fill") below `root`, or null.
+GameObject* Find(GameObject& root, const std::string& path) {
+    GameObject* at = &root;
+    size_t start = 0;
+    while (at && start <= path.size()) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string name = path.substr(start, end - start);
+        GameObject* next = nullptr;
+        for (engine::Transform* child : at->transform().children()) {
+            if (child->gameObject().name() == name) next = &child->gameObject();
+        }
+        at = next;
+        start = end + 1;
+    }
+    return at;
+}
+
+// A ring or pad caught part-way through filling, as the player sees it while served.
+void HalfFill(GameObject* fill) {
+    if (fill) fill->transform().SetLocalScale({0.6f, 1, 0.6f});
+}
+
+}  // namespace
+
+GalleryResult WritePropsGallery(const std::string& folder, int width, int height) {
+    GalleryResult result;
+    auto device = engine::GraphicsDevice::CreateHeadless(width, height, &result.error);
+    if (!device) return result;
+    std::filesystem::create_directories(folder);
+    engine::QualitySettings::SetLevel(2);
+    const auto write = [&](Stage& stage, const std::string& name, double seconds = kFrameSeconds) {
+        const std::string path = (std::filesystem::path(folder) / name).string();
+        if (stage.Shoot(path, seconds)) result.written.push_back(path);
+    };
+
+    // Each prop on its own, as it comes out of its blueprint.
+    for (const PropEntry& entry : PropCatalog::All()) {
+        const float distance = std::max(4.0f, entry.footprint * 1.9f);
+        Stage stage(*device, {0, 0.4f, 0}, distance);
+        GameObject* prop = stage.world().Instantiate(entry.blueprint);
+        prop->SetActive(true);
+        HalfFill(Find(*prop, "TimerBuild/Fill"));
+        HalfFill(Find(*prop, "Ring/Fill"));
+        write(stage, FileName(entry.path));
+    }
+
+    // Every look in a furnished room, the way a guest room stands in the inn, with its
+    // sleeper's Zs and a half-filled ring.
+    for (const InteriorLook& look : InteriorLooks::All()) {
+        Stage stage(*device, {0, 0, 0.2f}, 14.5f);
+        GameObject& root = stage.root();
+        // Richer looks stand in an inn that has grown: a later player level's walls.
+        const bool wrecked = look.id == InteriorLooks::Broken().id;
+        BuildGuestRoom(root, {.look = wrecked ? nullptr : &look, .skinLevel = std::max(1, look.level * 2 - 1)});
+        HalfFill(Find(root, "BedSpot/Ring/Fill"));
+        if (wrecked) {
+            Find(root, "Decorator/Interior_Broken")->SetActive(true);
+            Find(root, "Decorator/Interior_Level1_Basic")->SetActive(false);
+            Find(root, "Effects/Wrecked")->SetActive(true);
+        } else {
+            Find(root, "Effects/Sleep")->SetActive(true);
+        }
+        write(stage, "Room_" + look.id + ".png", 1.5);
+    }
+
+    // Each effect at a few moments after it starts.
+    for (const EffectRow& row : Effects::All()) {
+        for (const double moment : {0.15, 0.5, 1.2}) {
+            Stage stage(*device, {0, 1.0f, 0}, 6);
+            GameObject& effect = AddEffect(stage.root(), row.id, {.position = {0, 1.0f, 0}});
+            for (auto* system : effect.GetComponentsInChildren<engine::ParticleSystem>()) system->Restart(false);
+            const int tenths = static_cast<int>(std::lround(moment * 100));
+            write(stage, "Effect_" + row.id + "_" + std::to_string(tenths) + ".png", moment);
+        }
+    }
+    return result;
+}
+
+}  // namespace content
