@@ -29,7 +29,8 @@ bool Inside(Vec2 p, const std::vector<Vec2>& polygon) {
     bool inside = false;
     for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
         const Vec2 a = polygon[i], b = polygon[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
     }
     return inside;
 }
@@ -108,7 +109,8 @@ constexpr std::array<const char*, 7> kNames{"Square", "SoftDot", "Star", "Heart"
 
 engine::TexturePtr Paint(EffectTexture kind) {
     constexpr int n = EffectTextures::kSize;
-    auto texture = std::make_shared<engine::Texture>(n, n, std::string("Effects/") + kNames[static_cast<size_t>(kind)]);
+    auto texture =
+        std::make_shared<engine::Texture>(n, n, std::string("Effects/") + kNames[static_cast<size_t>(kind)]);
     texture->mipmaps = true;
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {

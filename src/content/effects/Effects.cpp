@@ -110,6 +110,7 @@ const std::vector<EffectRow>& Rows() {
                      .texture = EffectTexture::Z,
                      .looping = true,
                      .rate = 1.2f,
+                     .burst = 1,
                      .lifetime = {2.0f, 2.4f},
                      .speed = {0.45f, 0.6f},
                      .size = {0.35f, 0.45f},
@@ -128,7 +129,8 @@ const std::vector<EffectRow>& Rows() {
          .layers = {{.name = "Hearts",
                      .texture = EffectTexture::Heart,
                      .looping = true,
-                     .rate = 3,
+                     .rate = 4,
+                     .burst = 2,
                      .lifetime = {1.0f, 1.4f},
                      .speed = {0.8f, 1.3f},
                      .size = {0.3f, 0.45f},
@@ -235,7 +237,8 @@ engine::AnimationCurve SizeCurve(SizeOverLife kind) {
         case SizeOverLife::Grow:
             return engine::AnimationCurve{{0, 0.6f}, {1, 1.3f}};
         case SizeOverLife::Pop:
-            return engine::AnimationCurve{{{0, 0}, {0.2f, 1.1f}, {0.45f, 1}, {1, 0}}, engine::Interpolation::Smooth};
+            return engine::AnimationCurve{{{0, 0}, {0.2f, 1.1f}, {0.45f, 1}, {1, 0}},
+                                          engine::Interpolation::Smooth};
     }
     return engine::AnimationCurve::Constant(1);
 }
@@ -263,8 +266,9 @@ void Configure(engine::ParticleSystem& system, const EffectLayer& layer, bool pl
     s.sizeOverLifetime.size = SizeCurve(layer.sizeOverLife);
     s.colorOverLifetime.enabled = true;
     const engine::Color end = Palette::Color(layer.fadeTo);
-    s.colorOverLifetime.color = engine::Gradient{
-        {0, engine::Color{1, 1, 1, 1}}, {0.65f, Lerp(engine::Color{1, 1, 1, 1}, end, 0.6f)}, {1, end.WithAlpha(0)}};
+    s.colorOverLifetime.color = engine::Gradient{{0, engine::Color{1, 1, 1, 1}},
+                                                 {0.65f, Lerp(engine::Color{1, 1, 1, 1}, end, 0.6f)},
+                                                 {1, end.WithAlpha(0)}};
     if (layer.spin.max != 0 || layer.spin.min != 0) {
         s.rotationOverLifetime.enabled = true;
         s.rotationOverLifetime.angularVelocity = layer.spin;
@@ -303,8 +307,8 @@ const EffectRow* Effects::Find(std::string_view id) {
 
 void Effects::Register() {
     for (const EffectRow& row : Rows()) {
-        engine::BlueprintLibrary::Register("Effects/" + row.id,
-                                           {row.id, [&row](engine::GameObject& root) { BuildEffect(root, row); }});
+        engine::BlueprintLibrary::Register(
+            "Effects/" + row.id, {row.id, [&row](engine::GameObject& root) { BuildEffect(root, row); }});
     }
 }
 
@@ -316,7 +320,8 @@ void BuildEffect(engine::GameObject& root, const EffectRow& row) {
 }
 
 engine::GameObject& AddEffect(engine::GameObject& parent, std::string_view id, const Placement& at) {
-    engine::GameObject* root = engine::World::Current()->CreateGameObject(std::string(id), &parent.transform());
+    engine::GameObject* root =
+        engine::World::Current()->CreateGameObject(std::string(id), &parent.transform());
     root->transform().SetLocalPosition(at.position);
     root->transform().SetLocalEulerAngles(at.rotation);
     root->transform().SetLocalScale(at.scale);

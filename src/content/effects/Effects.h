@@ -43,7 +43,7 @@ struct EffectLayer {
     engine::Vec3 drift{0};         // added velocity, world units a second
     engine::ParticleShapeType shape = engine::ParticleShapeType::Sphere;
     float radius = 0.2f;
-    float angle = 25;  // cone spread
+    float angle = 25;             // cone spread
     engine::Vec3 aim{-90, 0, 0};  // the shape's rotation: cones point along its +z; this points them up
     SizeOverLife sizeOverLife = SizeOverLife::Shrink;
     bool stretched = false;  // drawn out along the velocity

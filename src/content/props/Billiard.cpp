@@ -1,7 +1,7 @@
 #include "content/props/Billiard.h"
 
-#include <array>
 #include <fmt/format.h>
+#include <array>
 
 #include "content/effects/Effects.h"
 #include "content/props/PropKit.h"
@@ -37,7 +37,8 @@ engine::GameObject& AddBilliard(engine::GameObject& parent, const BilliardTable&
     }
     engine::GameObject& pockets = Child(root, "Pockets");
     for (size_t i = 0; i < layout.pockets.size(); ++i) {
-        engine::GameObject& pocket = Child(pockets, fmt::format("Pocket_{}", i), {.position = layout.pockets[i]});
+        engine::GameObject& pocket =
+            Child(pockets, fmt::format("Pocket_{}", i), {.position = layout.pockets[i]});
         Zone(pocket, {0.22f, 0.2f, 0.22f}, {0, 0.05f, 0});
         AddEffect(pocket, "HitBurst", {.position = {0, 0.15f, 0}}).SetName("Vfx");
     }

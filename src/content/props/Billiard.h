@@ -15,6 +15,7 @@
 
 namespace content {
 
-engine::GameObject& AddBilliard(engine::GameObject& parent, const BilliardTable& table, const Placement& at = {});
+engine::GameObject& AddBilliard(engine::GameObject& parent, const BilliardTable& table,
+                                const Placement& at = {});
 
 }  // namespace content

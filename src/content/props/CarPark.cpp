@@ -25,19 +25,25 @@ float BayX(int i) {
 }  // namespace
 
 void BuildCarPark(engine::GameObject& root) {
-    Model(Child(root, "Lot"), "CarPark/Lot",
-          [](MeshBuilder& b) {
-              Add(b, Road{.length = 14, .width = 3.4f}, {.position = {-1.0f, 0, kLaneZ}});
-              for (int i = 0; i < kBays; ++i) Add(b, kBay, {.position = {BayX(i), 0, kBaysZ}});
-              Add(b, BarrierPost{}, {.position = {-3.6f, 0, kLaneZ - 2.0f}});
-          },
-          true);
-    engine::GameObject& booth = AddSpot(root, {.name = "Booth", .position = {-4.6f, 0, kLaneZ - 2.6f}, .facing = 90,
-                                               .zone = {1.4f, 1.4f}, .fill = Paint::Mint});
-    Model(Child(booth, "Model", {.position = {0, 0, -1.6f}, .rotation = {0, -90, 0}}), "CarPark/Booth",
-          [](MeshBuilder& b) { Add(b, ParkingBooth{}); }, true);
+    Model(
+        Child(root, "Lot"), "CarPark/Lot",
+        [](MeshBuilder& b) {
+            Add(b, Road{.length = 14, .width = 3.4f}, {.position = {-1.0f, 0, kLaneZ}});
+            for (int i = 0; i < kBays; ++i) Add(b, kBay, {.position = {BayX(i), 0, kBaysZ}});
+            Add(b, BarrierPost{}, {.position = {-3.6f, 0, kLaneZ - 2.0f}});
+        },
+        true);
+    engine::GameObject& booth = AddSpot(root, {.name = "Booth",
+                                               .position = {-4.6f, 0, kLaneZ - 2.6f},
+                                               .facing = 90,
+                                               .zone = {1.4f, 1.4f},
+                                               .fill = Paint::Mint});
+    Model(
+        Child(booth, "Model", {.position = {0, 0, -1.6f}, .rotation = {0, -90, 0}}), "CarPark/Booth",
+        [](MeshBuilder& b) { Add(b, ParkingBooth{}); }, true);
     engine::GameObject& barrier = Child(root, "Barrier", {.position = {-3.6f, 0, kLaneZ - 2.0f}});
-    engine::GameObject& arm = Child(barrier, "Arm", {.position = {0, kBarrierPivotHeight, 0}, .rotation = {0, -90, 0}});
+    engine::GameObject& arm =
+        Child(barrier, "Arm", {.position = {0, kBarrierPivotHeight, 0}, .rotation = {0, -90, 0}});
     Model(arm, "CarPark/Arm", [](MeshBuilder& b) { Add(b, BarrierArm{}); });
     AddLineup(root, {.name = "CarLine", .head = {-1.6f, 0, kLaneZ}, .step = {2.8f, 0, 0}});
     Child(root, "CarEnd", {.position = {-8.0f, 0, kLaneZ}, .rotation = {0, -90, 0}});

@@ -29,7 +29,8 @@ void BuildBill(engine::GameObject& root) {
 engine::GameObject& AddCashStack(engine::GameObject& parent, const Placement& at) {
     const engine::Vec3 firstCell = FirstCell();
     engine::GameObject& root =
-        Child(parent, "CashStack", {.position = at.position + firstCell, .rotation = at.rotation, .scale = at.scale});
+        Child(parent, "CashStack",
+              {.position = at.position + firstCell, .rotation = at.rotation, .scale = at.scale});
     BuildCashStack(root);
     return root;
 }

@@ -33,13 +33,18 @@ constexpr EffectSpot kEffects[]{
 
 void BuildGuestRoom(engine::GameObject& root, const GuestRoom& room) {
     const ShellSkin& skin = ShellSkins::OfLevel(room.skinLevel);
-    Model(Child(root, "Shell"), fmt::format("Room/Shell/{}", room.skinLevel),
-          [&skin](MeshBuilder& b) { Add(b, RoomShell{.size = room::kSize, .skin = skin, .doorWidth = room::kDoorWidth}); },
-          true);
+    Model(
+        Child(root, "Shell"), fmt::format("Room/Shell/{}", room.skinLevel),
+        [&skin](MeshBuilder& b) {
+            Add(b, RoomShell{.size = room::kSize, .skin = skin, .doorWidth = room::kDoorWidth});
+        },
+        true);
 
-    engine::GameObject& bed = AddSpot(root, {.name = "BedSpot", .position = room::kBedSpot, .zone = {1.6f, 1.2f}});
+    engine::GameObject& bed =
+        AddSpot(root, {.name = "BedSpot", .position = room::kBedSpot, .zone = {1.6f, 1.2f}});
     Child(bed, "LiePoint", {.position = room::kLiePoint - room::kBedSpot, .rotation = {0, 180, 0}});
-    AddSpot(root, {.name = "SpecialSpot", .position = room::kSpecialSpot, .fill = Paint::Coral}).SetActive(false);
+    AddSpot(root, {.name = "SpecialSpot", .position = room::kSpecialSpot, .fill = Paint::Coral})
+        .SetActive(false);
     engine::GameObject& cleans = Child(root, "CleanSpots");
     for (int i = 0; i < room::kTrashCount; ++i) {
         AddSpot(cleans, {.name = fmt::format("Clean_{}", i),
@@ -64,7 +69,9 @@ void BuildGuestRoom(engine::GameObject& root, const GuestRoom& room) {
     Zone(Child(root, "CameraZone"), {room::kSize.x, 3, room::kSize.y});
 
     engine::GameObject& decorator = Child(root, "Decorator");
-    const InteriorLook& look = room.look ? *room.look : room.vip ? InteriorLooks::Vip() : InteriorLooks::Of(1, 0);
+    const InteriorLook& look = room.look  ? *room.look
+                               : room.vip ? InteriorLooks::Vip()
+                                          : InteriorLooks::Of(1, 0);
     AddInterior(decorator, look);
     AddInterior(decorator, InteriorLooks::Broken()).SetActive(false);
 }

@@ -24,10 +24,13 @@ void AddFurniture(MeshBuilder& b, const InteriorLook& look) {
     if (look.mess) return;
     // A wrecked room: boards, stains, a crack and a web in the corner.
     Add(b, Debris{.kind = DebrisKind::Stain}, {.position = {0.3f, 0, -1.2f}});
-    Add(b, Debris{.kind = DebrisKind::Stain, .size = 0.7f}, {.position = {2.2f, 0, 2.2f}, .rotation = {0, 70, 0}});
+    Add(b, Debris{.kind = DebrisKind::Stain, .size = 0.7f},
+        {.position = {2.2f, 0, 2.2f}, .rotation = {0, 70, 0}});
     Add(b, Debris{.kind = DebrisKind::Boards}, {.position = {1.6f, 0, -1.8f}, .rotation = {0, 30, 0}});
-    Add(b, Debris{.kind = DebrisKind::Boards, .size = 0.8f}, {.position = {-2.4f, 0, -1.6f}, .rotation = {0, -50, 0}});
-    Add(b, Debris{.kind = DebrisKind::Crack, .size = 2}, {.position = {-0.6f, 0, -2.4f}, .rotation = {0, 15, 0}});
+    Add(b, Debris{.kind = DebrisKind::Boards, .size = 0.8f},
+        {.position = {-2.4f, 0, -1.6f}, .rotation = {0, -50, 0}});
+    Add(b, Debris{.kind = DebrisKind::Crack, .size = 2},
+        {.position = {-0.6f, 0, -2.4f}, .rotation = {0, 15, 0}});
     Add(b, Debris{.kind = DebrisKind::Cobweb, .size = 1.2f}, {.position = {2.9f, 0.55f, 3.18f}});
     Add(b, Debris{.kind = DebrisKind::Cobweb}, {.position = {-2.9f, 0.5f, 3.18f}});
 }
@@ -56,7 +59,8 @@ engine::GameObject& AddInterior(engine::GameObject& parent, const InteriorLook& 
 }
 
 void BuildInterior(engine::GameObject& root, const InteriorLook& look) {
-    Model(Child(root, "Furniture"), "Interior/" + look.id, [&look](MeshBuilder& b) { AddFurniture(b, look); });
+    Model(Child(root, "Furniture"), "Interior/" + look.id,
+          [&look](MeshBuilder& b) { AddFurniture(b, look); });
     engine::GameObject& table = Child(root, "Table");
     if (look.mess) {
         for (int i = 0; i < room::kTrashCount; ++i) {
@@ -72,7 +76,8 @@ void BuildInterior(engine::GameObject& root, const InteriorLook& look) {
                   [row, accent](MeshBuilder& b) { Add(b, Tidy{.kind = row.tidyKind, .accent = accent}); });
         }
     }
-    if (look.billiard) AddBilliard(root, BilliardTable{.size = room::kBilliardSize}, {.position = room::kBilliard});
+    if (look.billiard)
+        AddBilliard(root, BilliardTable{.size = room::kBilliardSize}, {.position = room::kBilliard});
 }
 
 }  // namespace content

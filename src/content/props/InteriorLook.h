@@ -29,8 +29,8 @@ struct Placed {
 };
 
 struct InteriorLook {
-    std::string id;  // "Level2_Cosy"; blueprints are "Props/Interiors/" + id
-    int level = 1;   // 1 to 3; 0 for the VIP suite and the broken room
+    std::string id;   // "Level2_Cosy"; blueprints are "Props/Interiors/" + id
+    int level = 1;    // 1 to 3; 0 for the VIP suite and the broken room
     int variant = 0;  // 0 to 2 within a level: the order the upgrade choice offers them
     Bed bed;
     Placement bedAt{};  // added to the layout's bed position (a wrecked bed sags and turns)

@@ -1,7 +1,7 @@
 #include "content/props/Lineup.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "content/props/PropKit.h"
 

@@ -12,7 +12,7 @@ namespace content {
 
 struct Lineup {
     std::string name = "Lineup";
-    engine::Vec3 head{0};  // slot 0
+    engine::Vec3 head{0};            // slot 0
     engine::Vec3 step{0, 0, -1.3f};  // from one slot to the next
     int slots = 5;
 };

@@ -8,7 +8,8 @@
 namespace content {
 
 engine::GameObject& AddPad(engine::GameObject& parent, const Pad& pad) {
-    engine::GameObject& root = Child(parent, pad.id, {.position = pad.position, .rotation = {0, pad.facing, 0}});
+    engine::GameObject& root =
+        Child(parent, pad.id, {.position = pad.position, .rotation = {0, pad.facing, 0}});
     BuildPad(root, pad);
     return root;
 }
@@ -18,7 +19,8 @@ void BuildPad(engine::GameObject& root, const Pad& pad) {
     engine::GameObject& shown = Child(root, "TimerBuild");
     const engine::Vec2 size = pad.size;
     const Paint field = pad.field;
-    Model(Child(shown, "Tile"), fmt::format("Pad/Tile/{:.1f}x{:.1f}/{}", size.x, size.y, Palette::Name(field)),
+    Model(Child(shown, "Tile"),
+          fmt::format("Pad/Tile/{:.1f}x{:.1f}/{}", size.x, size.y, Palette::Name(field)),
           [size, field](MeshBuilder& b) { Add(b, PadTile{.size = size, .field = field}); });
     const engine::Vec2 fillSize = size * 0.86f;
     Model(Child(shown, "Fill", {.position = {0, 0.05f, 0}, .scale = {0, 1, 0}}),

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "content/props/Cash.h"
 #include "content/props/CarPark.h"
+#include "content/props/Cash.h"
 #include "content/props/FrontDesk.h"
 #include "content/props/GuestRoom.h"
 #include "content/props/IceCreamStand.h"
@@ -70,13 +70,16 @@ std::vector<PropEntry> Entries() {
         {"Props/Spot", {"Spot", [](GameObject& r) { BuildSpot(r, {.name = "Spot"}); }}, 800, 2},
         {"Props/Construction/Site",
          {"ConstructionSite",
-          [](GameObject& r) { Model(r, "Construction/Site", [](MeshBuilder& b) { Add(b, ConstructionSite{}); }); }},
+          [](GameObject& r) {
+              Model(r, "Construction/Site", [](MeshBuilder& b) { Add(b, ConstructionSite{}); });
+          }},
          6000,
          6},
         {"Props/Doors/Door",
          {"Door",
           [](GameObject& r) {
-              Model(r, "Door/Frame", [](MeshBuilder& b) { Add(b, DoorFrame{}); }, true);
+              Model(
+                  r, "Door/Frame", [](MeshBuilder& b) { Add(b, DoorFrame{}); }, true);
               Model(Child(r, "Leaf", {.position = {-0.75f, 0, 0.1f}, .rotation = {0, -70, 0}}), "Door/Leaf",
                     [](MeshBuilder& b) { Add(b, DoorLeaf{.width = 1.5f}); });
           }},
@@ -88,7 +91,8 @@ std::vector<PropEntry> Entries() {
         Scenery("Path", 600, 8, [](MeshBuilder& b) { Add(b, Path{}); }),
         Scenery("Lawn", 600, 12, [](MeshBuilder& b) { Add(b, Lawn{}); }),
         Scenery("TreeRound", 400, 3, [](MeshBuilder& b) { Add(b, Tree{}); }),
-        Scenery("TreePine", 400, 3, [](MeshBuilder& b) { Add(b, Tree{.kind = TreeKind::Pine, .height = 3.6f}); }),
+        Scenery("TreePine", 400, 3,
+                [](MeshBuilder& b) { Add(b, Tree{.kind = TreeKind::Pine, .height = 3.6f}); }),
         Scenery("TreeBlossom", 600, 3, [](MeshBuilder& b) { Add(b, Tree{.kind = TreeKind::Blossom}); }),
         Scenery("Bush", 400, 2, [](MeshBuilder& b) { Add(b, Bush{.flower = Paint::Blush}); }),
         Scenery("FlowerBed", 800, 3, [](MeshBuilder& b) { Add(b, FlowerBed{}); }),

@@ -41,7 +41,8 @@ class Stage {
         sun->transform().SetEulerAngles({50, -35, 0});
         sun->AddComponent<engine::Light>();
         GameObject* ground = world_.CreateGameObject("Ground");
-        Model(*ground, "Gallery/Ground", [](MeshBuilder& b) { AddGround(b); }, true);
+        Model(
+            *ground, "Gallery/Ground", [](MeshBuilder& b) { AddGround(b); }, true);
         GameObject* eye = world_.CreateGameObject("Camera");
         eye->SetTag("MainCamera");
         const float pitch = glm::radians(kCameraPitch);
@@ -129,8 +130,22 @@ GalleryResult WritePropsGallery(const std::string& folder, int width, int height
 
     // Each prop on its own, as it comes out of its blueprint.
     for (const PropEntry& entry : PropCatalog::All()) {
+        // Built once to find where it stands, then shot centred on that.
+        engine::Bounds bounds;
+        {
+            engine::World measure;
+            GameObject* probe = measure.Instantiate(entry.blueprint);
+            bool first = true;
+            for (auto* renderer : probe->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+                const engine::Bounds b = renderer->worldBounds();
+                if (first) bounds = b;
+                bounds.Encapsulate(b.min);
+                bounds.Encapsulate(b.max);
+                first = false;
+            }
+        }
         const float distance = std::max(4.0f, entry.footprint * 1.9f);
-        Stage stage(*device, {0, 0.4f, 0}, distance);
+        Stage stage(*device, {bounds.center().x, 0.4f, bounds.center().z}, distance);
         GameObject* prop = stage.world().Instantiate(entry.blueprint);
         prop->SetActive(true);
         HalfFill(Find(*prop, "TimerBuild/Fill"));
@@ -145,7 +160,8 @@ GalleryResult WritePropsGallery(const std::string& folder, int width, int height
         GameObject& root = stage.root();
         // Richer looks stand in an inn that has grown: a later player level's walls.
         const bool wrecked = look.id == InteriorLooks::Broken().id;
-        BuildGuestRoom(root, {.look = wrecked ? nullptr : &look, .skinLevel = std::max(1, look.level * 2 - 1)});
+        BuildGuestRoom(root,
+                       {.look = wrecked ? nullptr : &look, .skinLevel = std::max(1, look.level * 2 - 1)});
         HalfFill(Find(root, "BedSpot/Ring/Fill"));
         if (wrecked) {
             Find(root, "Decorator/Interior_Broken")->SetActive(true);
@@ -162,7 +178,8 @@ GalleryResult WritePropsGallery(const std::string& folder, int width, int height
         for (const double moment : {0.15, 0.5, 1.2}) {
             Stage stage(*device, {0, 1.0f, 0}, 6);
             GameObject& effect = AddEffect(stage.root(), row.id, {.position = {0, 1.0f, 0}});
-            for (auto* system : effect.GetComponentsInChildren<engine::ParticleSystem>()) system->Restart(false);
+            for (auto* system : effect.GetComponentsInChildren<engine::ParticleSystem>())
+                system->Restart(false);
             const int tenths = static_cast<int>(std::lround(moment * 100));
             write(stage, "Effect_" + row.id + "_" + std::to_string(tenths) + ".png", moment);
         }

@@ -14,14 +14,14 @@ constexpr engine::Vec2 kSize{7, 7};
 constexpr float kDoorWidth = 1.6f;
 
 constexpr engine::Vec3 kBed{-1.55f, 0, 1.75f};
-constexpr engine::Vec3 kBedSpot{-1.55f, 0, -0.2f};     // where the guest walks to
+constexpr engine::Vec3 kBedSpot{-1.55f, 0, -0.2f};      // where the guest walks to
 constexpr engine::Vec3 kLiePoint{-1.55f, 0.72f, 1.9f};  // where the guest lies
 constexpr engine::Vec3 kNightstand{0.05f, 0, 2.95f};
 constexpr engine::Vec3 kTable{2.05f, 0, 0.95f};
 constexpr float kTableHeight = 0.75f;
 constexpr engine::Vec3 kSpecialSpot{-2.5f, 0, -0.75f};
 constexpr engine::Vec3 kCashStack{1.95f, 0, -2.85f};  // the middle of the stack's pallet
-constexpr engine::Vec3 kSign{-1.35f, 0, -3.75f};     // outside, beside the doorway
+constexpr engine::Vec3 kSign{-1.35f, 0, -3.75f};      // outside, beside the doorway
 constexpr engine::Vec3 kBilliard{1.65f, 0, -1.2f};
 constexpr engine::Vec2 kBilliardSize{2.3f, 1.3f};
 

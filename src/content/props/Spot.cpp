@@ -8,7 +8,8 @@
 namespace content {
 
 engine::GameObject& AddSpot(engine::GameObject& parent, const Spot& spot) {
-    engine::GameObject& root = Child(parent, spot.name, {.position = spot.position, .rotation = {0, spot.facing, 0}});
+    engine::GameObject& root =
+        Child(parent, spot.name, {.position = spot.position, .rotation = {0, spot.facing, 0}});
     BuildSpot(root, spot);
     return root;
 }

@@ -20,7 +20,7 @@ namespace content {
 struct Spot {
     std::string name;
     engine::Vec3 position{0};
-    float facing = 0;              // degrees about y
+    float facing = 0;               // degrees about y
     engine::Vec2 zone{1.4f, 1.4f};  // x by z, the trigger's footprint
     float zoneHeight = 2;
     float ringRadius = 0.7f;

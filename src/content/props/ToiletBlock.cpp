@@ -1,7 +1,7 @@
 #include "content/props/ToiletBlock.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "content/effects/Effects.h"
 #include "content/props/Cash.h"
@@ -17,7 +17,7 @@ namespace content {
 namespace {
 
 constexpr ToiletStall kStall{};
-constexpr float kDepth = 6.0f;  // of the whole block, z
+constexpr float kDepth = 6.0f;    // of the whole block, z
 constexpr float kStallsZ = 1.6f;  // the stalls' middle
 
 float Width(int stalls) {
@@ -30,22 +30,24 @@ void BuildToiletBlock(engine::GameObject& root, const ToiletBlock& block) {
     const int stalls = std::max(block.stalls, 1);
     const float width = Width(stalls);
     const int skinLevel = block.skinLevel;
-    Model(Child(root, "Shell"), fmt::format("WC/Shell/{}/{}", stalls, skinLevel),
-          [width, skinLevel](MeshBuilder& b) {
-              ShellSkin skin = ShellSkins::OfLevel(skinLevel);
-              skin.pattern = FloorPattern::Checker;
-              skin.floor = Paint::Snow;
-              skin.floorAlt = Paint::Sky;
-              skin.joint = Paint::SkyDark;
-              skin.cells = 8;
-              Add(b, RoomShell{.size = {width, kDepth}, .skin = skin, .front = false});
-              // Sinks and a plant at the left end, past the stalls.
-              const float left = -width * 0.5f + 0.9f;
-              Add(b, Sink{}, {.position = {left, 0, kDepth * 0.5f - 0.55f}});
-              Add(b, Sink{}, {.position = {left + 1.1f, 0, kDepth * 0.5f - 0.55f}, .rotation = {0, 0, 0}});
-              Add(b, Plant{.height = 1.0f, .pot = Paint::Sky}, {.position = {left - 0.3f, 0, -kDepth * 0.5f + 0.6f}});
-          },
-          true);
+    Model(
+        Child(root, "Shell"), fmt::format("WC/Shell/{}/{}", stalls, skinLevel),
+        [width, skinLevel](MeshBuilder& b) {
+            ShellSkin skin = ShellSkins::OfLevel(skinLevel);
+            skin.pattern = FloorPattern::Checker;
+            skin.floor = Paint::Snow;
+            skin.floorAlt = Paint::Sky;
+            skin.joint = Paint::SkyDark;
+            skin.cells = 8;
+            Add(b, RoomShell{.size = {width, kDepth}, .skin = skin, .front = false});
+            // Sinks and a plant at the left end, past the stalls.
+            const float left = -width * 0.5f + 0.9f;
+            Add(b, Sink{}, {.position = {left, 0, kDepth * 0.5f - 0.55f}});
+            Add(b, Sink{}, {.position = {left + 1.1f, 0, kDepth * 0.5f - 0.55f}, .rotation = {0, 0, 0}});
+            Add(b, Plant{.height = 1.0f, .pot = Paint::Sky},
+                {.position = {left - 0.3f, 0, -kDepth * 0.5f + 0.6f}});
+        },
+        true);
     engine::GameObject& row = Child(root, "Stalls");
     const float first = -width * 0.5f + 2.6f + kStall.size.x * 0.5f;
     for (int i = 0; i < stalls; ++i) {
@@ -55,10 +57,16 @@ void BuildToiletBlock(engine::GameObject& root, const ToiletBlock& block) {
         engine::GameObject& door =
             Child(stall, "Door", {.position = {-kStall.size.x * 0.5f + 0.1f, 0, -kStall.size.z * 0.5f}});
         Model(door, "WC/Door", [](MeshBuilder& b) { Add(b, StallDoor{}); });
-        AddSpot(stall, {.name = "UseSpot", .position = {0, 0, 0.1f}, .zone = {0.9f, 0.9f}, .ringRadius = 0.45f,
+        AddSpot(stall, {.name = "UseSpot",
+                        .position = {0, 0, 0.1f},
+                        .zone = {0.9f, 0.9f},
+                        .ringRadius = 0.45f,
                         .fill = Paint::Sky});
-        AddSpot(stall, {.name = "FillSpot", .position = {0, 0, -kStall.size.z * 0.5f - 0.75f}, .zone = {1.2f, 1.0f},
-                        .ringRadius = 0.5f, .fill = Paint::Mint})
+        AddSpot(stall, {.name = "FillSpot",
+                        .position = {0, 0, -kStall.size.z * 0.5f - 0.75f},
+                        .zone = {1.2f, 1.0f},
+                        .ringRadius = 0.5f,
+                        .fill = Paint::Mint})
             .SetActive(false);
         engine::GameObject& effects = Child(stall, "Effects");
         AddEffect(effects, "DustPuff", {.position = {0, 1.6f, 0}}).SetName("Use");

@@ -25,7 +25,8 @@ std::vector<std::string> Ids() {
 
 int Live(engine::GameObject& effect) {
     int count = 0;
-    for (auto* system : effect.GetComponentsInChildren<engine::ParticleSystem>()) count += system->particleCount();
+    for (auto* system : effect.GetComponentsInChildren<engine::ParticleSystem>())
+        count += system->particleCount();
     return count;
 }
 
@@ -82,7 +83,8 @@ TEST(EffectTexturesTest, ShapesAreWhiteSolidInTheMiddleAndClearInTheCorners) {
         const engine::Color32 middle = texture->GetPixel(n / 2, n / 2);
         EXPECT_GT(middle.a, 120);
         EXPECT_EQ(middle.r, 255);
-        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{n - 1, 0}, std::pair{0, n - 1}, std::pair{n - 1, n - 1}}) {
+        for (const auto& [x, y] :
+             {std::pair{0, 0}, std::pair{n - 1, 0}, std::pair{0, n - 1}, std::pair{n - 1, n - 1}}) {
             EXPECT_LT(texture->GetPixel(x, y).a, 20) << x << "," << y;
         }
     }

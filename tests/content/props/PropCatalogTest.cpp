@@ -35,7 +35,8 @@ TEST_P(EveryProp, BuildsWithinItsBudgetAndStandsOnTheFloor) {
     for (engine::MeshRenderer* renderer : prop.GetComponentsInChildren<engine::MeshRenderer>(true)) {
         if (!checked.insert(renderer->mesh.get()).second) continue;
         EXPECT_TRUE(FacesMatchNormals(*renderer->mesh)) << renderer->mesh->name;
-        EXPECT_EQ(renderer->mesh->colors.size(), renderer->mesh->positions.size()) << "every vertex is painted";
+        EXPECT_EQ(renderer->mesh->colors.size(), renderer->mesh->positions.size())
+            << "every vertex is painted";
     }
 }
 

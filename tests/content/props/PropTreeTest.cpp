@@ -136,8 +136,8 @@ TEST_F(PropTest, NamedPartsAreWhereOtherCodeLooksForThem) {
 
 TEST_F(PropTest, AGuestRoomShowsNoSignEffectOrWreckUntilAskedTo) {
     engine::GameObject& room = Build("Props/Rooms/GuestRoom");
-    for (const char* hidden : {"Sign", "Effects/Sleep", "Effects/Request", "Effects/Unlock", "Effects/Wrecked",
-                               "Decorator/Interior_Broken"}) {
+    for (const char* hidden : {"Sign", "Effects/Sleep", "Effects/Request", "Effects/Unlock",
+                               "Effects/Wrecked", "Decorator/Interior_Broken"}) {
         EXPECT_FALSE(FindPath(room, hidden)->activeSelf()) << hidden;
     }
     EXPECT_TRUE(FindPath(room, "Decorator/Interior_Level1_Basic")->activeSelf());

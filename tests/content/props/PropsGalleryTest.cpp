@@ -17,7 +17,8 @@ TEST(PropsGalleryTest, DrawsEveryPropLookAndEffectAsAPicture) {
     const std::string folder =
         target ? target : (std::filesystem::path(::testing::TempDir()) / "sunvale-props-gallery").string();
     const GalleryResult result = target ? WritePropsGallery(folder) : WritePropsGallery(folder, 180, 240);
-    if (result.written.empty() && !result.error.empty()) GTEST_SKIP() << "nothing can be drawn here: " << result.error;
+    if (result.written.empty() && !result.error.empty())
+        GTEST_SKIP() << "nothing can be drawn here: " << result.error;
     ASSERT_FALSE(result.written.empty());
     for (const std::string& path : result.written) {
         ASSERT_TRUE(std::filesystem::exists(path)) << path;

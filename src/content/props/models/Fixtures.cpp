@@ -61,8 +61,8 @@ void Add(MeshBuilder& b, const FrontDeskCounter& desk, const Placement& at) {
           {.position = {w * 0.38f, h + 0.025f, 0.15f}});
     b.Add(Cylinder{.radius = 0.02f, .height = 0.3f, .bevel = 0, .segments = 6}, Paint::Cocoa,
           {.position = {w * 0.38f, h + 0.2f, 0.15f}});
-    b.Add(Lathe{.profile = {{0, 0}, {0.18f, 0}, {0.11f, 0.18f}, {0, 0.18f}}, .segments = 10}, Paint::Sunflower,
-          {.position = {w * 0.38f, h + 0.32f, 0.15f}});
+    b.Add(Lathe{.profile = {{0, 0}, {0.18f, 0}, {0.11f, 0.18f}, {0, 0.18f}}, .segments = 10},
+          Paint::Sunflower, {.position = {w * 0.38f, h + 0.32f, 0.15f}});
     b.Pop();
 }
 
@@ -70,8 +70,13 @@ void Add(MeshBuilder& b, const KeyBoard& board, const Placement& at) {
     b.Push(at);
     const int hooks = std::clamp(board.hooks, 1, 12);
     const float w = 0.3f * static_cast<float>(hooks) + 0.2f;
-    Add(b, Panel{.size = {w, 0.7f}, .thickness = 0.06f, .cornerRadius = 0.1f, .rim = 0.04f, .face = Paint::Sand,
-                 .back = board.board},
+    Add(b,
+        Panel{.size = {w, 0.7f},
+              .thickness = 0.06f,
+              .cornerRadius = 0.1f,
+              .rim = 0.04f,
+              .face = Paint::Sand,
+              .back = board.board},
         {.position = {0, 0.35f, 0}});
     for (int i = 0; i < hooks; ++i) {
         const float x = -w * 0.5f + 0.25f + 0.3f * static_cast<float>(i);
@@ -90,8 +95,10 @@ void Add(MeshBuilder& b, const ToiletStall& stall, const Placement& at) {
     // Partitions stand a little off the floor, as in every public toilet.
     for (const float side : {-1.0f, 1.0f}) {
         Block(b, {kWall, s.y - 0.12f, s.z}, {side * (s.x - kWall) * 0.5f, 0.12f, 0}, stall.partition, 0.03f);
-        Block(b, {kWall + 0.06f, 0.06f, s.z + 0.06f}, {side * (s.x - kWall) * 0.5f, s.y, 0}, stall.cap, 0.02f);
-        Block(b, {0.12f, 0.12f, 0.12f}, {side * (s.x - kWall) * 0.5f, 0, -s.z * 0.5f + 0.1f}, stall.cap, 0.02f);
+        Block(b, {kWall + 0.06f, 0.06f, s.z + 0.06f}, {side * (s.x - kWall) * 0.5f, s.y, 0}, stall.cap,
+              0.02f);
+        Block(b, {0.12f, 0.12f, 0.12f}, {side * (s.x - kWall) * 0.5f, 0, -s.z * 0.5f + 0.1f}, stall.cap,
+              0.02f);
     }
     Block(b, {s.x, s.y, kWall}, {0, 0, (s.z - kWall) * 0.5f}, stall.partition, 0.03f);
     Block(b, {s.x + 0.06f, 0.06f, kWall + 0.06f}, {0, s.y, (s.z - kWall) * 0.5f}, stall.cap, 0.02f);
@@ -111,7 +118,8 @@ void Add(MeshBuilder& b, const ToiletStall& stall, const Placement& at) {
 void Add(MeshBuilder& b, const StallDoor& door, const Placement& at) {
     b.Push(at);
     Block(b, {door.width, door.height, 0.06f}, {door.width * 0.5f, 0.2f, 0}, door.leaf, 0.03f, 2);
-    Block(b, {door.width - 0.2f, 0.08f, 0.08f}, {door.width * 0.5f, door.height * 0.72f, 0}, door.frame, 0.02f);
+    Block(b, {door.width - 0.2f, 0.08f, 0.08f}, {door.width * 0.5f, door.height * 0.72f, 0}, door.frame,
+          0.02f);
     b.Add(Cylinder{.radius = 0.12f, .height = 0.03f, .bevel = 0.01f, .segments = 10}, door.sign,
           {.position = {door.width * 0.5f, door.height * 0.55f + 0.2f, -0.045f}, .rotation = {90, 0, 0}});
     b.Add(IcoSphere{.radius = 0.05f, .subdivisions = 0}, door.frame,
@@ -128,8 +136,8 @@ void Add(MeshBuilder& b, const Sink& sink, const Placement& at) {
     b.Add(Cylinder{.radius = 0.025f, .height = 0.22f, .bevel = 0, .segments = 6}, Paint::Slate,
           {.position = {0, 0.98f, 0.2f}});
     Block(b, {0.06f, 1.8f, 0.08f}, {0, 0, 0.32f}, sink.stand, 0.02f);
-    b.Add(Extrusion{.outline = Outline::Ellipse({0.55f, 0.7f}, 14), .depth = 0.05f, .bevel = 0.02f}, sink.mirror,
-          {.position = {0, 1.45f, 0.27f}});
+    b.Add(Extrusion{.outline = Outline::Ellipse({0.55f, 0.7f}, 14), .depth = 0.05f, .bevel = 0.02f},
+          sink.mirror, {.position = {0, 1.45f, 0.27f}});
     b.Pop();
 }
 
@@ -189,8 +197,8 @@ void Add(MeshBuilder& b, const RecycleBin& bin, const Placement& at) {
           bin.lid, {.position = {0, 0.84f, 0}});
     b.Add(Torus{.radius = 0.16f, .tubeRadius = 0.03f, .segments = 12, .sides = 4}, bin.mark,
           {.position = {0, 0.45f, -0.35f}, .rotation = {80, 0, 0}});
-    b.Add(Extrusion{.outline = Outline::Teardrop({0.12f, 0.16f}, 6), .depth = 0.03f, .bevel = 0.005f}, bin.mark,
-          {.position = {0.15f, 0.5f, -0.36f}, .rotation = {-10, 0, -60}});
+    b.Add(Extrusion{.outline = Outline::Teardrop({0.12f, 0.16f}, 6), .depth = 0.03f, .bevel = 0.005f},
+          bin.mark, {.position = {0.15f, 0.5f, -0.36f}, .rotation = {-10, 0, -60}});
     b.Pop();
 }
 
@@ -214,8 +222,13 @@ void Add(MeshBuilder& b, const ParkingBooth& booth, const Placement& at) {
     // A roof with an overhang, and a sign on it.
     Block(b, {s.x + 0.5f, 0.16f, s.z + 0.5f}, {0, s.y, 0}, booth.roof, 0.06f, 2);
     Block(b, {s.x + 0.3f, 0.1f, s.z + 0.3f}, {0, s.y + 0.16f, 0}, booth.trim, 0.04f);
-    Add(b, Panel{.size = {1.1f, 0.45f}, .thickness = 0.08f, .cornerRadius = 0.12f, .rim = 0.05f,
-                 .face = Paint::Snow, .back = booth.trim},
+    Add(b,
+        Panel{.size = {1.1f, 0.45f},
+              .thickness = 0.08f,
+              .cornerRadius = 0.12f,
+              .rim = 0.05f,
+              .face = Paint::Snow,
+              .back = booth.trim},
         {.position = {0, s.y + 0.55f, 0}});
     Block(b, {0.7f, 0.28f, 0.03f}, {0, s.y + 0.41f, -0.05f}, booth.roof, 0.02f);
     b.Pop();
@@ -225,15 +238,16 @@ void Add(MeshBuilder& b, const BarrierPost& post, const Placement& at) {
     b.Push(at);
     Block(b, {0.4f, 0.12f, 0.4f}, {0, 0, 0}, Paint::Stone, 0.03f);
     Block(b, {0.26f, kBarrierPivotHeight - 0.12f, 0.26f}, {0, 0.12f, 0}, post.post, 0.05f, 2);
-    b.Add(IcoSphere{.radius = 0.1f, .subdivisions = 1}, post.light, {.position = {0, kBarrierPivotHeight + 0.1f, 0}});
+    b.Add(IcoSphere{.radius = 0.1f, .subdivisions = 1}, post.light,
+          {.position = {0, kBarrierPivotHeight + 0.1f, 0}});
     b.Pop();
 }
 
 void Add(MeshBuilder& b, const BarrierArm& arm, const Placement& at) {
     b.Push(at);
     const int count = std::max(3, static_cast<int>(arm.length / 0.4f));
-    Stripes(b, arm.length - 0.15f, {0, 0.12f, 0.1f}, {arm.length * 0.5f + 0.1f, -0.06f, -0.2f}, count, arm.stripe,
-            arm.gap);
+    Stripes(b, arm.length - 0.15f, {0, 0.12f, 0.1f}, {arm.length * 0.5f + 0.1f, -0.06f, -0.2f}, count,
+            arm.stripe, arm.gap);
     b.Add(Cylinder{.radius = 0.1f, .height = 0.08f, .bevel = 0.02f, .segments = 8}, Paint::Slate,
           {.position = {0, 0, -0.17f}, .rotation = {90, 0, 0}});
     b.Pop();
@@ -285,17 +299,22 @@ void Add(MeshBuilder& b, const IceCreamStand& stand, const Placement& at) {
         b.Add(Extrusion{.outline = Outline::Ellipse({step, 0.3f}, 8), .depth = 0.05f, .bevel = 0.01f}, paint,
               {.position = {x, s.y + 1.33f, -0.72f}});
     }
-    b.Add(Cone{.radius = 0.32f, .height = 0.8f, .bevel = 0.03f, .tipRadius = 0.04f, .segments = 10}, Paint::Honey,
-          {.position = {0, s.y + 2.2f, 0.05f}, .rotation = {180, 0, 0}});
+    b.Add(Cone{.radius = 0.32f, .height = 0.8f, .bevel = 0.03f, .tipRadius = 0.04f, .segments = 10},
+          Paint::Honey, {.position = {0, s.y + 2.2f, 0.05f}, .rotation = {180, 0, 0}});
     b.Add(IcoSphere{.radius = 0.36f, .subdivisions = 1}, stand.scoop, {.position = {0, s.y + 2.38f, 0.05f}});
-    b.Add(IcoSphere{.radius = 0.08f, .subdivisions = 0}, Paint::Coral, {.position = {0.05f, s.y + 2.76f, 0.0f}});
+    b.Add(IcoSphere{.radius = 0.08f, .subdivisions = 0}, Paint::Coral,
+          {.position = {0.05f, s.y + 2.76f, 0.0f}});
     b.Pop();
 }
 
 void Add(MeshBuilder& b, const IceCreamCone& cone, const Placement& at) {
     b.Push(at);
     const float k = cone.scale;
-    b.Add(Cone{.radius = 0.1f * k, .height = 0.26f * k, .bevel = 0.01f * k, .tipRadius = 0.015f * k, .segments = 8},
+    b.Add(Cone{.radius = 0.1f * k,
+               .height = 0.26f * k,
+               .bevel = 0.01f * k,
+               .tipRadius = 0.015f * k,
+               .segments = 8},
           cone.wafer, {.position = {0, 0.26f * k, 0}, .rotation = {180, 0, 0}});
     b.Add(IcoSphere{.radius = 0.12f * k, .subdivisions = 1}, cone.scoop, {.position = {0, 0.32f * k, 0}});
     b.Pop();
@@ -344,7 +363,8 @@ void Add(MeshBuilder& b, const PadTile& pad, const Placement& at) {
     constexpr float kHeight = 0.06f;
     const float outline = std::min(pad.size.x, pad.size.y) * 0.07f;
     Block(b, {pad.size.x, kHeight, pad.size.y}, {0, 0, 0}, pad.outline, 0.025f);
-    Block(b, {pad.size.x - 2 * outline, 0.02f, pad.size.y - 2 * outline}, {0, kHeight - 0.01f, 0}, pad.field, 0);
+    Block(b, {pad.size.x - 2 * outline, 0.02f, pad.size.y - 2 * outline}, {0, kHeight - 0.01f, 0}, pad.field,
+          0);
     // The icon's round plate, toward the back half of the pad; the price is written in front.
     b.Add(Cylinder{.radius = pad.size.y * 0.2f, .height = 0.03f, .bevel = 0.01f, .segments = 16}, pad.plate,
           {.position = {0, kHeight + 0.02f, pad.size.y * 0.16f}});
@@ -390,7 +410,8 @@ void Add(MeshBuilder& b, const SignBoard& sign, const Placement& at) {
 void Add(MeshBuilder& b, const ConstructionSite& site, const Placement& at) {
     b.Push(at);
     const Vec2 s = site.size;
-    Add(b, FloorTile{.size = s - 0.1f, .pattern = FloorPattern::Plain, .first = site.ground, .thickness = 0.06f},
+    Add(b,
+        FloorTile{.size = s - 0.1f, .pattern = FloorPattern::Plain, .first = site.ground, .thickness = 0.06f},
         {.position = {0, 0.03f, 0}});
     for (const float x : {-s.x * 0.5f, s.x * 0.5f}) {
         for (const float z : {-s.y * 0.5f, s.y * 0.5f}) {
@@ -411,8 +432,8 @@ void Add(MeshBuilder& b, const ConstructionSite& site, const Placement& at) {
     // Cones at the front, a heap of gravel, stacked planks and bricks.
     for (const Vec2 p : {Vec2{-0.3f, -0.42f}, Vec2{0.34f, -0.4f}, Vec2{-0.42f, 0.1f}}) {
         const Vec3 base{p.x * s.x, 0.06f, p.y * s.y};
-        b.Add(Cone{.radius = 0.22f, .height = 0.6f, .bevel = 0.03f, .tipRadius = 0.04f, .segments = 10}, site.cone,
-              {.position = base});
+        b.Add(Cone{.radius = 0.22f, .height = 0.6f, .bevel = 0.03f, .tipRadius = 0.04f, .segments = 10},
+              site.cone, {.position = base});
         b.Add(Cylinder{.radius = 0.15f, .height = 0.1f, .bevel = 0, .segments = 10}, Paint::Snow,
               {.position = base + Vec3(0, 0.3f, 0)});
         Block(b, {0.5f, 0.06f, 0.5f}, base - Vec3(0, 0.02f, 0), site.cone, 0.02f);
@@ -426,8 +447,8 @@ void Add(MeshBuilder& b, const ConstructionSite& site, const Placement& at) {
     }
     for (int i = 0; i < 5; ++i) {
         const float x = s.x * 0.3f + 0.3f * static_cast<float>(i % 3);
-        Block(b, {0.28f, 0.16f, 0.16f}, {x, 0.06f + 0.16f * static_cast<float>(i / 3), -s.y * 0.12f}, Paint::Brick,
-              0.02f);
+        Block(b, {0.28f, 0.16f, 0.16f}, {x, 0.06f + 0.16f * static_cast<float>(i / 3), -s.y * 0.12f},
+              Paint::Brick, 0.02f);
     }
     b.Pop();
 }

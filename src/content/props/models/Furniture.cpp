@@ -53,14 +53,15 @@ void Add(MeshBuilder& b, const Bed& bed, const Placement& at) {
     const float pillowWidth = std::min(0.78f, (w - 0.4f) / static_cast<float>(pillows));
     for (int i = 0; i < pillows; ++i) {
         const float x = (static_cast<float>(i) - (pillows - 1) * 0.5f) * (pillowWidth + 0.06f);
-        Block(b, {pillowWidth, 0.2f, 0.46f}, {x, mattressTop - 0.02f, l * 0.5f - 0.42f}, bed.pillow, 0.09f, 2);
+        Block(b, {pillowWidth, 0.2f, 0.46f}, {x, mattressTop - 0.02f, l * 0.5f - 0.42f}, bed.pillow, 0.09f,
+              2);
     }
     if (bed.posts && !bed.round) {
         const float postHeight = bed.canopy ? 2.3f : bed.headboardHeight + 0.25f;
         for (const float x : {-w * 0.5f - 0.02f, w * 0.5f + 0.02f}) {
             for (const float z : {-l * 0.5f - 0.02f, l * 0.5f + 0.02f}) {
-                b.Add(Cylinder{.radius = 0.07f, .height = postHeight, .bevel = 0.02f, .segments = 8}, bed.frame,
-                      {.position = {x, postHeight * 0.5f, z}});
+                b.Add(Cylinder{.radius = 0.07f, .height = postHeight, .bevel = 0.02f, .segments = 8},
+                      bed.frame, {.position = {x, postHeight * 0.5f, z}});
                 b.Add(IcoSphere{.radius = 0.1f, .subdivisions = 1}, bed.headboard,
                       {.position = {x, postHeight + 0.04f, z}});
             }
@@ -93,8 +94,8 @@ void Add(MeshBuilder& b, const Lamp& lamp, const Placement& at) {
     const bool floor = lamp.height > 1.2f;
     const float shadeHeight = floor ? 0.42f : 0.26f;
     const float shadeRadius = floor ? 0.32f : 0.2f;
-    b.Add(Cylinder{.radius = floor ? 0.22f : 0.13f, .height = 0.06f, .bevel = 0.02f, .segments = 10}, lamp.base,
-          {.position = {0, 0.03f, 0}});
+    b.Add(Cylinder{.radius = floor ? 0.22f : 0.13f, .height = 0.06f, .bevel = 0.02f, .segments = 10},
+          lamp.base, {.position = {0, 0.03f, 0}});
     const float stem = lamp.height - shadeHeight;
     b.Add(Cylinder{.radius = floor ? 0.035f : 0.03f, .height = stem, .bevel = 0, .segments = 6}, lamp.base,
           {.position = {0, stem * 0.5f, 0}});
@@ -124,8 +125,9 @@ void Add(MeshBuilder& b, const Plant& plant, const Placement& at) {
         const std::array<float, 3> heights{0.45f, 0.72f, 0.95f};
         for (size_t i = 0; i < heights.size(); ++i) {
             const float r = potRadius * (1.7f - 0.35f * static_cast<float>(i));
-            b.Add(IcoSphere{.radius = r, .subdivisions = 1}, i % 2 == 0 ? plant.leaf : plant.leafShade,
-                  {.position = {0, top * heights[i], 0}, .rotation = {0, 25.0f * i, 0}, .scale = {1, 0.7f, 1}});
+            b.Add(
+                IcoSphere{.radius = r, .subdivisions = 1}, i % 2 == 0 ? plant.leaf : plant.leafShade,
+                {.position = {0, top * heights[i], 0}, .rotation = {0, 25.0f * i, 0}, .scale = {1, 0.7f, 1}});
         }
     } else {
         const float r = std::max(potRadius * 1.35f, (plant.height - potHeight) * 0.55f);
@@ -152,13 +154,15 @@ void Add(MeshBuilder& b, const Rug& rug, const Placement& at) {
     constexpr float kThickness = 0.035f;
     if (rug.round) {
         const float r = std::max(rug.size.x, rug.size.y) * 0.5f;
-        b.Add(Cylinder{.radius = r, .height = kThickness, .bevel = 0.012f, .segments = 20, .bevelSegments = 1},
-              rug.border, {.position = {0, kThickness * 0.5f, 0}});
+        b.Add(
+            Cylinder{.radius = r, .height = kThickness, .bevel = 0.012f, .segments = 20, .bevelSegments = 1},
+            rug.border, {.position = {0, kThickness * 0.5f, 0}});
         for (int i = 0; i < std::max(rug.stripes, 1); ++i) {
             const float ring = r * (0.86f - 0.28f * static_cast<float>(i));
             if (ring <= 0.1f) break;
             b.Add(Cylinder{.radius = ring, .height = 0.012f, .bevel = 0, .segments = 20},
-                  i % 2 == 0 ? rug.field : rug.stripe, {.position = {0, kThickness + 0.006f + 0.004f * i, 0}});
+                  i % 2 == 0 ? rug.field : rug.stripe,
+                  {.position = {0, kThickness + 0.006f + 0.004f * i, 0}});
         }
     } else {
         Block(b, {rug.size.x, kThickness, rug.size.y}, {0, 0, 0}, rug.border, 0.012f);
@@ -167,7 +171,8 @@ void Add(MeshBuilder& b, const Rug& rug, const Placement& at) {
         const int stripes = std::max(rug.stripes, 0);
         for (int i = 0; i < stripes; ++i) {
             const float z = (static_cast<float>(i) + 0.5f) / static_cast<float>(stripes) - 0.5f;
-            Block(b, {field.x - 0.16f, 0.012f, 0.12f}, {0, kThickness + 0.012f, z * field.y * 0.7f}, rug.stripe, 0);
+            Block(b, {field.x - 0.16f, 0.012f, 0.12f}, {0, kThickness + 0.012f, z * field.y * 0.7f},
+                  rug.stripe, 0);
         }
     }
     b.Pop();
@@ -259,8 +264,8 @@ void Add(MeshBuilder& b, const Bookshelf& shelf, const Placement& at) {
     const int shelves = std::max(shelf.shelves, 1);
     const float gap = (s.y - kBoard) / static_cast<float>(shelves);
     // Books in a fixed, friendly order of paints and heights.
-    static constexpr std::array kBooks{Paint::Coral, Paint::Sky,  Paint::Sunflower, Paint::Mint,
-                                       Paint::Violet, Paint::Cream, Paint::Blush, Paint::SkyDark};
+    static constexpr std::array kBooks{Paint::Coral,  Paint::Sky,   Paint::Sunflower, Paint::Mint,
+                                       Paint::Violet, Paint::Cream, Paint::Blush,     Paint::SkyDark};
     static constexpr std::array kHeights{0.8f, 0.66f, 0.74f, 0.58f, 0.82f, 0.7f, 0.62f};
     int book = 0;
     for (int i = 0; i <= shelves; ++i) {
@@ -271,7 +276,8 @@ void Add(MeshBuilder& b, const Bookshelf& shelf, const Placement& at) {
         const float end = s.x * 0.5f - kBoard - 0.35f * static_cast<float>(i % 2);
         while (x + 0.13f < end) {
             const float h = (gap - kBoard) * kHeights[book % kHeights.size()];
-            Block(b, {0.12f, h, s.z * 0.72f}, {x + 0.06f, y + kBoard, -0.02f}, kBooks[book % kBooks.size()], 0);
+            Block(b, {0.12f, h, s.z * 0.72f}, {x + 0.06f, y + kBoard, -0.02f}, kBooks[book % kBooks.size()],
+                  0);
             x += 0.14f;
             ++book;
         }
@@ -336,7 +342,8 @@ void Add(MeshBuilder& b, const Aquarium& aquarium, const Placement& at) {
     Block(b, {1.22f, 0.1f, 0.36f}, {0, 0.7f, 0}, Paint::Sand, 0);
     b.Add(IcoSphere{.radius = 0.16f, .subdivisions = 1}, Paint::Leaf,
           {.position = {-0.42f, 0.92f, 0.05f}, .scale = {0.6f, 1.4f, 0.6f}});
-    const std::array<Vec3, 3> fish{Vec3{0.2f, 1.15f, -0.24f}, Vec3{-0.15f, 0.95f, -0.24f}, Vec3{0.4f, 0.9f, -0.24f}};
+    const std::array<Vec3, 3> fish{Vec3{0.2f, 1.15f, -0.24f}, Vec3{-0.15f, 0.95f, -0.24f},
+                                   Vec3{0.4f, 0.9f, -0.24f}};
     for (size_t i = 0; i < fish.size(); ++i) {
         b.Add(Extrusion{.outline = Outline::Teardrop({0.14f, 0.22f}, 8), .depth = 0.04f, .bevel = 0.01f},
               i == 1 ? Paint::Sunflower : aquarium.fish, {.position = fish[i], .rotation = {0, 0, 90}});
@@ -376,10 +383,12 @@ void Add(MeshBuilder& b, const BilliardTable& table, const Placement& at) {
         }
     }
     Block(b, {s.x - 0.1f, 0.28f, s.y - 0.1f}, {0, table.height - 0.32f, 0}, table.rim, 0.06f, 2);
-    Block(b, {s.x - 2 * rim + 0.04f, 0.06f, s.y - 2 * rim + 0.04f}, {0, table.height - 0.06f, 0}, table.felt, 0);
+    Block(b, {s.x - 2 * rim + 0.04f, 0.06f, s.y - 2 * rim + 0.04f}, {0, table.height - 0.06f, 0}, table.felt,
+          0);
     // The cushioned rim: long sides and short ends.
     for (const float side : {-1.0f, 1.0f}) {
-        Block(b, {s.x, 0.12f, rim}, {0, table.height - 0.06f, side * (s.y - rim) * 0.5f}, table.rim, 0.05f, 2);
+        Block(b, {s.x, 0.12f, rim}, {0, table.height - 0.06f, side * (s.y - rim) * 0.5f}, table.rim, 0.05f,
+              2);
         Block(b, {rim, 0.12f, s.y - 2 * rim}, {side * (s.x - rim) * 0.5f, table.height - 0.06f, 0}, table.rim,
               0.05f, 2);
     }

@@ -20,10 +20,10 @@ struct Bed {
     Paint pillow = Paint::Cream;
     int pillows = 1;
     float headboardHeight = 1.1f;
-    bool posts = false;    // round posts at the corners
-    bool canopy = false;   // posts carry a roof of cloth (needs posts)
+    bool posts = false;   // round posts at the corners
+    bool canopy = false;  // posts carry a roof of cloth (needs posts)
     Paint cloth = Paint::Violet;
-    bool round = false;    // a round mattress on a round base, for the VIP suite
+    bool round = false;  // a round mattress on a round base, for the VIP suite
 };
 
 struct Nightstand {

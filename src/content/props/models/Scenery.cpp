@@ -42,8 +42,14 @@ void Add(MeshBuilder& b, const Path& path, const Placement& at) {
     b.Push(at);
     // Slabs in staggered rows about 0.9 deep, proud of the lawn by a hair.
     const int rows = std::max(2, static_cast<int>(path.size.y / 0.9f));
-    Add(b, FloorTile{.size = path.size, .pattern = FloorPattern::Planks, .cells = rows, .first = path.stone,
-                     .second = path.stone, .joint = path.joint, .thickness = 0.1f},
+    Add(b,
+        FloorTile{.size = path.size,
+                  .pattern = FloorPattern::Planks,
+                  .cells = rows,
+                  .first = path.stone,
+                  .second = path.stone,
+                  .joint = path.joint,
+                  .thickness = 0.1f},
         {.position = {0, 0.02f, 0}});
     b.Pop();
 }
@@ -58,7 +64,8 @@ void Add(MeshBuilder& b, const Tree& tree, const Placement& at) {
             b.Add(Cylinder{.radius = 0.16f, .height = trunk, .bevel = 0.03f, .segments = 8}, tree.trunk,
                   {.position = {0, trunk * 0.5f, 0}});
             const float r = h * 0.26f;
-            b.Add(IcoSphere{.radius = r, .subdivisions = 1}, tree.leaf, {.position = {0, trunk + r * 0.7f, 0}});
+            b.Add(IcoSphere{.radius = r, .subdivisions = 1}, tree.leaf,
+                  {.position = {0, trunk + r * 0.7f, 0}});
             b.Add(IcoSphere{.radius = r * 0.75f, .subdivisions = 1}, tree.leafShade,
                   {.position = {r * 0.6f, trunk + r * 0.35f, r * 0.3f}});
             b.Add(IcoSphere{.radius = r * 0.7f, .subdivisions = 1}, tree.leaf,
@@ -66,7 +73,8 @@ void Add(MeshBuilder& b, const Tree& tree, const Placement& at) {
             if (tree.kind == TreeKind::Blossom) {
                 for (int i = 0; i < 7; ++i) {
                     const float a = static_cast<float>(i) * 2.4f;
-                    const Vec3 p{std::cos(a) * r * 0.85f, trunk + r * (0.5f + 0.12f * (i % 3)), std::sin(a) * r * 0.85f};
+                    const Vec3 p{std::cos(a) * r * 0.85f, trunk + r * (0.5f + 0.12f * (i % 3)),
+                                 std::sin(a) * r * 0.85f};
                     b.Add(IcoSphere{.radius = r * 0.16f, .subdivisions = 0}, tree.blossom,
                           {.position = p - Vec3(0, 0, r * 0.25f)});
                 }
@@ -75,14 +83,19 @@ void Add(MeshBuilder& b, const Tree& tree, const Placement& at) {
         }
         case TreeKind::Pine: {
             const float trunk = h * 0.2f;
-            b.Add(Cylinder{.radius = 0.14f, .height = trunk + 0.2f, .bevel = 0.02f, .segments = 6}, tree.trunk,
-                  {.position = {0, (trunk + 0.2f) * 0.5f, 0}});
+            b.Add(Cylinder{.radius = 0.14f, .height = trunk + 0.2f, .bevel = 0.02f, .segments = 6},
+                  tree.trunk, {.position = {0, (trunk + 0.2f) * 0.5f, 0}});
             const std::array<float, 3> tiers{0.0f, 0.3f, 0.56f};
             for (size_t i = 0; i < tiers.size(); ++i) {
                 const float radius = h * (0.32f - 0.07f * static_cast<float>(i));
-                b.Add(Cone{.radius = radius, .height = h * 0.42f, .bevel = 0.05f, .tipRadius = 0.05f, .segments = 8},
+                b.Add(Cone{.radius = radius,
+                           .height = h * 0.42f,
+                           .bevel = 0.05f,
+                           .tipRadius = 0.05f,
+                           .segments = 8},
                       i % 2 == 0 ? tree.leafShade : tree.leaf,
-                      {.position = {0, trunk + h * tiers[i] * (1 - 0.2f * i), 0}, .rotation = {0, 22.5f * i, 0}});
+                      {.position = {0, trunk + h * tiers[i] * (1 - 0.2f * i), 0},
+                       .rotation = {0, 22.5f * i, 0}});
             }
             break;
         }
@@ -102,7 +115,8 @@ void Add(MeshBuilder& b, const Bush& bush, const Placement& at) {
         for (int i = 0; i < 5; ++i) {
             const float a = static_cast<float>(i) * 1.3f + 0.4f;
             b.Add(IcoSphere{.radius = r * 0.16f, .subdivisions = 0}, bush.flower,
-                  {.position = {std::cos(a) * r * 0.8f, r * (0.9f + 0.15f * (i % 2)), -std::abs(std::sin(a)) * r * 0.7f}});
+                  {.position = {std::cos(a) * r * 0.8f, r * (0.9f + 0.15f * (i % 2)),
+                                -std::abs(std::sin(a)) * r * 0.7f}});
         }
     }
     b.Pop();
@@ -115,13 +129,15 @@ void Add(MeshBuilder& b, const FlowerBed& bed, const Placement& at) {
     Block(b, {s.x - 0.14f, 0.04f, s.y - 0.14f}, {0, 0.16f, 0}, bed.soil, 0);
     const int count = std::max(2, static_cast<int>(s.x / 0.35f));
     for (int i = 0; i < count; ++i) {
-        const float x = -s.x * 0.5f + 0.22f + (s.x - 0.44f) * static_cast<float>(i) / static_cast<float>(count - 1);
+        const float x =
+            -s.x * 0.5f + 0.22f + (s.x - 0.44f) * static_cast<float>(i) / static_cast<float>(count - 1);
         const float z = (i % 2 == 0 ? -0.15f : 0.15f) * s.y;
         b.Add(Cylinder{.radius = 0.02f, .height = 0.22f, .bevel = 0, .segments = 4}, Paint::LeafDark,
               {.position = {x, 0.3f, z}});
         b.Add(IcoSphere{.radius = 0.12f, .subdivisions = 0}, i % 2 == 0 ? bed.first : bed.second,
               {.position = {x, 0.44f, z}});
-        b.Add(IcoSphere{.radius = 0.1f, .subdivisions = 0}, Paint::Leaf, {.position = {x + 0.08f, 0.24f, z + 0.05f}});
+        b.Add(IcoSphere{.radius = 0.1f, .subdivisions = 0}, Paint::Leaf,
+              {.position = {x + 0.08f, 0.24f, z + 0.05f}});
     }
     b.Pop();
 }
@@ -154,7 +170,8 @@ void Add(MeshBuilder& b, const LampPost& post, const Placement& at) {
           {.position = {0, 0.1f, 0}});
     b.Add(Cylinder{.radius = 0.06f, .height = post.height, .bevel = 0, .segments = 6}, post.post,
           {.position = {0, post.height * 0.5f, 0}});
-    b.Add(IcoSphere{.radius = 0.22f, .subdivisions = 1}, post.lamp, {.position = {0, post.height + 0.15f, 0}});
+    b.Add(IcoSphere{.radius = 0.22f, .subdivisions = 1}, post.lamp,
+          {.position = {0, post.height + 0.15f, 0}});
     b.Add(Cone{.radius = 0.28f, .height = 0.16f, .bevel = 0.02f, .segments = 8}, post.post,
           {.position = {0, post.height + 0.3f, 0}});
     b.Pop();
@@ -179,12 +196,14 @@ void Add(MeshBuilder& b, const Road& road, const Placement& at) {
     b.Push(at);
     Block(b, {road.length, 0.1f, road.width}, {0, -0.12f, 0}, road.asphalt, 0.02f);
     for (const float side : {-1.0f, 1.0f}) {
-        Block(b, {road.length, 0.16f, 0.35f}, {0, -0.12f, side * (road.width * 0.5f + 0.17f)}, road.kerb, 0.04f);
+        Block(b, {road.length, 0.16f, 0.35f}, {0, -0.12f, side * (road.width * 0.5f + 0.17f)}, road.kerb,
+              0.04f);
     }
     const int dashes = std::max(1, static_cast<int>(road.length / 2));
     const float step = road.length / static_cast<float>(dashes);
     for (int i = 0; i < dashes; ++i) {
-        Block(b, {step * 0.5f, 0.01f, 0.16f}, {-road.length * 0.5f + step * (i + 0.5f), -0.02f, 0}, road.line, 0);
+        Block(b, {step * 0.5f, 0.01f, 0.16f}, {-road.length * 0.5f + step * (i + 0.5f), -0.02f, 0}, road.line,
+              0);
     }
     b.Pop();
 }

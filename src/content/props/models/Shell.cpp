@@ -12,14 +12,38 @@ namespace {
 const std::vector<ShellSkin>& Skins() {
     static const std::vector<ShellSkin> skins{
         {.pattern = FloorPattern::Planks, .cells = 10, .floor = Paint::Sand, .floorAlt = Paint::Cream},
-        {.pattern = FloorPattern::Checker, .cells = 6, .floor = Paint::Cream, .floorAlt = Paint::Sky,
-         .joint = Paint::SkyDark, .wall = Paint::Cream, .cap = Paint::SkyDark, .skirting = Paint::Sky},
-        {.pattern = FloorPattern::Planks, .cells = 10, .floor = Paint::Honey, .floorAlt = Paint::Sand,
-         .joint = Paint::Cocoa, .wall = Paint::Blush, .cap = Paint::CoralDark, .skirting = Paint::Coral},
-        {.pattern = FloorPattern::Checker, .cells = 6, .floor = Paint::Mint, .floorAlt = Paint::Cream,
-         .joint = Paint::LeafDark, .wall = Paint::Cream, .cap = Paint::Leaf, .skirting = Paint::LeafDark},
-        {.pattern = FloorPattern::Framed, .cells = 1, .floor = Paint::Cream, .floorAlt = Paint::Violet,
-         .joint = Paint::VioletDark, .wall = Paint::Sand, .cap = Paint::VioletDark, .skirting = Paint::Violet},
+        {.pattern = FloorPattern::Checker,
+         .cells = 6,
+         .floor = Paint::Cream,
+         .floorAlt = Paint::Sky,
+         .joint = Paint::SkyDark,
+         .wall = Paint::Cream,
+         .cap = Paint::SkyDark,
+         .skirting = Paint::Sky},
+        {.pattern = FloorPattern::Planks,
+         .cells = 10,
+         .floor = Paint::Honey,
+         .floorAlt = Paint::Sand,
+         .joint = Paint::Cocoa,
+         .wall = Paint::Blush,
+         .cap = Paint::CoralDark,
+         .skirting = Paint::Coral},
+        {.pattern = FloorPattern::Checker,
+         .cells = 6,
+         .floor = Paint::Mint,
+         .floorAlt = Paint::Cream,
+         .joint = Paint::LeafDark,
+         .wall = Paint::Cream,
+         .cap = Paint::Leaf,
+         .skirting = Paint::LeafDark},
+        {.pattern = FloorPattern::Framed,
+         .cells = 1,
+         .floor = Paint::Cream,
+         .floorAlt = Paint::Violet,
+         .joint = Paint::VioletDark,
+         .wall = Paint::Sand,
+         .cap = Paint::VioletDark,
+         .skirting = Paint::Violet},
     };
     return skins;
 }
@@ -40,9 +64,15 @@ void Add(MeshBuilder& b, const RoomShell& shell, const Placement& at) {
     const engine::Vec2 s = shell.size;
     const ShellSkin& skin = shell.skin;
     const float t = shell.thickness;
-    Add(b, FloorTile{.size = s, .pattern = skin.pattern, .cells = skin.cells, .first = skin.floor,
-                     .second = skin.floorAlt, .joint = skin.joint, .thickness = 0.14f});
-    const LowWall wall{.length = s.x, .height = shell.wallHeight, .thickness = t, .body = skin.wall, .cap = skin.cap};
+    Add(b, FloorTile{.size = s,
+                     .pattern = skin.pattern,
+                     .cells = skin.cells,
+                     .first = skin.floor,
+                     .second = skin.floorAlt,
+                     .joint = skin.joint,
+                     .thickness = 0.14f});
+    const LowWall wall{
+        .length = s.x, .height = shell.wallHeight, .thickness = t, .body = skin.wall, .cap = skin.cap};
     Add(b, wall, {.position = {0, 0, s.y * 0.5f - t * 0.5f}});
     Block(b, {s.x - 2 * t, 0.14f, 0.04f}, {0, 0, s.y * 0.5f - t - 0.02f}, skin.skirting, 0.01f);
     const float side = s.y - t;
@@ -51,8 +81,8 @@ void Add(MeshBuilder& b, const RoomShell& shell, const Placement& at) {
         LowWall sideWall = wall;
         sideWall.length = side;
         Add(b, sideWall, {.position = {x * (s.x * 0.5f - t * 0.5f), 0, -t * 0.5f}, .rotation = {0, 90, 0}});
-        Block(b, {0.04f, 0.14f, side - t}, {x * (s.x * 0.5f - t - 0.02f), 0, -t * 0.5f + t * 0.5f}, skin.skirting,
-              0.01f);
+        Block(b, {0.04f, 0.14f, side - t}, {x * (s.x * 0.5f - t - 0.02f), 0, -t * 0.5f + t * 0.5f},
+              skin.skirting, 0.01f);
     }
     if (shell.front) {
         const float piece = (s.x - shell.doorWidth) * 0.5f;
@@ -86,7 +116,8 @@ void Add(MeshBuilder& b, const DoorLeaf& leaf, const Placement& at) {
     b.Push(at);
     Block(b, {leaf.width, leaf.height, 0.08f}, {leaf.width * 0.5f, 0, 0}, leaf.leaf, 0.03f, 2);
     for (const float y : {0.25f, 1.15f}) {
-        Block(b, {leaf.width * 0.7f, leaf.height * 0.36f, 0.03f}, {leaf.width * 0.5f, y, -0.05f}, leaf.panel, 0.02f);
+        Block(b, {leaf.width * 0.7f, leaf.height * 0.36f, 0.03f}, {leaf.width * 0.5f, y, -0.05f}, leaf.panel,
+              0.02f);
     }
     b.Add(IcoSphere{.radius = 0.06f, .subdivisions = 0}, leaf.knob,
           {.position = {leaf.width - 0.15f, leaf.height * 0.48f, -0.08f}});
