@@ -67,7 +67,10 @@ void BuildInterior(engine::GameObject& root, const InteriorLook& look) {
             const MessRow& row = kMess[i];
             const Placement at{.position = room::kTrash[i], .rotation = {0, row.facing, 0}};
             engine::GameObject& trash = Child(table, fmt::format("Trash_{}", i), at);
-            Model(trash, fmt::format("Trash/{}", i), [row](MeshBuilder& b) { Add(b, row.trash); });
+            // Mess lies low: its shadow would not show, and costs a shadow draw.
+            Model(trash, fmt::format("Trash/{}", i), [row](MeshBuilder& b) {
+                Add(b, row.trash);
+            }).castShadows = false;
             trash.SetActive(false);
             if (!row.tidy) continue;
             const Paint accent = look.accent;

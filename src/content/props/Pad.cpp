@@ -21,11 +21,13 @@ void BuildPad(engine::GameObject& root, const Pad& pad) {
     const Paint field = pad.field;
     Model(Child(shown, "Tile"),
           fmt::format("Pad/Tile/{:.1f}x{:.1f}/{}", size.x, size.y, Palette::Name(field)),
-          [size, field](MeshBuilder& b) { Add(b, PadTile{.size = size, .field = field}); });
+          [size, field](MeshBuilder& b) { Add(b, PadTile{.size = size, .field = field}); })
+        .castShadows = false;
     const engine::Vec2 fillSize = size * 0.86f;
     Model(Child(shown, "Fill", {.position = {0, 0.05f, 0}, .scale = {0, 1, 0}}),
           fmt::format("Pad/Fill/{:.1f}x{:.1f}", fillSize.x, fillSize.y),
-          [fillSize](MeshBuilder& b) { Add(b, PadFill{.size = fillSize}); });
+          [fillSize](MeshBuilder& b) { Add(b, PadFill{.size = fillSize}); })
+        .castShadows = false;
     Child(shown, "Icon", {.position = {0, 0.1f, size.y * 0.16f}});
     Child(shown, "Price", {.position = {0, 0.1f, -size.y * 0.26f}});
     root.SetActive(false);

@@ -6,10 +6,14 @@
 #include <memory>
 
 #include "content/effects/Effects.h"
+#include "content/props/Cash.h"
+#include "content/props/FrontDesk.h"
 #include "content/props/GuestRoom.h"
 #include "content/props/InteriorLook.h"
+#include "content/props/Pad.h"
 #include "content/props/PropCatalog.h"
 #include "content/props/PropKit.h"
+#include "content/props/models/Fixtures.h"
 #include "content/props/models/Scenery.h"
 #include "engine/particles/ParticleService.h"
 #include "engine/particles/ParticleSystem.h"
@@ -53,6 +57,7 @@ class Stage {
     }
 
     GameObject& root() { return *world_.CreateGameObject("Stage"); }
+    const engine::RenderStats& stats() const { return renderer_->stats(); }
     engine::World& world() { return world_; }
 
     // Runs `seconds` of frames undrawn, then draws one and writes it.
@@ -115,6 +120,71 @@ void HalfFill(GameObject* fill) {
     if (fill) fill->transform().SetLocalScale({0.6f, 1, 0.6f});
 }
 
+// Lays `count` bills on a stack's grid, filling rows, then columns, then layers.
+void LayBills(GameObject& stack, int count) {
+    for (int i = 0; i < count; ++i) {
+        const int row = i % kStackRows, column = (i / kStackRows) % kStackColumns;
+        const int layer = i / (kStackRows * kStackColumns);
+        GameObject& bill = Child(stack, "Bill", {.position = Vec3(row, layer, column) * kBill.size});
+        BuildBill(bill);
+    }
+}
+
+// A row of guest rooms along a corridor, seen the way the game frames one: the middle
+// room slept in, the one to its left waiting to be cleaned, the billiard room to its right;
+// bills on the stacks, a staff pad in the corridor, a garden behind and the road in front.
+void BuildInn(GameObject& root) {
+    const int skin = 3;
+    GameObject& slept = Child(root, "Room_2", {.position = {0, 0, 0}});
+    BuildGuestRoom(slept, {.look = &InteriorLooks::Of(3, 0), .skinLevel = skin});
+    Find(slept, "Effects/Sleep")->SetActive(true);
+    Find(slept, "BedSpot")->SetActive(false);
+    LayBills(*Find(slept, "CashStack"), 8);
+
+    GameObject& dirty = Child(root, "Room_1", {.position = {-7, 0, 0}});
+    const InteriorLook& garden = InteriorLooks::Of(2, 1);
+    BuildGuestRoom(dirty, {.look = &garden, .skinLevel = skin});
+    GameObject& table = *Find(dirty, "Decorator/Interior_" + garden.id + "/Table");
+    for (engine::Transform* piece : table.transform().children()) {
+        GameObject& p = piece->gameObject();
+        p.SetActive(p.name().rfind("Trash_", 0) == 0);
+    }
+    for (engine::Transform* spot : Find(dirty, "CleanSpots")->transform().children()) {
+        spot->gameObject().SetActive(true);
+    }
+    HalfFill(Find(dirty, "CleanSpots/Clean_1/Ring/Fill"));
+    Find(dirty, "Sign")->SetActive(true);
+    LayBills(*Find(dirty, "CashStack"), 13);
+
+    GameObject& games = Child(root, "Room_3", {.position = {7, 0, 0}});
+    BuildGuestRoom(games, {.look = &InteriorLooks::Of(2, 2), .skinLevel = skin});
+    HalfFill(Find(games, "BedSpot/Ring/Fill"));
+    LayBills(*Find(games, "CashStack"), 4);
+
+    GameObject& pad = AddPad(root, {.id = "NPC_1", .position = {2.6f, 0, -5.3f}, .field = Paint::Violet});
+    pad.SetActive(true);
+    Find(pad, "TimerBuild/Fill")->transform().SetLocalScale({0.35f, 1, 0.35f});
+
+    Model(
+        Child(root, "Grounds"), "Gallery/InnGrounds",
+        [](MeshBuilder& b) {
+            Add(b, Path{.size = {24, 3.0f}}, {.position = {0, 0, -5.2f}});
+            Add(b, Road{.length = 40, .width = 6}, {.position = {0, 0, -11.2f}});
+            Add(b, Fence{.length = 24}, {.position = {0, 0, -7.3f}});
+            Add(b, Tree{}, {.position = {-4.6f, 0, 6.0f}});
+            Add(b, Tree{.kind = TreeKind::Pine, .height = 3.8f}, {.position = {-1.0f, 0, 6.8f}});
+            Add(b, Tree{.kind = TreeKind::Blossom, .height = 3.0f}, {.position = {2.6f, 0, 5.8f}});
+            Add(b, Tree{}, {.position = {6.2f, 0, 6.4f}});
+            Add(b, Bush{.flower = Paint::Blush}, {.position = {-7.5f, 0, 5.0f}});
+            Add(b, Bush{.radius = 0.5f, .flower = Paint::Sunflower}, {.position = {0.9f, 0, 4.6f}});
+            Add(b, FlowerBed{.size = {2.6f, 0.8f}}, {.position = {-2.2f, 0, -8.0f}});
+            Add(b, FlowerBed{.size = {2.6f, 0.8f}, .first = Paint::Violet}, {.position = {2.2f, 0, -8.0f}});
+            Add(b, LampPost{}, {.position = {-3.9f, 0, -6.9f}});
+            Add(b, LampPost{}, {.position = {3.9f, 0, -6.9f}});
+        },
+        true);
+}
+
 }  // namespace
 
 GalleryResult WritePropsGallery(const std::string& folder, int width, int height) {
@@ -144,8 +214,10 @@ GalleryResult WritePropsGallery(const std::string& folder, int width, int height
                 first = false;
             }
         }
-        const float distance = std::max(4.0f, entry.footprint * 1.9f);
-        Stage stage(*device, {bounds.center().x, 0.4f, bounds.center().z}, distance);
+        // Far enough that the whole of it fits the narrower, horizontal field of view.
+        const float radius = glm::length(bounds.size()) * 0.5f;
+        const float distance = std::max(1.2f, radius * 3.4f);
+        Stage stage(*device, bounds.center(), distance);
         GameObject* prop = stage.world().Instantiate(entry.blueprint);
         prop->SetActive(true);
         HalfFill(Find(*prop, "TimerBuild/Fill"));
@@ -172,6 +244,19 @@ GalleryResult WritePropsGallery(const std::string& folder, int width, int height
         }
         write(stage, "Room_" + look.id + ".png", 1.5);
     }
+
+    // The inn, at the game's own portrait shape.
+    device->Resize(width, width * 16 / 9);
+    {
+        Stage stage(*device, {0, 0, -1.6f}, 19);
+        BuildInn(stage.root());
+        write(stage, "Inn.png", 1.5);
+        result.innTriangles = stage.stats().triangles;
+        for (const auto* renderer : stage.world().FindObjectsOfType<engine::MeshRenderer>()) {
+            result.innModelTriangles += static_cast<int64_t>(renderer->mesh->triangleCount());
+        }
+    }
+    device->Resize(width, height);
 
     // Each effect at a few moments after it starts.
     for (const EffectRow& row : Effects::All()) {

@@ -39,19 +39,27 @@ TEST_F(PropTest, LevelsTwoAndThreeOfferThreeDistinctLooksAndLevelOneOne) {
               1);
 }
 
+// Richer is more things in the room: every look of a level has more pieces of furniture
+// (a billiard table counts as one) than any look of the level below.
 TEST_F(PropTest, EveryLookOfALevelIsRicherThanEveryLookBelowIt) {
     size_t richestBelow = 0;
     for (int level = 1; level <= 3; ++level) {
         size_t poorest = SIZE_MAX, richest = 0;
         for (const InteriorLook& look : InteriorLooks::All()) {
             if (look.level != level) continue;
-            const size_t triangles = Triangles(*world, look);
-            poorest = std::min(poorest, triangles);
-            richest = std::max(richest, triangles);
+            const size_t pieces = look.furniture.size() + (look.billiard ? 1 : 0);
+            poorest = std::min(poorest, pieces);
+            richest = std::max(richest, pieces);
         }
         EXPECT_GT(poorest, richestBelow) << "level " << level;
         richestBelow = richest;
     }
+}
+
+TEST_F(PropTest, EveryInteriorKeepsUnderNineThousandTriangles) {
+    // A view shows about three rooms among everything else: each interior keeps under 9,000.
+    for (const InteriorLook& look : InteriorLooks::All())
+        EXPECT_LT(Triangles(*world, look), 9000u) << look.id;
 }
 
 TEST_F(PropTest, OnlyTheWreckedLookHasNoMess) {

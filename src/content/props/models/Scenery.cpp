@@ -114,9 +114,11 @@ void Add(MeshBuilder& b, const Bush& bush, const Placement& at) {
     if (bush.flower != Paint::Leaf) {
         for (int i = 0; i < 5; ++i) {
             const float a = static_cast<float>(i) * 1.3f + 0.4f;
-            b.Add(IcoSphere{.radius = r * 0.16f, .subdivisions = 0}, bush.flower,
-                  {.position = {std::cos(a) * r * 0.8f, r * (0.9f + 0.15f * (i % 2)),
-                                -std::abs(std::sin(a)) * r * 0.7f}});
+            // On the crown's surface, toward the camera and the sky.
+            const Vec3 out =
+                glm::normalize(Vec3(std::cos(a) * 0.8f, 0.9f, -std::abs(std::sin(a)) * 0.6f - 0.2f));
+            b.Add(IcoSphere{.radius = r * 0.17f, .subdivisions = 0}, bush.flower,
+                  {.position = Vec3(0, r * 0.75f, 0) + out * r * 0.97f});
         }
     }
     b.Pop();
@@ -157,7 +159,7 @@ void Add(MeshBuilder& b, const Fence& fence, const Placement& at) {
     const float step = fence.length / static_cast<float>(pickets);
     for (int i = 0; i < pickets; ++i) {
         const float x = -fence.length * 0.5f + step * (static_cast<float>(i) + 0.5f);
-        Block(b, {0.12f, h - 0.1f, 0.04f}, {x, 0.05f, 0.02f}, fence.wood, 0.015f);
+        Block(b, {0.12f, h - 0.1f, 0.04f}, {x, 0.05f, 0.02f}, fence.wood, 0);
         b.Add(Cone{.radius = 0.085f, .height = 0.1f, .bevel = 0, .segments = 4}, fence.wood,
               {.position = {x, h - 0.05f, 0.02f}, .rotation = {0, 45, 0}, .scale = {1, 1, 0.35f}});
     }

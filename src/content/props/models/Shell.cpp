@@ -74,7 +74,7 @@ void Add(MeshBuilder& b, const RoomShell& shell, const Placement& at) {
     const LowWall wall{
         .length = s.x, .height = shell.wallHeight, .thickness = t, .body = skin.wall, .cap = skin.cap};
     Add(b, wall, {.position = {0, 0, s.y * 0.5f - t * 0.5f}});
-    Block(b, {s.x - 2 * t, 0.14f, 0.04f}, {0, 0, s.y * 0.5f - t - 0.02f}, skin.skirting, 0.01f);
+    Block(b, {s.x - 2 * t, 0.14f, 0.04f}, {0, 0, s.y * 0.5f - t - 0.02f}, skin.skirting, 0);
     const float side = s.y - t;
     for (const float x : {-1.0f, 1.0f}) {
         if ((x < 0 && !shell.left) || (x > 0 && !shell.right)) continue;
@@ -82,7 +82,7 @@ void Add(MeshBuilder& b, const RoomShell& shell, const Placement& at) {
         sideWall.length = side;
         Add(b, sideWall, {.position = {x * (s.x * 0.5f - t * 0.5f), 0, -t * 0.5f}, .rotation = {0, 90, 0}});
         Block(b, {0.04f, 0.14f, side - t}, {x * (s.x * 0.5f - t - 0.02f), 0, -t * 0.5f + t * 0.5f},
-              skin.skirting, 0.01f);
+              skin.skirting, 0);
     }
     if (shell.front) {
         const float piece = (s.x - shell.doorWidth) * 0.5f;
