@@ -8,7 +8,7 @@
 //       TimerBuild      everything seen
 //         Tile          the outlined tile
 //         Fill          grows from scale (0, 1, 0) to (1, 1, 1) as the price is paid
-//         Icon          an empty anchor on the round plate, for the icon
+//         Icon          an empty anchor in the ring on the tile, for the icon
 //         Price         an empty anchor on the front half, for the price label
 #include <string>
 

@@ -24,12 +24,11 @@ namespace {
 using engine::GameObject;
 
 // A piece of scenery that never moves: one static model on the root.
-PropEntry Scenery(const std::string& name, int budget, float footprint, ModelRecipe recipe) {
+PropEntry Scenery(const std::string& name, int budget, ModelRecipe recipe) {
     const std::string key = "Scenery/" + name;
     return {"Props/Outdoors/" + name,
             {name, [key, recipe](GameObject& root) { Model(root, key, recipe, true); }},
-            budget,
-            footprint};
+            budget};
 }
 
 // A lawn with a path across it, trees, bushes, flowers, a bench and a lamp: the tile the
@@ -52,29 +51,27 @@ void AddGarden(MeshBuilder& b) {
 
 std::vector<PropEntry> Entries() {
     std::vector<PropEntry> entries{
-        {"Props/Rooms/GuestRoom", {"GuestRoom", [](GameObject& r) { BuildGuestRoom(r, {}); }}, 15000, 8},
+        {"Props/Rooms/GuestRoom", {"GuestRoom", [](GameObject& r) { BuildGuestRoom(r, {}); }}, 15000},
         {"Props/Rooms/VipRoom",
          {"VipRoom", [](GameObject& r) { BuildGuestRoom(r, {.name = "VipRoom", .vip = true}); }},
-         17000,
-         8},
-        {"Props/FrontDesk", {"FrontDesk", BuildFrontDesk}, 9000, 7},
-        {"Props/Toilets/Block", {"WC", [](GameObject& r) { BuildToiletBlock(r, {}); }}, 12000, 9},
-        {"Props/Storage", {"Storage", BuildStorage}, 8000, 7},
-        {"Props/Supplies/Roll", {"Roll", BuildSupplyRoll}, 160, 0.6f},
-        {"Props/CarPark", {"CarPark", BuildCarPark}, 9000, 14},
-        {"Props/IceCream/Stand", {"IceCreamStand", BuildIceCreamStand}, 6000, 6},
-        {"Props/IceCream/Cone", {"Cone", BuildIceCreamCone}, 200, 0.6f},
-        {"Props/Cash/Bill", {"Bill", BuildBill}, 24, 0.8f},
-        {"Props/Cash/Stack", {"CashStack", [](GameObject& r) { BuildCashStack(r); }}, 2000, 3.2f},
-        {"Props/Pad", {"Pad", [](GameObject& r) { BuildPad(r, {.id = "Pad"}); }}, 400, 3},
-        {"Props/Spot", {"Spot", [](GameObject& r) { BuildSpot(r, {.name = "Spot"}); }}, 800, 2},
+         17000},
+        {"Props/FrontDesk", {"FrontDesk", BuildFrontDesk}, 9000},
+        {"Props/Toilets/Block", {"WC", [](GameObject& r) { BuildToiletBlock(r, {}); }}, 12000},
+        {"Props/Storage", {"Storage", BuildStorage}, 8000},
+        {"Props/Supplies/Roll", {"Roll", BuildSupplyRoll}, 160},
+        {"Props/CarPark", {"CarPark", BuildCarPark}, 9000},
+        {"Props/IceCream/Stand", {"IceCreamStand", BuildIceCreamStand}, 6000},
+        {"Props/IceCream/Cone", {"Cone", BuildIceCreamCone}, 200},
+        {"Props/Cash/Bill", {"Bill", BuildBill}, 24},
+        {"Props/Cash/Stack", {"CashStack", [](GameObject& r) { BuildCashStack(r); }}, 2000},
+        {"Props/Pad", {"Pad", [](GameObject& r) { BuildPad(r, {.id = "Pad"}); }}, 400},
+        {"Props/Spot", {"Spot", [](GameObject& r) { BuildSpot(r, {.name = "Spot"}); }}, 800},
         {"Props/Construction/Site",
          {"ConstructionSite",
           [](GameObject& r) {
               Model(r, "Construction/Site", [](MeshBuilder& b) { Add(b, ConstructionSite{}); });
           }},
-         6000,
-         6},
+         6000},
         {"Props/Doors/Door",
          {"Door",
           [](GameObject& r) {
@@ -83,27 +80,25 @@ std::vector<PropEntry> Entries() {
               Model(Child(r, "Leaf", {.position = {-0.75f, 0, 0.1f}, .rotation = {0, -70, 0}}), "Door/Leaf",
                     [](MeshBuilder& b) { Add(b, DoorLeaf{.width = 1.5f}); });
           }},
-         1200,
-         3},
-        Scenery("Garden", 9000, 12, AddGarden),
-        Scenery("Road", 1200, 20, [](MeshBuilder& b) { Add(b, Road{}); }),
-        Scenery("Fence", 3200, 6, [](MeshBuilder& b) { Add(b, Fence{}); }),
-        Scenery("Path", 600, 8, [](MeshBuilder& b) { Add(b, Path{}); }),
-        Scenery("Lawn", 600, 12, [](MeshBuilder& b) { Add(b, Lawn{}); }),
-        Scenery("TreeRound", 400, 3, [](MeshBuilder& b) { Add(b, Tree{}); }),
-        Scenery("TreePine", 400, 3,
+         1200},
+        Scenery("Garden", 9000, AddGarden),
+        Scenery("Road", 1200, [](MeshBuilder& b) { Add(b, Road{}); }),
+        Scenery("Fence", 3200, [](MeshBuilder& b) { Add(b, Fence{}); }),
+        Scenery("Path", 600, [](MeshBuilder& b) { Add(b, Path{}); }),
+        Scenery("Lawn", 600, [](MeshBuilder& b) { Add(b, Lawn{}); }),
+        Scenery("TreeRound", 400, [](MeshBuilder& b) { Add(b, Tree{}); }),
+        Scenery("TreePine", 400,
                 [](MeshBuilder& b) { Add(b, Tree{.kind = TreeKind::Pine, .height = 3.6f}); }),
-        Scenery("TreeBlossom", 600, 3, [](MeshBuilder& b) { Add(b, Tree{.kind = TreeKind::Blossom}); }),
-        Scenery("Bush", 400, 2, [](MeshBuilder& b) { Add(b, Bush{.flower = Paint::Blush}); }),
-        Scenery("FlowerBed", 800, 3, [](MeshBuilder& b) { Add(b, FlowerBed{}); }),
-        Scenery("LampPost", 300, 1.5f, [](MeshBuilder& b) { Add(b, LampPost{}); }),
-        Scenery("Bench", 1200, 2.5f, [](MeshBuilder& b) { Add(b, Bench{}); }),
+        Scenery("TreeBlossom", 600, [](MeshBuilder& b) { Add(b, Tree{.kind = TreeKind::Blossom}); }),
+        Scenery("Bush", 400, [](MeshBuilder& b) { Add(b, Bush{.flower = Paint::Blush}); }),
+        Scenery("FlowerBed", 800, [](MeshBuilder& b) { Add(b, FlowerBed{}); }),
+        Scenery("LampPost", 300, [](MeshBuilder& b) { Add(b, LampPost{}); }),
+        Scenery("Bench", 1200, [](MeshBuilder& b) { Add(b, Bench{}); }),
     };
     for (const InteriorLook& look : InteriorLooks::All()) {
         entries.push_back({"Props/Interiors/" + look.id,
                            {"Interior_" + look.id, [&look](GameObject& r) { BuildInterior(r, look); }},
-                           9000,
-                           8});
+                           9000});
     }
     return entries;
 }

@@ -16,7 +16,6 @@ struct PropEntry {
     std::string path;  // "Props/Rooms/GuestRoom"
     engine::Blueprint blueprint;
     int triangleBudget = 0;
-    float footprint = 4;  // about how wide it is, for pictures of it
 };
 
 class PropCatalog {

@@ -222,6 +222,7 @@ GalleryResult WritePropsGallery(const std::string& folder, int width, int height
         prop->SetActive(true);
         HalfFill(Find(*prop, "TimerBuild/Fill"));
         HalfFill(Find(*prop, "Ring/Fill"));
+        if (entry.path == "Props/Cash/Stack") LayBills(*prop, 12);
         write(stage, FileName(entry.path));
     }
 

@@ -365,9 +365,10 @@ void Add(MeshBuilder& b, const PadTile& pad, const Placement& at) {
     Block(b, {pad.size.x, kHeight, pad.size.y}, {0, 0, 0}, pad.outline, 0.025f);
     Block(b, {pad.size.x - 2 * outline, 0.02f, pad.size.y - 2 * outline}, {0, kHeight - 0.01f, 0}, pad.field,
           0);
-    // The icon's round plate, toward the back half of the pad; the price is written in front.
-    b.Add(Cylinder{.radius = pad.size.y * 0.2f, .height = 0.03f, .bevel = 0.01f, .segments = 16}, pad.plate,
-          {.position = {0, kHeight + 0.02f, pad.size.y * 0.16f}});
+    // A ring where the icon stands, toward the back half of the pad; the price is written in
+    // front. The fill shows through the ring as it grows.
+    b.Add(Torus{.radius = pad.size.y * 0.2f, .tubeRadius = 0.05f, .segments = 20, .sides = 4}, pad.ring,
+          {.position = {0, kHeight + 0.03f, pad.size.y * 0.16f}, .scale = {1, 0.5f, 1}});
     b.Pop();
 }
 

@@ -142,12 +142,12 @@ struct SpotFill {
     Paint fill = Paint::Sunflower;
 };
 
-// A pay pad: a white-outlined tile on the floor, with a plate for its icon.
+// A pay pad: a white-outlined tile on the floor, with a ring where its icon stands.
 struct PadTile {
     engine::Vec2 size{2.2f, 2.2f};
     Paint field = Paint::SkyDark;
     Paint outline = Paint::Snow;
-    Paint plate = Paint::Sky;
+    Paint ring = Paint::Snow;
 };
 // What rises over the pad while it is paid, grown from its middle.
 struct PadFill {
