@@ -20,10 +20,10 @@ const std::vector<EffectRow>& Rows() {
                      .burst = 12,
                      .lifetime = {0.5f, 0.9f},
                      .speed = {1.0f, 2.2f},
-                     .size = {0.45f, 0.8f},
+                     .size = {0.7f, 1.1f},
                      .spin = {-60, 60},
-                     .color = Paint::Cream,
-                     .colorAlt = Paint::Stone,
+                     .color = Paint::Snow,
+                     .colorAlt = Paint::Cream,
                      .gravity = -0.04f,
                      .drag = 3,
                      .shape = ParticleShapeType::Hemisphere,
@@ -113,7 +113,8 @@ const std::vector<EffectRow>& Rows() {
                      .burst = 1,
                      .lifetime = {2.0f, 2.4f},
                      .speed = {0.45f, 0.6f},
-                     .size = {0.35f, 0.45f},
+                     .size = {0.45f, 0.6f},
+                     .tilt = {-12, 12},
                      .spin = {-15, 15},
                      .color = Paint::Snow,
                      .colorAlt = Paint::Sky,
@@ -133,13 +134,14 @@ const std::vector<EffectRow>& Rows() {
                      .burst = 2,
                      .lifetime = {1.0f, 1.4f},
                      .speed = {0.8f, 1.3f},
-                     .size = {0.3f, 0.45f},
+                     .size = {0.28f, 0.4f},
+                     .tilt = {-12, 12},
                      .spin = {-20, 20},
                      .color = Paint::Coral,
                      .colorAlt = Paint::Blush,
                      .shape = ParticleShapeType::Cone,
-                     .radius = 0.25f,
-                     .angle = 20,
+                     .radius = 0.45f,
+                     .angle = 30,
                      .sizeOverLife = SizeOverLife::Pop,
                      .maxParticles = 20}}},
         // The flame under a jet pack or a rocket ride, pointing down, with a little smoke.
@@ -250,7 +252,7 @@ void Configure(engine::ParticleSystem& system, const EffectLayer& layer, bool pl
     s.main.startLifetime = layer.lifetime;
     s.main.startSpeed = layer.speed;
     s.main.startSize = layer.size;
-    s.main.startRotation = {0, 360};
+    s.main.startRotation = layer.tilt;
     s.main.startColor = {Palette::Color(layer.color), Palette::Color(layer.colorAlt)};
     s.main.gravityModifier = layer.gravity;
     s.main.simulationSpace = engine::ParticleSpace::World;

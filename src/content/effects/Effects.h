@@ -34,7 +34,8 @@ struct EffectLayer {
     engine::FloatRange lifetime{0.6f, 1.0f};
     engine::FloatRange speed{1, 2};
     engine::FloatRange size{0.3f, 0.5f};
-    engine::FloatRange spin = 0;  // degrees a second
+    engine::FloatRange tilt{0, 360};  // degrees at birth: letters and hearts stay near upright
+    engine::FloatRange spin = 0;      // degrees a second
     Paint color = Paint::Snow;
     Paint colorAlt = Paint::Snow;  // each particle takes a blend of the two
     Paint fadeTo = Paint::Snow;    // colour at the end of life, times the start colour

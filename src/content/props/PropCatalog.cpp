@@ -51,27 +51,27 @@ void AddGarden(MeshBuilder& b) {
 
 std::vector<PropEntry> Entries() {
     std::vector<PropEntry> entries{
-        {"Props/Rooms/GuestRoom", {"GuestRoom", [](GameObject& r) { BuildGuestRoom(r, {}); }}, 15000},
+        {"Props/Rooms/GuestRoom", {"GuestRoom", [](GameObject& r) { BuildGuestRoom(r, {}); }}, 13000},
         {"Props/Rooms/VipRoom",
          {"VipRoom", [](GameObject& r) { BuildGuestRoom(r, {.name = "VipRoom", .vip = true}); }},
-         17000},
-        {"Props/FrontDesk", {"FrontDesk", BuildFrontDesk}, 9000},
-        {"Props/Toilets/Block", {"WC", [](GameObject& r) { BuildToiletBlock(r, {}); }}, 12000},
-        {"Props/Storage", {"Storage", BuildStorage}, 8000},
+         16000},
+        {"Props/FrontDesk", {"FrontDesk", BuildFrontDesk}, 5000},
+        {"Props/Toilets/Block", {"WC", [](GameObject& r) { BuildToiletBlock(r, {}); }}, 10000},
+        {"Props/Storage", {"Storage", BuildStorage}, 6000},
         {"Props/Supplies/Roll", {"Roll", BuildSupplyRoll}, 160},
-        {"Props/CarPark", {"CarPark", BuildCarPark}, 9000},
-        {"Props/IceCream/Stand", {"IceCreamStand", BuildIceCreamStand}, 6000},
+        {"Props/CarPark", {"CarPark", BuildCarPark}, 4500},
+        {"Props/IceCream/Stand", {"IceCreamStand", BuildIceCreamStand}, 4000},
         {"Props/IceCream/Cone", {"Cone", BuildIceCreamCone}, 200},
         {"Props/Cash/Bill", {"Bill", BuildBill}, 24},
-        {"Props/Cash/Stack", {"CashStack", [](GameObject& r) { BuildCashStack(r); }}, 2000},
-        {"Props/Pad", {"Pad", [](GameObject& r) { BuildPad(r, {.id = "Pad"}); }}, 400},
-        {"Props/Spot", {"Spot", [](GameObject& r) { BuildSpot(r, {.name = "Spot"}); }}, 800},
+        {"Props/Cash/Stack", {"CashStack", [](GameObject& r) { BuildCashStack(r); }}, 200},
+        {"Props/Pad", {"Pad", [](GameObject& r) { BuildPad(r, {.id = "Pad"}); }}, 300},
+        {"Props/Spot", {"Spot", [](GameObject& r) { BuildSpot(r, {.name = "Spot"}); }}, 400},
         {"Props/Construction/Site",
          {"ConstructionSite",
           [](GameObject& r) {
               Model(r, "Construction/Site", [](MeshBuilder& b) { Add(b, ConstructionSite{}); });
           }},
-         6000},
+         3200},
         {"Props/Doors/Door",
          {"Door",
           [](GameObject& r) {
@@ -80,25 +80,25 @@ std::vector<PropEntry> Entries() {
               Model(Child(r, "Leaf", {.position = {-0.75f, 0, 0.1f}, .rotation = {0, -70, 0}}), "Door/Leaf",
                     [](MeshBuilder& b) { Add(b, DoorLeaf{.width = 1.5f}); });
           }},
-         1200},
-        Scenery("Garden", 9000, AddGarden),
-        Scenery("Road", 1200, [](MeshBuilder& b) { Add(b, Road{}); }),
-        Scenery("Fence", 3200, [](MeshBuilder& b) { Add(b, Fence{}); }),
-        Scenery("Path", 600, [](MeshBuilder& b) { Add(b, Path{}); }),
-        Scenery("Lawn", 600, [](MeshBuilder& b) { Add(b, Lawn{}); }),
-        Scenery("TreeRound", 400, [](MeshBuilder& b) { Add(b, Tree{}); }),
+         600},
+        Scenery("Garden", 4600, AddGarden),
+        Scenery("Road", 600, [](MeshBuilder& b) { Add(b, Road{}); }),
+        Scenery("Fence", 1100, [](MeshBuilder& b) { Add(b, Fence{}); }),
+        Scenery("Path", 400, [](MeshBuilder& b) { Add(b, Path{}); }),
+        Scenery("Lawn", 450, [](MeshBuilder& b) { Add(b, Lawn{}); }),
+        Scenery("TreeRound", 450, [](MeshBuilder& b) { Add(b, Tree{}); }),
         Scenery("TreePine", 400,
                 [](MeshBuilder& b) { Add(b, Tree{.kind = TreeKind::Pine, .height = 3.6f}); }),
         Scenery("TreeBlossom", 600, [](MeshBuilder& b) { Add(b, Tree{.kind = TreeKind::Blossom}); }),
-        Scenery("Bush", 400, [](MeshBuilder& b) { Add(b, Bush{.flower = Paint::Blush}); }),
-        Scenery("FlowerBed", 800, [](MeshBuilder& b) { Add(b, FlowerBed{}); }),
-        Scenery("LampPost", 300, [](MeshBuilder& b) { Add(b, LampPost{}); }),
-        Scenery("Bench", 1200, [](MeshBuilder& b) { Add(b, Bench{}); }),
+        Scenery("Bush", 450, [](MeshBuilder& b) { Add(b, Bush{.flower = Paint::Blush}); }),
+        Scenery("FlowerBed", 600, [](MeshBuilder& b) { Add(b, FlowerBed{}); }),
+        Scenery("LampPost", 320, [](MeshBuilder& b) { Add(b, LampPost{}); }),
+        Scenery("Bench", 200, [](MeshBuilder& b) { Add(b, Bench{}); }),
     };
     for (const InteriorLook& look : InteriorLooks::All()) {
         entries.push_back({"Props/Interiors/" + look.id,
                            {"Interior_" + look.id, [&look](GameObject& r) { BuildInterior(r, look); }},
-                           9000});
+                           8000});
     }
     return entries;
 }
