@@ -15,6 +15,7 @@
 #include "content/props/PropKit.h"
 #include "content/props/models/Fixtures.h"
 #include "content/props/models/Scenery.h"
+#include "content/props/models/Shell.h"
 #include "engine/particles/ParticleService.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
@@ -244,6 +245,15 @@ GalleryResult WritePropsGallery(const std::string& folder, int width, int height
             Find(root, "Effects/Sleep")->SetActive(true);
         }
         write(stage, "Room_" + look.id + ".png", 1.5);
+    }
+
+    // The walls and floor a room is dressed in, for each player level.
+    for (size_t i = 0; i < ShellSkins::All().size(); ++i) {
+        Stage stage(*device, {0, 0, 0.2f}, 14.5f);
+        const ShellSkin& skin = ShellSkins::All()[i];
+        Model(stage.root(), "Gallery/Shell/" + std::to_string(i),
+              [&skin](MeshBuilder& b) { Add(b, RoomShell{.skin = skin}); });
+        write(stage, "Shell_Level" + std::to_string(i + 1) + ".png");
     }
 
     // The inn, at the game's own portrait shape.

@@ -11,7 +11,7 @@ namespace {
 
 const std::vector<ShellSkin>& Skins() {
     static const std::vector<ShellSkin> skins{
-        {.pattern = FloorPattern::Planks, .cells = 10, .floor = Paint::Sand, .floorAlt = Paint::Cream},
+        {.pattern = FloorPattern::Planks, .cells = 10, .floor = Paint::Sand, .floorAlt = Paint::Sand},
         {.pattern = FloorPattern::Checker,
          .cells = 6,
          .floor = Paint::Cream,
@@ -23,7 +23,7 @@ const std::vector<ShellSkin>& Skins() {
         {.pattern = FloorPattern::Planks,
          .cells = 10,
          .floor = Paint::Honey,
-         .floorAlt = Paint::Sand,
+         .floorAlt = Paint::Honey,
          .joint = Paint::Cocoa,
          .wall = Paint::Blush,
          .cap = Paint::CoralDark,

@@ -14,7 +14,7 @@ struct ShellSkin {
     FloorPattern pattern = FloorPattern::Planks;
     int cells = 7;
     Paint floor = Paint::Honey;
-    Paint floorAlt = Paint::Sand;
+    Paint floorAlt = Paint::Sand;  // planks: keep it the floor's paint, or the odd boards line up in a stripe
     Paint joint = Paint::HoneyDark;
     Paint wall = Paint::Cream;
     Paint cap = Paint::Honey;
