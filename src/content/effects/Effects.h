@@ -1,8 +1,8 @@
 #pragma once
 // The particle effects of the inn, each a row of data: one or more emitter layers that
 // play together. An effect's object tree is its root, named after the effect, with one
-// child per layer, each carrying a configured engine ParticleSystem; playing the root with
-// its children plays the whole effect.
+// child per layer (named after the layer), each carrying a configured engine
+// ParticleSystem; an effect group plays, restarts and hides those systems together.
 //
 //     AddEffect(bed, "SleepZs", {.position = {0, 1.6f, 0}});
 //     BlueprintLibrary::Load("Effects/CashPop")

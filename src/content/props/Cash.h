@@ -20,7 +20,8 @@ constexpr int kStackLayers = 10;
 inline constexpr CashBill kBill{};
 
 void BuildBill(engine::GameObject& root);
-// `at` places the stack by the middle of its pallet's floor.
+// `at` places the stack, unturned, by the middle of its pallet's floor; a rotation turns it
+// about its first cell.
 engine::GameObject& AddCashStack(engine::GameObject& parent, const Placement& at = {});
 // Fills `root` as a stack whose first cell is at the root's origin.
 void BuildCashStack(engine::GameObject& root);

@@ -28,7 +28,7 @@ void BuildFrontDesk(engine::GameObject& root) {
     AddSpot(root,
             {.name = "CheckIn_0", .position = {0, 0, -1.3f}, .zone = {1.4f, 1.2f}, .fill = Paint::Cash});
     AddLineup(root, {.name = "Lineup_0", .head = {0, 0, -1.3f}});
-    AddCashStack(root, {.position = {-2.9f, 0, -1.0f}, .rotation = {0, 0, 0}});
+    AddCashStack(root, {.position = {-2.9f, 0, -1.0f}});
     engine::GameObject& sign = Child(root, "NoRoomSign", {.position = {1.2f, kDeskTopHeight, -0.1f}});
     Model(sign, "FrontDesk/NoRoomSign",
           [](MeshBuilder& b) { Add(b, SignBoard{.picture = SignPicture::NoBed, .height = 0.3f}); });

@@ -3,10 +3,11 @@
 // supplies up and a recycle bin for what the player throws away. Its object tree:
 //
 //     Storage
-//       Shelf          a spot before the shelf; the shelf's model on its child Model;
-//         ItemPoint    where a new supply item is made, on the shelf
-//       PickUp         a spot before the crate; ItemPoint on the crate
-//       Bin            a spot before the bin; Title: an anchor above it for its label
+//       Shelf          a spot before the shelf (Spot.h), its model on the child Model
+//         ItemPoint    where a new supply item is made, on top of the shelf
+//       PickUp         a spot before the crate, with Model and ItemPoint the same way
+//       Bin            a spot before the bin, with Model and ItemPoint (where thrown
+//         Title        items land), and an anchor above the bin for its label
 //
 // A supply item (one roll) is the blueprint "Props/Supplies/Roll".
 #include "engine/scene/GameObject.h"

@@ -219,3 +219,47 @@ TEST_F(PropTest, BilliardBallsRestFrozenOnTheFeltAndPocketsCatchThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Stalls and beds serve whoever touches them: the places people wait and walk to keep clear.
+TEST_F(PropTest, TheToiletLineWaitsInFrontOfTheStallsNotInThem) {
+    engine::GameObject& block = Build("Props/Toilets/Block");
+    engine::GameObject* stalls = FindPath(block, "Stalls");
+    engine::GameObject* line = FindPath(block, "Lineup");
+    ASSERT_GE(stalls->transform().children().size(), 3u);
+    for (engine::Transform* stall : stalls->transform().children()) {
+        const engine::Bounds box = stall->gameObject().GetComponent<engine::MeshRenderer>()->worldBounds();
+        const Vec3 use = FindPath(stall->gameObject(), "UseSpot")->transform().position();
+        const Vec3 fill = FindPath(stall->gameObject(), "FillSpot")->transform().position();
+        EXPECT_GT(use.z, box.min.z) << "a guest uses the stall inside it";
+        EXPECT_LT(fill.z, box.min.z) << "supplies are put in from outside";
+        for (engine::Transform* slot : line->transform().children()) {
+            EXPECT_LT(slot->position().z, box.min.z - 0.5f) << slot->gameObject().name();
+        }
+    }
+}
+
+TEST_F(PropTest, RoomSpotsLieOnTheFloorInsideTheRoomAndOffTheBed) {
+    for (const char* path : {"Props/Rooms/GuestRoom", "Props/Rooms/VipRoom"}) {
+        engine::GameObject& room = Build(path);
+        const InteriorLook& look = std::string(path).find("Vip") != std::string::npos
+                                       ? InteriorLooks::Vip()
+                                       : InteriorLooks::Of(1, 0);
+        const engine::Vec2 bedHalf = look.bed.size * 0.5f;
+        std::vector<engine::GameObject*> spots{FindPath(room, "BedSpot"), FindPath(room, "SpecialSpot")};
+        for (engine::Transform* t : FindPath(room, "CleanSpots")->transform().children())
+            spots.push_back(&t->gameObject());
+        for (engine::GameObject* spot : spots) {
+            ASSERT_NE(spot, nullptr);
+            const Vec3 p = spot->transform().position();
+            EXPECT_NEAR(p.y, 0, 1e-5f) << spot->name();
+            EXPECT_LT(std::abs(p.x), room::kSize.x * 0.5f - 0.3f) << spot->name();
+            EXPECT_LT(std::abs(p.z), room::kSize.y * 0.5f - 0.3f) << spot->name();
+            const Vec3 fromBed = p - room::kBed;
+            EXPECT_FALSE(std::abs(fromBed.x) < bedHalf.x && std::abs(fromBed.z) < bedHalf.y) << spot->name();
+        }
+    }
+}
+
+}  // namespace
