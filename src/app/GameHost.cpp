@@ -12,6 +12,8 @@
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/particles/ParticleService.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Camera.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/PlayerPrefs.h"
@@ -46,6 +48,7 @@ GameHost::~GameHost() {
 }
 
 bool GameHost::Start(const std::string& firstScene, std::string& error) {
+    if (options_.quality >= 0) engine::QualitySettings::SetLevel(options_.quality);
     content::RegisterAll();
     if (!engine::SceneManager::IsRegistered(firstScene)) {
         error = "no scene named " + firstScene;
@@ -53,6 +56,11 @@ bool GameHost::Start(const std::string& firstScene, std::string& error) {
     }
     world_->scenes().LoadSceneAsync(firstScene);
     return true;
+}
+
+engine::Renderer& GameHost::AttachRenderer(engine::GraphicsDevice& device) {
+    if (!renderer_) renderer_ = &world_->AddService<engine::Renderer>(device);
+    return *renderer_;
 }
 
 void GameHost::Frame(double realSeconds) {
