@@ -33,7 +33,7 @@ int LayerWithState(const engine::Animator& animator, const std::string& state) {
 }  // namespace
 
 void AnimationCharacterFarmeByFarme::Awake() {
-    if (engine::Animator* found = GetAnimator()) baseAnimator = found->controller();
+    GetAnimator();
 }
 
 engine::Animator* AnimationCharacterFarmeByFarme::GetAnimator() {
@@ -43,6 +43,11 @@ engine::Animator* AnimationCharacterFarmeByFarme::GetAnimator() {
     if (!found) found = gameObject().GetComponentInChildren<engine::Animator>(true);
     animator = found;
     if (!found) return nullptr;
+    if (!baseRecorded_) {
+        // At wake, or when the model arrives later, so that a reset never strips the animator.
+        baseAnimator = found->controller();
+        baseRecorded_ = true;
+    }
     RefreshClips();
     engine::GameObject& host = found->gameObject();
     if (&host != &gameObject()) {

@@ -25,7 +25,8 @@ class AnimationCharacterFarmeByFarme : public Animations::Runtime::Common::BaseA
     engine::Ref<engine::Animator> animator;                // found on first use, with the clip list
     std::string animName;                                  // the state last played
     std::vector<engine::AnimationClipPtr> animationClips;  // of the controller on the animator
-    engine::AnimatorControllerPtr baseAnimator;            // the controller on the animator at wake
+    // The controller on the animator at wake (or when an animator first turns up after it).
+    engine::AnimatorControllerPtr baseAnimator;
 
     void Awake() override;
 
@@ -54,4 +55,5 @@ class AnimationCharacterFarmeByFarme : public Animations::Runtime::Common::BaseA
   private:
     void PutController(engine::AnimatorControllerPtr controller);
     void RefreshClips();
+    bool baseRecorded_ = false;
 };

@@ -2,8 +2,9 @@
 // A jointed 2D animation on screen art, over the engine's SkeletonPlayer2D on the same
 // object (the one player serves both screen art and art in the scene, so the graphic and
 // the world animation below are that same player). Its start, end and complete
-// notifications run the actions set here; a named event runs the action registered for
-// that name, and is logged either way.
+// notifications run the actions set here (it takes the player's onStart, onEnd and
+// onComplete for itself); a named event runs the action registered for that name, and is
+// logged either way.
 #include <functional>
 #include <map>
 #include <string>

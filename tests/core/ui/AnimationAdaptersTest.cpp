@@ -133,6 +133,21 @@ TEST_F(AnimationAdaptersTest, ALoadedControllerIsUsedUntilResetBringsBackTheOneF
     EXPECT_FLOAT_EQ(facade->GetAnimationLength(), 0.5f);
 }
 
+TEST(AnimationDriver, AnAnimatorThatArrivesAfterWakeGivesTheControllerAResetGoesBackTo) {
+    engine::World world;
+    GameObject* model = world.CreateGameObject("Model");
+    auto* driver = model->AddComponent<AnimationCharacterFarmeByFarme>();
+    auto own = std::make_shared<engine::AnimatorController>("Own");
+    own->AddState("Idle", Clip("Idle", 1, true));
+    auto ride = std::make_shared<engine::AnimatorController>("Ride");
+    ride->AddState("Idle", Clip("Idle", 1, true));
+    GameObject* rig = world.CreateGameObject("Rig", &model->transform());
+    rig->AddComponent<engine::Animator>()->SetController(own);
+    driver->ChangeAnimator(ride);
+    driver->ChangeAnimator(nullptr);
+    EXPECT_EQ(rig->GetComponent<engine::Animator>()->controller(), own);
+}
+
 TEST_F(AnimationAdaptersTest, LengthsComeFromTheNamedClipOrWhatPlaysAndDuringAFadeFromWhatFadesOut) {
     EXPECT_FLOAT_EQ(driver->GetAnimationLength(), 4);  // nothing asked for yet: what plays
     facade->ChangeAnimation("Attack", false, false);

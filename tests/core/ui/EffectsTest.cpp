@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/bus/ObjectPool.h"
+#include "core/ui/BounceEffect.h"
 #include "core/ui/JumpingMoneyEffect.h"
+#include "core/ui/MoveToCanvasEffect.h"
 #include "core/ui/MoveToObject.h"
 #include "core/ui/ZKParticleController.h"
 #include "core/ui/ZKParticlePoolingController.h"
@@ -171,6 +173,36 @@ TEST_F(EffectsTest, AJumpingBillRisesToItsHeightThenLandsWhereItFalls) {
     EXPECT_GT(highest, 1 + jump->jumpHeight * 0.95f);
     Frames(16);
     EXPECT_EQ(bill->transform().position(), jump->fallPosition);
+}
+
+TEST_F(EffectsTest, AHopOntoAPointEndsThereShrunkAndHandsItsObjectBack) {
+    GameObject* coin = world.CreateGameObject("Coin");
+    auto* hop = coin->AddComponent<MoveToCanvasEffect>();
+    GameObject* landed = nullptr;
+    float highest = 0;
+    hop->Initialize(engine::Vec3(6, 0, 0), [&](GameObject& object) { landed = &object; });
+    for (int i = 0; i < 16 && !landed; ++i) {
+        Frames(1);
+        highest = std::max(highest, coin->transform().position().y);
+    }
+    EXPECT_EQ(landed, coin);
+    EXPECT_GT(highest, 0.05f);  // it hopped rather than slid
+    EXPECT_LT(glm::length(coin->transform().position() - engine::Vec3(6, 0, 0)), 1e-4f);
+    EXPECT_LT(glm::length(coin->transform().localScale() - engine::Vec3(MoveToCanvasEffect::kEndScale)),
+              1e-4f);
+}
+
+TEST_F(EffectsTest, ABounceLandsWithinItsRangeRightAndBackOnTheSameHeight) {
+    GameObject* gift = world.CreateGameObject("Gift");
+    gift->transform().SetPosition({1, 2, 3});
+    gift->AddComponent<BounceEffect>()->Initialize(0.5f, 1.5f, 0.5f);
+    Frames(9);
+    const engine::Vec3 moved = gift->transform().position() - engine::Vec3(1, 2, 3);
+    EXPECT_GE(moved.x, 0.5f);
+    EXPECT_LE(moved.x, 1.5f);
+    EXPECT_EQ(moved.y, 0);
+    EXPECT_GE(-moved.z, 0.5f);
+    EXPECT_LE(-moved.z, 1.5f);
 }
 
 }  // namespace
