@@ -295,6 +295,24 @@ TEST_F(ShippedTablesTest, TheInnHoldsEveryObjectTheScenesPlace) {
             << id << ": one price for each condition";
 }
 
+TEST_F(ShippedTablesTest, PricesGrowAndTheFirstGuestPaysForTheSecondRoom) {
+    for (const Purchase& p : inn)
+        for (size_t n = std::max(p.startLevel, 0) + 1; n < p.steps.size(); ++n)
+            EXPECT_GT(p.steps[n].cost, p.steps[n - 1].cost)
+                << p.id << " step " << n << " costs less than the one before";
+    int lastArea = 0;
+    for (const std::string& id : RowIds(config->ExpandAreasReader()->data, 1)) {
+        const int cost = config->ExpandAreasReader()->GetExpandAreasConfig(id)->cost;
+        EXPECT_TRUE(id == kFirstArea || cost > lastArea) << id << " costs no more than the area before";
+        lastArea = cost;
+    }
+    // A new save's cash and one stay of the first guest kind in the first room: its check-in
+    // and its tip.
+    const int firstStay = config->RoomLevelConfigReader()->configs.at(1)->checkinCash +
+                          config->CustomerConfig()->GetConfig("Customer_1")->tip;
+    EXPECT_LE(byId.at("Room_2")->steps.at(0).cost, saves->MoneyLocalData()->data + firstStay);
+}
+
 TEST_F(ShippedTablesTest, ConditionsNameRealObjectsAndReachableLevels) {
     // playerLevel: how the owner's table names the player's level, or null when it cannot.
     auto expectReal = [&](const std::string& owner, const std::string& id, int level,
