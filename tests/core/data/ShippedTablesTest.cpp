@@ -36,6 +36,8 @@ const std::set<std::string> kLateTopics = {"Q_3",  "Q_4",  "Q_9",  "Q_10", "Q_11
 constexpr int kDailyDifficulties = 5;  // one claim each opens the daily chest
 // A tip is multiplied by 1 + the summed tip ability, so each step adds at most one tip.
 constexpr int kMaxTipStep = 1;
+// The player's cleaning ring is shortened by this many seconds per point of cleaning speed.
+constexpr float kCleanSecondsPerPoint = 0.01f;
 // The cash booster popup reports these three by name.
 const std::set<std::string> kCashBoosters = {"Cash Case", "Cash Bag", "Cash Safe"};
 constexpr int kCashBoosterType = 2, kVipBoosterType = 3, kBoosterTypes = 4;
@@ -495,7 +497,7 @@ TEST_F(ShippedTablesTest, DailyQuestsDrawFiveDifficultiesFromTopicsRaisedLate) {
 TEST_F(ShippedTablesTest, AbilitiesSkinsMonstersAndOffers) {
     const auto abilities = config->PlayerAbilitiesReader()->GetAllAbilities();
     ASSERT_GE(abilities.size(), 30u);
-    std::map<int, int> stepsOfType;
+    std::map<int, int> stepsOfType, total;
     int cost = 0;
     for (size_t n = 0; n < abilities.size(); ++n) {
         const auto& row = *abilities[n];
@@ -509,7 +511,12 @@ TEST_F(ShippedTablesTest, AbilitiesSkinsMonstersAndOffers) {
             EXPECT_LE(row.increaseAmount, kMaxTipStep) << "step " << row.levelCondition;
         }
         cost += row.cost;
+        total[row.id] += row.increaseAmount;
     }
+    const float cleanSeconds = config->NpcDefinitionReader()->GetNpcDefinitionConfig("Player")->cleanDuration;
+    EXPECT_GT(
+        cleanSeconds - kCleanSecondsPerPoint * total[static_cast<int>(PlayerAbilityType::CleaningSpeed)], 0)
+        << "every cleaning-speed step bought leaves the player's cleaning ring no time";
     // The tutorial's first ability is paid with the tokens of level 2; all of them with the
     // tokens of levels and the fund, without ads, gems or luck in the daily draw.
     EXPECT_GE(Levels().config.at(2)->tokenReward, abilities[0]->cost);
