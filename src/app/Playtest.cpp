@@ -122,7 +122,8 @@ Playtest::~Playtest() = default;
 
 bool Playtest::Shot(const std::string& path, std::string& error) {
     if (!device_) {
-        device_ = engine::GraphicsDevice::CreateHeadless(host_.options().width, host_.options().height, &error);
+        device_ =
+            engine::GraphicsDevice::CreateHeadless(host_.options().width, host_.options().height, &error);
         if (!device_) return false;
         host_.AttachRenderer(*device_);
     }
@@ -215,9 +216,12 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
         Frames(kFrameSeconds);
     } else if (command == "shot") {
         std::string error;
-        if (words.size() != 2) reply = Failure("shot wants FILE.png");
-        else if (!Shot(words[1], error)) reply = Failure(error);
-        else reply["file"] = words[1];
+        if (words.size() != 2)
+            reply = Failure("shot wants FILE.png");
+        else if (!Shot(words[1], error))
+            reply = Failure(error);
+        else
+            reply["file"] = words[1];
     } else if (command == "state") {
         reply["state"] = State(host_.world());
     } else if (command == "expect") {
@@ -278,7 +282,8 @@ bool Playtest::HoldStick(engine::Vec2 direction, double seconds) {
     // Press inside the stick's area, then lean the finger the ring's radius that way.
     const engine::Vec2 press = area.center();
     float radius = 100;
-    if (stick->background) radius = stick->background->WorldRect().width * 0.5f * std::max(stick->handleRange, 0.1f);
+    if (stick->background)
+        radius = stick->background->WorldRect().width * 0.5f * std::max(stick->handleRange, 0.1f);
     const float length = glm::length(direction);
     const engine::Vec2 lean = length > 1 ? direction / length : direction;
     const int finger = nextFinger_++;

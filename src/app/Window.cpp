@@ -13,18 +13,39 @@ namespace app {
 namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
-void OnStopSignal(int) { stopRequested = 1; }
+void OnStopSignal(int) {
+    stopRequested = 1;
+}
 
 bool KeyOf(SDL_Keycode code, engine::Key& key) {
     switch (code) {
-        case SDLK_w: case SDLK_UP: key = engine::Key::Up; return true;
-        case SDLK_s: case SDLK_DOWN: key = engine::Key::Down; return true;
-        case SDLK_a: case SDLK_LEFT: key = engine::Key::Left; return true;
-        case SDLK_d: case SDLK_RIGHT: key = engine::Key::Right; return true;
-        case SDLK_ESCAPE: key = engine::Key::Escape; return true;
-        case SDLK_RETURN: key = engine::Key::Enter; return true;
-        case SDLK_BACKSPACE: key = engine::Key::Backspace; return true;
-        default: return false;
+        case SDLK_w:
+        case SDLK_UP:
+            key = engine::Key::Up;
+            return true;
+        case SDLK_s:
+        case SDLK_DOWN:
+            key = engine::Key::Down;
+            return true;
+        case SDLK_a:
+        case SDLK_LEFT:
+            key = engine::Key::Left;
+            return true;
+        case SDLK_d:
+        case SDLK_RIGHT:
+            key = engine::Key::Right;
+            return true;
+        case SDLK_ESCAPE:
+            key = engine::Key::Escape;
+            return true;
+        case SDLK_RETURN:
+            key = engine::Key::Enter;
+            return true;
+        case SDLK_BACKSPACE:
+            key = engine::Key::Backspace;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -32,7 +53,9 @@ constexpr int kMouseFinger = 0;
 
 }  // namespace
 
-bool StopRequested() { return stopRequested != 0; }
+bool StopRequested() {
+    return stopRequested != 0;
+}
 
 void InstallStopSignals() {
     std::signal(SIGINT, OnStopSignal);
@@ -56,9 +79,9 @@ std::unique_ptr<Window> Window::Create(const Options& options, std::string& erro
     }
     engine::GraphicsDevice::PrepareWindow();
     std::unique_ptr<Window> window(new Window());
-    window->window_ = SDL_CreateWindow("Sunvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                       options.height,
-                                       engine::GraphicsDevice::WindowFlags() | SDL_WINDOW_RESIZABLE);
+    window->window_ =
+        SDL_CreateWindow("Sunvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, engine::GraphicsDevice::WindowFlags() | SDL_WINDOW_RESIZABLE);
     if (!window->window_) {
         error = std::string("the window cannot be made: ") + SDL_GetError();
         return nullptr;
@@ -75,8 +98,12 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-int Window::pixelWidth() const { return device_->width(); }
-int Window::pixelHeight() const { return device_->height(); }
+int Window::pixelWidth() const {
+    return device_->width();
+}
+int Window::pixelHeight() const {
+    return device_->height();
+}
 
 bool Window::PumpEvents(engine::Input& input) {
     int pointsW = 1, pointsH = 1;
@@ -91,7 +118,9 @@ bool Window::PumpEvents(engine::Input& input) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT: running = false; break;
+            case SDL_QUIT:
+                running = false;
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
                 mouseDown_ = true;
@@ -111,19 +140,26 @@ bool Window::PumpEvents(engine::Input& input) {
             case SDL_FINGERUP: {
                 const int finger = 1 + static_cast<int>(event.tfinger.fingerId & 0xFFFF);
                 const engine::Vec2 at{event.tfinger.x * w, h - event.tfinger.y * h};
-                if (event.type == SDL_FINGERDOWN) input.FingerDown(finger, at);
-                else if (event.type == SDL_FINGERMOTION) input.FingerMove(finger, at);
-                else input.FingerUp(finger, at);
+                if (event.type == SDL_FINGERDOWN)
+                    input.FingerDown(finger, at);
+                else if (event.type == SDL_FINGERMOTION)
+                    input.FingerMove(finger, at);
+                else
+                    input.FingerUp(finger, at);
                 break;
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 engine::Key key;
-                if (!event.key.repeat && KeyOf(event.key.keysym.sym, key)) input.KeyChanged(key, event.type == SDL_KEYDOWN);
+                if (!event.key.repeat && KeyOf(event.key.keysym.sym, key))
+                    input.KeyChanged(key, event.type == SDL_KEYDOWN);
                 break;
             }
-            case SDL_TEXTINPUT: input.TextTyped(event.text.text); break;
-            default: break;
+            case SDL_TEXTINPUT:
+                input.TextTyped(event.text.text);
+                break;
+            default:
+                break;
         }
     }
     return running && !StopRequested();

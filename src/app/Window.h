@@ -17,7 +17,7 @@ class Input;
 namespace app {
 
 class Window {
-public:
+  public:
     // Null with a one-line reason when there is no display or no GL ES 3.
     static std::unique_ptr<Window> Create(const Options& options, std::string& error);
     ~Window();
@@ -30,7 +30,7 @@ public:
     int pixelWidth() const;
     int pixelHeight() const;
 
-private:
+  private:
     Window() = default;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<engine::GraphicsDevice> device_;

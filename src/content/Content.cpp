@@ -22,6 +22,7 @@ void RegisterSounds() {
 
 void RegisterAll() {
     RegisterSounds();
+    RegisterShowcaseScene();
 }
 
 }  // namespace content

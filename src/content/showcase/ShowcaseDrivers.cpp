@@ -37,7 +37,8 @@ void ShowcaseWalker::Update() {
     if (moving) {
         controller_->Move(direction * speed * engine::Time::deltaTime());
         const engine::Quat facing = engine::LookRotation(direction / amount);
-        transform().SetRotation(engine::RotateTowards(transform().rotation(), facing, 720 * engine::Time::deltaTime()));
+        transform().SetRotation(
+            engine::RotateTowards(transform().rotation(), facing, 720 * engine::Time::deltaTime()));
     }
     controller_->Move(Vec3(0, -9.81f * engine::Time::deltaTime(), 0));
     if (animator_ && moving != moving_) animator_->CrossFade(moving ? "Move" : "Idle", 0.15f);

@@ -20,13 +20,13 @@ namespace content {
 
 // Walks the figure where the stick points, turning it and switching Idle and Move.
 class ShowcaseWalker : public engine::Component {
-public:
+  public:
     engine::Ref<engine::VariableJoystick> stick;
     float speed = 6;  // metres a second at full stick
     void Start() override;
     void Update() override;
 
-private:
+  private:
     engine::CharacterController* controller_ = nullptr;
     engine::Animator* animator_ = nullptr;
     bool moving_ = false;
@@ -34,12 +34,12 @@ private:
 
 // Sends an agent from waypoint to waypoint round the walls.
 class ShowcaseWanderer : public engine::Component {
-public:
+  public:
     std::vector<engine::Vec3> waypoints;
     void Start() override;
     void Update() override;
 
-private:
+  private:
     engine::NavMeshAgent* agent_ = nullptr;
     engine::Animator* animator_ = nullptr;
     size_t next_ = 0;
@@ -47,7 +47,7 @@ private:
 
 // A pad that bursts and bounces when a walker steps on it.
 class ShowcasePad : public engine::Component {
-public:
+  public:
     engine::Ref<engine::ParticleSystem> burst;
     engine::Ref<engine::GameObject> marker;
     int entered = 0;
@@ -56,13 +56,13 @@ public:
 
 // Drops the jointed doll again every few seconds, so it can be seen falling.
 class ShowcaseDollDropper : public engine::Component {
-public:
+  public:
     std::vector<engine::Ref<engine::GameObject>> parts;
     std::vector<engine::Vec3> startPositions;
     float everySeconds = 9;
     void Start() override;
 
-private:
+  private:
     void Drop();
 };
 

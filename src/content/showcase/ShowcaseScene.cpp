@@ -42,7 +42,9 @@ using engine::Vec3;
 
 constexpr float kGarden = 30;  // metres across
 
-engine::World& World() { return *engine::World::Current(); }
+engine::World& World() {
+    return *engine::World::Current();
+}
 
 engine::MaterialPtr Painted() {
     static engine::MaterialPtr material = [] {
@@ -53,8 +55,8 @@ engine::MaterialPtr Painted() {
     return material;
 }
 
-GameObject* Model(const std::string& name, engine::MeshPtr mesh, engine::Transform* parent, Vec3 position = Vec3(0),
-                  bool isStatic = false) {
+GameObject* Model(const std::string& name, engine::MeshPtr mesh, engine::Transform* parent,
+                  Vec3 position = Vec3(0), bool isStatic = false) {
     GameObject* object = World().CreateGameObject(name, parent);
     object->transform().SetLocalPosition(position);
     auto* renderer = object->AddComponent<engine::MeshRenderer>(mesh, Painted());
@@ -72,7 +74,8 @@ struct FigureLook {
 engine::MeshPtr LegMesh(Paint paint) {
     MeshBuilder b("leg");
     b.Add(Capsule{.radius = 0.13f, .height = 0.5f}, paint, {.position = {0, -0.25f, 0}});
-    b.Add(RoundedBox{.size = {0.26f, 0.12f, 0.34f}, .radius = 0.05f}, Paint::Cocoa, {.position = {0, -0.5f, 0.05f}});
+    b.Add(RoundedBox{.size = {0.26f, 0.12f, 0.34f}, .radius = 0.05f}, Paint::Cocoa,
+          {.position = {0, -0.5f, 0.05f}});
     return b.Build();
 }
 
@@ -93,8 +96,10 @@ engine::MeshPtr BodyMesh(const FigureLook& look) {
     b.Add(Sphere{.radius = 0.12f}, Paint::Snow, {.position = {0.18f, 0.08f, 0.42f}});
     b.Add(Sphere{.radius = 0.06f}, Paint::Ink, {.position = {-0.18f, 0.08f, 0.53f}});
     b.Add(Sphere{.radius = 0.06f}, Paint::Ink, {.position = {0.18f, 0.08f, 0.53f}});
-    b.Add(Sphere{.radius = 0.08f}, Paint::Blush, {.position = {-0.3f, -0.1f, 0.38f}, .scale = {1, 0.6f, 0.5f}});
-    b.Add(Sphere{.radius = 0.08f}, Paint::Blush, {.position = {0.3f, -0.1f, 0.38f}, .scale = {1, 0.6f, 0.5f}});
+    b.Add(Sphere{.radius = 0.08f}, Paint::Blush,
+          {.position = {-0.3f, -0.1f, 0.38f}, .scale = {1, 0.6f, 0.5f}});
+    b.Add(Sphere{.radius = 0.08f}, Paint::Blush,
+          {.position = {0.3f, -0.1f, 0.38f}, .scale = {1, 0.6f, 0.5f}});
     b.Add(Extrusion{.outline = Outline::Teardrop({0.24f, 0.42f}), .depth = 0.08f}, look.ears,
           {.position = {-0.3f, 0.45f, 0}, .rotation = {0, 0, 25}});
     b.Add(Extrusion{.outline = Outline::Teardrop({0.24f, 0.42f}), .depth = 0.08f}, look.ears,
@@ -111,8 +116,11 @@ engine::AnimatorControllerPtr FigureController() {
         idle->SetEuler("ArmR", {{0, Vec3(0, 0, -8)}, {0.8f, Vec3(0, 0, -12)}, {1.6f, Vec3(0, 0, -8)}});
         auto move = std::make_shared<engine::AnimationClip>("Move", 0.5f, true);
         // The walk bounces twice a cycle and swings arms against legs.
-        move->SetPosition("Body", {{0, Vec3(0, 0.55f, 0)}, {0.125f, Vec3(0, 0.65f, 0)}, {0.25f, Vec3(0, 0.55f, 0)},
-                                   {0.375f, Vec3(0, 0.65f, 0)}, {0.5f, Vec3(0, 0.55f, 0)}});
+        move->SetPosition("Body", {{0, Vec3(0, 0.55f, 0)},
+                                   {0.125f, Vec3(0, 0.65f, 0)},
+                                   {0.25f, Vec3(0, 0.55f, 0)},
+                                   {0.375f, Vec3(0, 0.65f, 0)},
+                                   {0.5f, Vec3(0, 0.55f, 0)}});
         move->SetEuler("LegL", {{0, Vec3(30, 0, 0)}, {0.25f, Vec3(-30, 0, 0)}, {0.5f, Vec3(30, 0, 0)}});
         move->SetEuler("LegR", {{0, Vec3(-30, 0, 0)}, {0.25f, Vec3(30, 0, 0)}, {0.5f, Vec3(-30, 0, 0)}});
         move->SetEuler("ArmL", {{0, Vec3(-35, 0, 8)}, {0.25f, Vec3(35, 0, 8)}, {0.5f, Vec3(-35, 0, 8)}});
@@ -145,13 +153,15 @@ void BuildFigure(GameObject& root, const FigureLook& look) {
 void BuildGround(engine::Scene& scene) {
     GameObject* ground = World().CreateGameObject("Ground", nullptr, &scene);
     MeshBuilder lawn("lawn");
-    lawn.Add(RoundedBox{.size = {kGarden * 3, 0.4f, kGarden * 3}, .radius = 0.1f}, Paint::Lawn, {.position = {0, -0.2f, 0}});
+    lawn.Add(RoundedBox{.size = {kGarden * 3, 0.4f, kGarden * 3}, .radius = 0.1f}, Paint::Lawn,
+             {.position = {0, -0.2f, 0}});
     Model("Lawn", lawn.Build(), &ground->transform(), Vec3(0), true);
     MeshBuilder paving("paving");
     for (int x = -6; x <= 6; ++x)
         for (int z = -6; z <= 6; ++z)
             paving.Add(RoundedBox{.size = {1.9f, 0.1f, 1.9f}, .radius = 0.05f, .segments = 1},
-                       (x + z) % 2 == 0 ? Paint::Sand : Paint::Stone, {.position = {x * 2.0f, 0.02f, z * 2.0f}});
+                       (x + z) % 2 == 0 ? Paint::Sand : Paint::Stone,
+                       {.position = {x * 2.0f, 0.02f, z * 2.0f}});
     Model("Paving", paving.Build(), &ground->transform(), Vec3(0), true);
     ground->AddComponent<engine::BoxCollider>()->SetSize({kGarden * 3, 1, kGarden * 3});
     ground->GetComponent<engine::BoxCollider>()->SetCenter({0, -0.5f, 0});
@@ -176,8 +186,10 @@ void Tree(engine::Scene& scene, Vec3 at, float scale) {
     GameObject* tree = World().CreateGameObject("Tree", nullptr, &scene);
     tree->transform().SetPosition(at);
     MeshBuilder b("tree");
-    b.Add(Cylinder{.radius = 0.18f * scale, .height = 1.2f * scale}, Paint::Cocoa, {.position = {0, 0.6f * scale, 0}});
-    b.Add(IcoSphere{.radius = 1.0f * scale, .subdivisions = 1}, Paint::Leaf, {.position = {0, 1.9f * scale, 0}});
+    b.Add(Cylinder{.radius = 0.18f * scale, .height = 1.2f * scale}, Paint::Cocoa,
+          {.position = {0, 0.6f * scale, 0}});
+    b.Add(IcoSphere{.radius = 1.0f * scale, .subdivisions = 1}, Paint::Leaf,
+          {.position = {0, 1.9f * scale, 0}});
     b.Add(IcoSphere{.radius = 0.6f * scale, .subdivisions = 1}, Paint::LeafDark,
           {.position = {0.5f * scale, 1.5f * scale, 0.3f * scale}});
     Model("Mesh", b.Build(), &tree->transform(), Vec3(0), true);
@@ -222,9 +234,13 @@ void BuildFountain(engine::Scene& scene) {
 
 void BuildPad(engine::Scene& scene) {
     GameObject* pad = World().CreateGameObject("Pad", nullptr, &scene);
-    pad->transform().SetPosition({-6, 0, 5});
+    pad->transform().SetPosition({-6, 0.06f, 5});
     MeshBuilder tile("pad");
-    Add(tile, FloorTile{.size = {2.4f, 2.4f}, .pattern = FloorPattern::Framed, .first = Paint::Sky, .second = Paint::Snow},
+    Add(tile,
+        FloorTile{.size = {2.4f, 2.4f},
+                  .pattern = FloorPattern::Framed,
+                  .first = Paint::Sky,
+                  .second = Paint::Snow},
         {.position = {0, 0.05f, 0}});
     Model("Tile", tile.Build(), &pad->transform());
     MeshBuilder star("star");
@@ -301,8 +317,8 @@ void BuildHelpers(engine::Scene& scene) {
 
 // ---------------------------------------------------------------- screen
 
-engine::Image* Panel(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position, Vec2 size,
-                     engine::Color color) {
+engine::Image* Panel(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position,
+                     Vec2 size, engine::Color color) {
     GameObject* object = engine::CreateUiObject(name, parent);
     engine::RectTransform::Of(*object).Place(anchor, position, size);
     auto* image = object->AddComponent<engine::Image>();
@@ -328,7 +344,7 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, Vec2 anc
 
 // Bakes the walkable ground once every source of the scene is awake, before the walkers start.
 class ShowcaseNavBaker : public engine::Component {
-public:
+  public:
     int ExecutionOrder() const override { return -10; }
     void Start() override {
         if (engine::NavigationWorld* navigation = engine::NavigationWorld::Current()) navigation->Bake();
@@ -343,12 +359,14 @@ engine::Routine ShowDialogAgain(engine::Component& owner, GameObject* dialog) {
 }
 
 class DialogDriver : public engine::Component {
-public:
+  public:
     engine::Ref<GameObject> dialog;
     void Start() override {
         if (!dialog) return;
         dialog->transform().SetLocalScale(Vec3(0.2f));
-        engine::Tweens::Scale(dialog->transform(), 1.0f, 0.45f).SetEase(engine::Ease::OutBack).SetUpdate(true);
+        engine::Tweens::Scale(dialog->transform(), 1.0f, 0.45f)
+            .SetEase(engine::Ease::OutBack)
+            .SetUpdate(true);
     }
     void Close() {
         if (!dialog) return;
@@ -368,21 +386,25 @@ engine::VariableJoystick* BuildScreen(engine::Scene& scene) {
     screen->AddComponent<engine::CanvasScaler>();
 
     // Counters along the top, each with its icon.
-    engine::Image* cash = Panel("Cash", &screen->transform(), {0, 1}, {40, -40}, {300, 110}, engine::Color::Hex(0x3FBF6A));
+    engine::Image* cash =
+        Panel("Cash", &screen->transform(), {0, 1}, {40, -40}, {300, 110}, engine::Color::Hex(0x3FBF6A));
     Label("CashText", &cash->transform(), {0.5f, 0.5f}, {0, 4}, {280, 100}, "💰 1,250", 52);
-    engine::Image* gems = Panel("Gems", &screen->transform(), {1, 1}, {-40, -40}, {260, 110}, engine::Color::Hex(0x8A6BE8));
+    engine::Image* gems =
+        Panel("Gems", &screen->transform(), {1, 1}, {-40, -40}, {260, 110}, engine::Color::Hex(0x8A6BE8));
     Label("GemText", &gems->transform(), {0.5f, 0.5f}, {0, 4}, {240, 100}, "💎 35", 52);
 
     // A dialog that tweens in, closes on its button, and comes back a little later.
     engine::Image* dialog = Panel("Dialog", &screen->transform(), {0.5f, 0.5f}, {0, 220}, {880, 640},
                                   engine::Color::Hex(0xFFF6E4));
-    engine::Image* ribbon = Panel("Ribbon", &dialog->transform(), {0.5f, 1}, {0, 40}, {620, 140}, engine::Color::Hex(0xFF8A6B));
+    engine::Image* ribbon =
+        Panel("Ribbon", &dialog->transform(), {0.5f, 1}, {0, 40}, {620, 140}, engine::Color::Hex(0xFF8A6B));
     Label("Title", &ribbon->transform(), {0.5f, 0.5f}, {0, 6}, {600, 120}, "⭐ Welcome! ⭐", 64);
     engine::Text* body = Label("Body", &dialog->transform(), {0.5f, 0.5f}, {0, 30}, {780, 300},
                                "Walk with the stick, step on the star pad,\nand watch the garden: 🌳 🐾 ✨", 44);
     body->color = engine::Color::Hex(0x5A4A7A);
     body->outline = false;
-    engine::Image* ok = Panel("OK", &dialog->transform(), {0.5f, 0}, {0, 60}, {360, 140}, engine::Color::Hex(0x4CC38A));
+    engine::Image* ok =
+        Panel("OK", &dialog->transform(), {0.5f, 0}, {0, 60}, {360, 140}, engine::Color::Hex(0x4CC38A));
     Label("OKText", &ok->transform(), {0.5f, 0.5f}, {0, 6}, {340, 120}, "OK", 60);
     auto* driver = screen->AddComponent<DialogDriver>();
     driver->dialog = &dialog->gameObject();
@@ -436,6 +458,7 @@ void BuildShowcase(engine::Scene& scene) {
     GameObject* player = World().CreateGameObject("Player", nullptr, &scene);
     player->SetTag("Manager");
     player->transform().SetPosition({0, 0.05f, 4});
+    player->transform().SetEulerAngles({0, 180, 0});
     BuildFigure(*player, {Paint::Coral, Paint::Peach, Paint::CoralDark, 1});
     auto* controller = player->AddComponent<engine::CharacterController>();
     controller->SetRadius(0.45f);
@@ -451,7 +474,7 @@ void BuildShowcase(engine::Scene& scene) {
     GameObject* follow = World().CreateGameObject("Follow Camera", nullptr, &scene);
     auto* vcam = follow->AddComponent<engine::VirtualCamera>();
     vcam->follow = player;
-    vcam->followOffset = {0, 14, -10};
+    vcam->followOffset = {0, 19, -13};
     vcam->followDamping = Vec3(0.3f);
     vcam->lookAt = player;
     vcam->lens.fieldOfView = 40;
@@ -461,6 +484,8 @@ void BuildShowcase(engine::Scene& scene) {
 
 }  // namespace
 
-void RegisterShowcaseScene() { engine::SceneManager::Register(kShowcaseScene, BuildShowcase); }
+void RegisterShowcaseScene() {
+    engine::SceneManager::Register(kShowcaseScene, BuildShowcase);
+}
 
 }  // namespace content

@@ -8,7 +8,7 @@
 namespace content {
 
 class ThemeSprites {
-public:
+  public:
     // A white rounded rectangle with a lip along its bottom, nine-sliced; tint it.
     static engine::SpritePtr Panel();
     // A white disc with a soft edge.
