@@ -121,11 +121,11 @@ Playtest::Playtest(GameHost& host) : host_(host) {}
 Playtest::~Playtest() = default;
 
 bool Playtest::Shot(const std::string& path, std::string& error) {
-    if (!device_) {
-        device_ =
+    if (!host_.renderer()) {
+        auto device =
             engine::GraphicsDevice::CreateHeadless(host_.options().width, host_.options().height, &error);
-        if (!device_) return false;
-        host_.AttachRenderer(*device_);
+        if (!device) return false;
+        host_.AttachRenderer(std::move(device));
     }
     // The shot is the next frame, drawn; between shots nothing is drawn.
     engine::Renderer& renderer = *host_.renderer();

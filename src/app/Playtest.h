@@ -4,7 +4,6 @@
 // frames a second. Screen coordinates in commands are pixels of the frame as a screenshot
 // shows it: origin at the top left.
 #include <iosfwd>
-#include <memory>
 #include <string>
 
 #include "app/GameHost.h"
@@ -31,7 +30,7 @@ class Playtest {
     bool Shot(const std::string& path, std::string& error);
 
     GameHost& host_;
-    std::unique_ptr<engine::GraphicsDevice> device_;  // made at the first shot
+
     int nextFinger_ = 100;
 };
 
