@@ -20,7 +20,8 @@ void AdStandInScreen::LateUpdate() {
     const bool showing = ads && ads->screen().showing;
     if (screen && screen->activeSelf() != showing) screen->SetActive(showing);
     if (showing && countdown)
-        countdown->text = "Reward in " + std::to_string(static_cast<int>(std::ceil(ads->screen().secondsLeft))) + " s";
+        countdown->text =
+            "Reward in " + std::to_string(static_cast<int>(std::ceil(ads->screen().secondsLeft))) + " s";
 }
 
 void AdStandInScreen::CloseEarly() {

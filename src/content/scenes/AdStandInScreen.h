@@ -11,7 +11,7 @@ class Text;
 namespace content {
 
 class AdStandInScreen : public engine::Component {
-public:
+  public:
     engine::Ref<engine::GameObject> screen;
     engine::Ref<engine::Text> countdown;
     void LateUpdate() override;

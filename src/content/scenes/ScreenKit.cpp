@@ -11,15 +11,15 @@
 
 namespace content::screen {
 
-engine::GameObject* Canvas(const std::string& name, engine::Transform* parent, int sortingOrder) {
-    engine::GameObject* object = engine::World::Current()->CreateGameObject(name, parent);
+engine::GameObject* Canvas(const std::string& name, engine::Scene& scene, int sortingOrder) {
+    engine::GameObject* object = engine::World::Current()->CreateGameObject(name, nullptr, &scene);
     object->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
     object->AddComponent<engine::CanvasScaler>();
     return object;
 }
 
-engine::Image* Panel(const std::string& name, engine::Transform* parent, engine::Vec2 anchor, engine::Vec2 position,
-                     engine::Vec2 size, engine::Color color) {
+engine::Image* Panel(const std::string& name, engine::Transform* parent, engine::Vec2 anchor,
+                     engine::Vec2 position, engine::Vec2 size, engine::Color color) {
     engine::GameObject* object = engine::CreateUiObject(name, parent);
     engine::RectTransform::Of(*object).Place(anchor, position, size);
     auto* image = object->AddComponent<engine::Image>();
@@ -29,8 +29,9 @@ engine::Image* Panel(const std::string& name, engine::Transform* parent, engine:
     return image;
 }
 
-engine::Text* Label(const std::string& name, engine::Transform* parent, engine::Vec2 anchor, engine::Vec2 position,
-                    engine::Vec2 size, const std::string& text, int fontSize, engine::Color color, bool outline) {
+engine::Text* Label(const std::string& name, engine::Transform* parent, engine::Vec2 anchor,
+                    engine::Vec2 position, engine::Vec2 size, const std::string& text, int fontSize,
+                    engine::Color color, bool outline) {
     engine::GameObject* object = engine::CreateUiObject(name, parent);
     engine::RectTransform::Of(*object).Place(anchor, position, size);
     auto* label = object->AddComponent<engine::Text>();
@@ -43,12 +44,14 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, engine::
     return label;
 }
 
-engine::Image* Button(const std::string& name, engine::Transform* parent, engine::Vec2 anchor, engine::Vec2 position,
-                      engine::Vec2 size, engine::Color color, const std::string& text, std::function<void()> onClick) {
+engine::Image* Button(const std::string& name, engine::Transform* parent, engine::Vec2 anchor,
+                      engine::Vec2 position, engine::Vec2 size, engine::Color color, const std::string& text,
+                      std::function<void()> onClick) {
     engine::Image* face = Panel(name, parent, anchor, position, size, color);
     Label(name + "Text", &face->transform(), {0.5f, 0.5f}, {0, 6}, size - engine::Vec2(20, 20), text,
           static_cast<int>(size.y * 0.42f));
-    face->gameObject().AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick), &face->gameObject());
+    face->gameObject().AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick),
+                                                                           &face->gameObject());
     return face;
 }
 

@@ -14,7 +14,8 @@ void LoadingPresenter::Awake() {
     }
     engine::Image* bar = loadingProgress.Get();
     engine::Tweens::To(
-        *this, [bar] { return bar->fillAmount; }, [bar](float value) { bar->fillAmount = value; }, 1.0f, duration)
+        *this, [bar] { return bar->fillAmount; }, [bar](float value) { bar->fillAmount = value; }, 1.0f,
+        duration)
         .SetEase(engine::Ease::Linear)
         .OnComplete([this] { StartRoutine(Load()); });
     if (icon) {
@@ -22,7 +23,10 @@ void LoadingPresenter::Awake() {
         const engine::Vec2 start = rect.anchoredPosition();
         engine::Tweens::To(
             *this, [&rect] { return rect.anchoredPosition().x; },
-            [&rect, start](float x) { rect.SetAnchoredPosition({x, start.y}); }, 150.0f, duration)
+            [&rect, start](float x) {
+                rect.SetAnchoredPosition({x, start.y});
+            },
+            150.0f, duration)
             .SetEase(engine::Ease::Linear);
     }
 }

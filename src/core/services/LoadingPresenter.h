@@ -10,13 +10,13 @@ class Image;
 }
 
 class LoadingPresenter : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Image> loadingProgress;  // its fill amount is the bar
     engine::Ref<engine::GameObject> icon;        // moves along with the bar
     float duration = 2;                          // seconds
 
     void Awake() override;
 
-private:
+  private:
     engine::Routine Load();
 };
