@@ -26,6 +26,8 @@ class Playtest {
     void Frames(double seconds);
     engine::Vec2 ToScreen(float x, float y) const;
     bool HoldStick(engine::Vec2 direction, double seconds);
+    // Steers the stick along the walkable path to the named object, then lets go.
+    bool Walk(const std::string& name, std::string& error);
 
     bool Shot(const std::string& path, std::string& error);
 

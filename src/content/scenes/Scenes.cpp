@@ -28,13 +28,17 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
-engine::World& World() { return *engine::World::Current(); }
+engine::World& World() {
+    return *engine::World::Current();
+}
 
 // The services that live from the first scene to the end of the run.
 void BuildServices(engine::Scene& scene) {
     GameObject* sound = World().CreateGameObject("SoundController", nullptr, &scene);
     sound->AddComponent<SoundController>();
-    World().CreateGameObject("VibrateController", nullptr, &scene)->AddComponent<Base::Vibrate::VibrateController>();
+    World()
+        .CreateGameObject("VibrateController", nullptr, &scene)
+        ->AddComponent<Base::Vibrate::VibrateController>();
     World().CreateGameObject("MaxAdsManager", nullptr, &scene)->AddComponent<MaxAdsManager>();
 
     // The stand-in ad covers everything while it plays.
@@ -47,8 +51,8 @@ void BuildServices(engine::Scene& scene) {
     page->sprite = nullptr;
     screen::Label("AdLabel", &page->transform(), {0.5f, 0.5f}, {0, 200}, {960, 300},
                   "Ad stand-in\nno real ad is shown on desktop", 64);
-    presenter->countdown = screen::Label("AdCountdown", &page->transform(), {0.5f, 0.5f}, {0, -40}, {800, 120},
-                                         "Reward in 3 s", 56, Color::Hex(0xFFE27A));
+    presenter->countdown = screen::Label("AdCountdown", &page->transform(), {0.5f, 0.5f}, {0, -40},
+                                         {800, 120}, "Reward in 3 s", 56, Color::Hex(0xFFE27A));
     screen::Button("AdClose", &page->transform(), {1, 1}, {-60, -60}, {130, 130}, Color::Hex(0xFF6B6B), "✖",
                    [presenter] { presenter->CloseEarly(); });
     presenter->screen = &page->gameObject();
@@ -62,19 +66,22 @@ void BuildLoading(engine::Scene& scene) {
     camera->backgroundColor = Color::Hex(0x9ED8F0);
 
     GameObject* ui = screen::Canvas("LoadingScreen", scene, 100);
-    engine::Image* sky = screen::Panel("Sky", &ui->transform(), {0.5f, 0.5f}, {0, 0}, {1080, 1920}, Color::Hex(0x9ED8F0));
+    engine::Image* sky =
+        screen::Panel("Sky", &ui->transform(), {0.5f, 0.5f}, {0, 0}, {1080, 1920}, Color::Hex(0x9ED8F0));
     sky->sprite = nullptr;
     sky->type = engine::Image::Type::Simple;
     screen::Label("Title", &ui->transform(), {0.5f, 0.5f}, {0, 380}, {1000, 260}, "Sunvale", 150);
-    screen::Label("Tagline", &ui->transform(), {0.5f, 0.5f}, {0, 200}, {1000, 120}, "an inn for every creature", 52,
-                  Color::Hex(0x4A3A6B), false);
-    engine::Image* track = screen::Panel("Track", &ui->transform(), {0.5f, 0.5f}, {0, -300}, {760, 90},
-                                         Color::Hex(0xFFF6E4));
-    engine::Image* fill = screen::Panel("Fill", &track->transform(), {0, 0.5f}, {12, 0}, {736, 66}, Color::Hex(0x4CC38A));
+    screen::Label("Tagline", &ui->transform(), {0.5f, 0.5f}, {0, 200}, {1000, 120},
+                  "an inn for every creature", 52, Color::Hex(0x4A3A6B), false);
+    engine::Image* track =
+        screen::Panel("Track", &ui->transform(), {0.5f, 0.5f}, {0, -300}, {760, 90}, Color::Hex(0xFFF6E4));
+    engine::Image* fill =
+        screen::Panel("Fill", &track->transform(), {0, 0.5f}, {12, 0}, {736, 66}, Color::Hex(0x4CC38A));
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::Image::FillMethod::Horizontal;
     fill->fillAmount = 0;
-    engine::Text* icon = screen::Label("Icon", &track->transform(), {0.5f, 0.5f}, {-150, 90}, {120, 120}, "🏨", 90);
+    engine::Text* icon =
+        screen::Label("Icon", &track->transform(), {0.5f, 0.5f}, {-150, 90}, {120, 120}, "🏨", 90);
     screen::Label("Hint", &ui->transform(), {0.5f, 0.5f}, {0, -430}, {900, 90}, "Opening the doors...", 44,
                   Color::Hex(0x4A3A6B), false);
     auto* presenter = ui->AddComponent<LoadingPresenter>();
@@ -104,7 +111,8 @@ void BuildPrototype(engine::Scene& scene) {
     MeshBuilder lawn("lawn");
     lawn.Add(RoundedBox{.size = {80, 0.4f, 80}, .radius = 0.1f}, Paint::Lawn, {.position = {0, -0.2f, 0}});
     GameObject* ground = World().CreateGameObject("Ground", nullptr, &scene);
-    auto* renderer = ground->AddComponent<engine::MeshRenderer>(lawn.Build(), std::make_shared<engine::Material>());
+    auto* renderer =
+        ground->AddComponent<engine::MeshRenderer>(lawn.Build(), std::make_shared<engine::Material>());
     renderer->isStatic = true;
 }
 
