@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <iostream>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -145,7 +146,7 @@ bool Playtest::Shot(const std::string& path, std::string& error) {
 
 void Playtest::Frames(double seconds) {
     const int frames = std::max(1, static_cast<int>(seconds / kFrameSeconds + 0.5));
-    for (int i = 0; i < frames; ++i) host_.Frame(kFrameSeconds);
+    for (int i = 0; i < frames && host_.FatalError().empty(); ++i) host_.Frame(kFrameSeconds);
 }
 
 engine::Vec2 Playtest::ToScreen(float x, float y) const {
@@ -381,6 +382,10 @@ int Playtest::RunScript(std::istream& in, std::ostream& out) {
         if (reply.empty()) continue;
         out << reply << '\n' << std::flush;
         if (!ok) status = 1;
+        if (!host_.FatalError().empty()) {
+            std::cerr << "sunvale-playtest: " << host_.FatalError() << '\n';
+            return 2;
+        }
     }
     return status;
 }
