@@ -25,6 +25,7 @@ void BasePopup::Awake() {
         return true;
     }();
     (void)resetRegistered;
+    ClickGate();
     InitializeSequence(nullptr, nullptr);
 }
 

@@ -5,18 +5,21 @@
 //
 // The show sequence is the tweens of the TweenAnimation on the popup's own object, in
 // their order: the end of tween i plays tween i + 1, and when hiding, the rewind of tween
-// i plays tween i - 1 backwards; the rewind of the first tween ends the hide. The tweens
-// count real time, so popups open and close while the game is slowed or paused.
+// i plays tween i - 1 backwards; the rewind of the first tween ends the hide. The popup
+// sets its tweens to count real time, so popups open and close while the game is slowed
+// or paused.
 //
 // A popup takes no taps from the moment its hide starts (its CanvasGroup stops raycasts),
 // so a second tap on a paying button while the popup closes never pays again.
 //
 // What a popup template ("Assets/Popup/<Class>.blueprint", built in src/content) holds:
-//   - a root that stays active, carrying a RectTransform, the popup's class and a
+//   - a root that stays active (PopupUI switches the instance off once it has woken),
+//     carrying a RectTransform, the popup's class and a
 //     TweenAnimation with at least one tween, each with `autoplay = false` (the popup
 //     plays them) and usually a `from` value, so that a rewound popup is hidden (a scale
 //     from 0);
-//   - optionally a CanvasGroup on the root (one is added when missing);
+//   - optionally a CanvasGroup on the root (one is added when missing; the popup owns its
+//     blocksRaycasts and interactable flags, a template may fade its alpha);
 //   - `closeButton` set to a UIButton inside it, unless the dialog must not be closed
 //     (the room choice); a full-screen blocker image behind the panel, so that taps do
 //     not reach the world while it shows;
@@ -43,12 +46,14 @@ class BasePopup : public engine::Component {
     // The main camera's object is switched off while the popup shows.
     bool isFullScreen = false;
 
-    // Builds the show sequence and wires the close button.
+    // Builds the show sequence, wires the close button and readies the CanvasGroup.
     void Awake() override;
     // Fills the popup from the data it is shown with.
     virtual void InitializePopup(const std::any& data) = 0;
     // Plays the show sequence backwards; when it has rewound, sets the popup's object
-    // active = `isActive`, runs `endHide` and then the callback of the last show.
+    // active = `isActive`, runs `endHide` and then the callback of the last show. A hide
+    // before the show has finished plays back from where the show got to, and one before
+    // anything moved finishes at once.
     virtual void HidePopup(UiResultAction endHide, bool isActive);
 
     // Fills the popup, puts it above the other popups, activates it and plays the show

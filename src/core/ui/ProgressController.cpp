@@ -26,9 +26,9 @@ void ProgressController::Initialize(float max, float min, float current) {
     isStop = false;
 }
 
-float ProgressController::FillOf(float value) const {
+float ProgressController::FillOf(float share, float value) const {
     if (maximumOffset <= 0) return value >= maxValue ? 1.0f : 0.0f;
-    return value / maximumOffset;
+    return share / maximumOffset;
 }
 
 float ProgressController::Fill() {
@@ -45,10 +45,10 @@ void ProgressController::AddProgress(float value, bool isCheck) {
     float target = 0;
     if (progressType == ProgressType::LOADING) {
         currentValue += value;
-        target = FillOf(std::min(currentValue, maxValue));
+        target = FillOf(std::min(currentValue, maxValue), currentValue);
     } else {
         currentValue -= value;
-        target = FillOf(std::max(currentValue, 0.0f));
+        target = FillOf(std::max(currentValue, 0.0f), currentValue);
     }
     if (_tweenerCore && isCheck && tweenTarget == target) return;
     AnimateTo(target);
@@ -56,7 +56,8 @@ void ProgressController::AddProgress(float value, bool isCheck) {
 
 void ProgressController::SetProgress(float value, bool isShowEffect) {
     currentValue = value;
-    const float target = progressType == ProgressType::LOADING ? FillOf(value - minValue) : FillOf(value);
+    const float target =
+        progressType == ProgressType::LOADING ? FillOf(value - minValue, value) : FillOf(value, value);
     if (!isShowEffect) {
         SetFill(target);
         return;

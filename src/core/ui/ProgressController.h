@@ -66,9 +66,9 @@ class ProgressController : public engine::Component {
     engine::Tween _tweenerCore;
 
   private:
-    // The fill for a value, as a share of maximumOffset; a bar without a range reads full
-    // once the value reaches its maximum.
-    float FillOf(float value) const;
+    // The fill that `share` of the range gives; a bar without a range reads full once
+    // `value` reaches its maximum, and empty before.
+    float FillOf(float share, float value) const;
     float Fill();
     void SetFill(float fill);
     // Tweens the fill from where it is to `target`, making the tween when there is none.
