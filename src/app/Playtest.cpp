@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "app/StateProbe.h"
+#include "core/bus/SingletonSceneScript.h"
+#include "core/ui/PopupUI.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMesh.h"
@@ -113,6 +115,12 @@ Json State(engine::World& world) {
         const engine::Vec3 at = player->transform().position();
         state["player"] = Json::array({at.x, at.y, at.z});
     }
+    Json popups = Json::array();
+    if (auto* ui = SingletonSceneScript<UI::Presenter::Base::PopupUI>::TryInstance())
+        for (const auto& popup : ui->PopupPoolList())
+            if (popup && popup->gameObject().activeInHierarchy())
+                popups.push_back(popup->gameObject().name());
+    state["popups"] = popups;
     state["buttons"] = buttons;
     state["texts"] = texts;
     state["timeScale"] = engine::Time::timeScale();

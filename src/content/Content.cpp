@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/scenes/Scenes.h"
+#include "content/showcase/PopupShowcase.h"
 #include "content/showcase/ShowcaseScene.h"
 #include "content/sounds/SoundBook.h"
 #include "content/sounds/Synthesiser.h"
@@ -24,6 +25,7 @@ void RegisterSounds() {
 void RegisterAll() {
     RegisterSounds();
     RegisterShowcaseScene();
+    RegisterPopupShowcaseScene();
     RegisterGameScenes();
 }
 
