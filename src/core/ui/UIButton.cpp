@@ -6,10 +6,7 @@
 #include "engine/scene/GameObject.h"
 
 engine::Button* UIButton::BtnClick() {
-    if (!btnClickLooked) {
-        btnClickLooked = true;
-        btnClick = gameObject().GetComponent<engine::Button>();
-    }
+    if (!btnClick) btnClick = gameObject().GetComponent<engine::Button>();
     return btnClick.Get();
 }
 

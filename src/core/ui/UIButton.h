@@ -46,7 +46,7 @@ class UIButton : public engine::Component,
 
     bool CanClick() const { return _canClick; }
     void SetCanClick(bool value) { _canClick = value; }
-    // The engine button on the same object, or null.
+    // The engine button on the same object, or null; looked for while there is none.
     engine::Button* BtnClick();
 
     void Awake() override;
@@ -70,5 +70,4 @@ class UIButton : public engine::Component,
     bool Interactable();
 
     engine::Ref<engine::Button> btnClick;
-    bool btnClickLooked = false;
 };

@@ -5,6 +5,7 @@
 #include "PopupFixture.h"
 #include "core/bus/Observer.h"
 #include "core/bus/ObserverKey.h"
+#include "core/ui/AnimationBasePopup.h"
 #include "core/ui/ToastPopup.h"
 #include "engine/time/Time.h"
 
@@ -356,6 +357,50 @@ TEST_F(PopupUITest, AToastShowsItsMessageForASecondThenSlidesUpFadingAndGoes) {
     Seconds(kShowSeconds + 0.05);
     EXPECT_FALSE(Shown(toast));
     EXPECT_FALSE(popups->HasPopupWasShown());
+}
+
+TEST_F(PopupUITest, ThePopupManagerShowsAndHidesItsCanvasAndRunsTheCloseActionOnHide) {
+    engine::Canvas* canvas = popups->canvas.Get();
+    ASSERT_EQ(canvas, popups->gameObject().GetComponent<engine::Canvas>()) << "taken when it woke";
+    int closed = 0;
+    popups->OnHide();
+    EXPECT_FALSE(canvas->enabled());
+    popups->OnShow(UiAction([&] { ++closed; }));
+    EXPECT_TRUE(canvas->enabled());
+    EXPECT_EQ(closed, 0);
+    popups->OnHide();
+    EXPECT_FALSE(canvas->enabled());
+    EXPECT_EQ(closed, 1);
+    popups->OnShow(std::any(3));
+    EXPECT_TRUE(canvas->enabled());
+}
+
+class StarsPopup : public UI::Presenter::Base::AnimationBasePopup {
+  public:
+    void InitializePopup(const std::any&) override { ShowAnimation(); }
+};
+
+TEST_F(PopupUITest, AnAnimationPopupPlaysItsFurtherAnimationsFromTheStartAndRewindsThem) {
+    RegisterPopup<StarsPopup>({.extra = [](GameObject& root) {
+        GameObject* star = engine::CreateUiObject("Star", &root.transform());
+        auto* spin = star->AddComponent<engine::TweenAnimation>();
+        spin->Add({.kind = engine::TweenKind::LocalRotate,
+                   .to = Vec3(0, 0, 90),
+                   .from = Vec3(0),
+                   .duration = 0.5f,
+                   .autoplay = false});
+        root.GetComponent<StarsPopup>()->animations.emplace_back(spin);
+    }});
+    auto* popup = popups->ShowPopup<StarsPopup>();
+    engine::Transform& star = *popup->transform().Find("Star");
+    Seconds(0.6);
+    EXPECT_NEAR(star.localEulerAngles().z, 90, 0.01);
+    popup->HideAnimation();
+    EXPECT_NEAR(star.localEulerAngles().z, 0, 0.01);
+    popup->ShowAnimation();
+    Seconds(0.25);
+    EXPECT_GT(star.localEulerAngles().z, 10);
+    EXPECT_LT(star.localEulerAngles().z, 89);
 }
 
 }  // namespace
