@@ -1,6 +1,7 @@
 #include "app/GameHost.h"
 
 #include "content/Content.h"
+#include "core/data/DataConfigLoader.h"
 
 #include "engine/animation/AnimationService.h"
 #include "engine/assets/Assets.h"
@@ -13,6 +14,9 @@
 #include "engine/particles/ParticleService.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/Renderer.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Clock.h"
@@ -43,9 +47,30 @@ GameHost::GameHost(const Options& options, bool simulatedClock) : options_(optio
 
 GameHost::~GameHost() {
     world_.reset();
+    ownDevice_.reset();
+    engine::PlayerPrefs::Install(nullptr);
+    store_.reset();
 }
 
 bool GameHost::Start(const std::string& firstScene, std::string& error) {
+    engine::Assets::SetBuildRoot(SUNVALE_ASSET_DIR);
+    if (engine::Assets::Root().empty()) {
+        error = "the game's assets folder is missing";
+        return false;
+    }
+    store_ = engine::KeyValueStore::Open(options_.dataDir, &error);
+    if (!store_) return false;
+    engine::PlayerPrefs::Install(store_.get());
+    engine::Settings settings;
+    settings.LoadFile(std::filesystem::path(options_.dataDir) / engine::Settings::kFileName);
+    world_->AddService<engine::Platform>(settings, engine::Platform::Desktop(settings, options_.dataDir));
+    world_->AddService<engine::PhysicsWorld>();
+    world_->AddService<engine::NavigationWorld>(engine::NavMeshSettings{});
+    world_->AddService<engine::AudioService>();
+    world_->AddService<engine::AnimationService>();
+    world_->AddService<engine::ParticleService>();
+    world_->AddService<engine::CanvasSystem>();
+    if (options_.quality >= 0) engine::QualitySettings::SetLevel(options_.quality);
     content::RegisterAll();
     if (!engine::SceneManager::IsRegistered(firstScene)) {
         error = "no scene named " + firstScene;
@@ -55,9 +80,21 @@ bool GameHost::Start(const std::string& firstScene, std::string& error) {
     return true;
 }
 
+engine::Renderer& GameHost::AttachRenderer(std::unique_ptr<engine::GraphicsDevice> device) {
+    ownDevice_ = std::move(device);
+    return AttachRenderer(*ownDevice_);
+}
+
+engine::Renderer& GameHost::AttachRenderer(engine::GraphicsDevice& device) {
+    if (!renderer_) renderer_ = &world_->AddService<engine::Renderer>(device);
+    return *renderer_;
+}
+
 void GameHost::Frame(double realSeconds) {
     if (clock_) clock_->Advance(realSeconds);
     world_->Frame(realSeconds);
+    if (fatal_.empty() && DataConfigLoader::LoadFailed())
+        fatal_ = "the game's tables do not load: " + DataConfigLoader::LoadError();
 }
 
 }  // namespace app

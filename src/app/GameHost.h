@@ -9,7 +9,9 @@
 #include "engine/scene/World.h"
 
 namespace engine {
+class GraphicsDevice;
 class Input;
+class Renderer;
 class KeyValueStore;
 class ManualWallClock;
 }  // namespace engine
@@ -27,6 +29,14 @@ class GameHost {
     // false with a one-line reason when the game cannot start.
     bool Start(const std::string& firstScene, std::string& error);
     void Frame(double realSeconds);
+    // Draws every frame from now on with this device, which must outlive the host...
+    engine::Renderer& AttachRenderer(engine::GraphicsDevice& device);
+    // ...or which the host keeps, and closes after the world.
+    engine::Renderer& AttachRenderer(std::unique_ptr<engine::GraphicsDevice> device);
+    engine::Renderer* renderer() { return renderer_; }
+
+    // Set when the game cannot go on (a shipped table broke its rules): the reason.
+    const std::string& FatalError() const { return fatal_; }
 
     engine::World& world() { return *world_; }
     engine::Input& input() { return *input_; }
@@ -40,6 +50,9 @@ class GameHost {
     std::unique_ptr<engine::World> world_;
     engine::Input* input_ = nullptr;
     engine::ManualWallClock* clock_ = nullptr;
+    engine::Renderer* renderer_ = nullptr;
+    std::string fatal_;
+    std::unique_ptr<engine::GraphicsDevice> ownDevice_;  // declared after the world: closed after it
 };
 
 }  // namespace app

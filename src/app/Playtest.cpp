@@ -2,14 +2,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include <iostream>
 #include <istream>
 #include <ostream>
 #include <sstream>
 
 #include "app/StateProbe.h"
+#include "core/bus/SingletonSceneScript.h"
+#include "core/ui/PopupUI.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Renderer.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/VariableJoystick.h"
 
 namespace app {
 namespace {
@@ -95,6 +105,24 @@ Json State(engine::World& world) {
             engine::log::Error("State field {} failed: {}", field.name, error.what());
         }
     }
+    Json buttons = Json::array(), texts = Json::array();
+    if (engine::EventSystem* events = engine::EventSystem::current()) {
+        for (const auto& button : events->VisibleButtons())
+            if (button.interactable) buttons.push_back(button.name);
+        for (const auto& text : events->VisibleTexts()) texts.push_back(text.text);
+    }
+    if (engine::GameObject* player = world.FindWithTag("Manager")) {
+        const engine::Vec3 at = player->transform().position();
+        state["player"] = Json::array({at.x, at.y, at.z});
+    }
+    Json popups = Json::array();
+    if (auto* ui = SingletonSceneScript<UI::Presenter::Base::PopupUI>::TryInstance())
+        for (const auto& popup : ui->PopupPoolList())
+            if (popup && popup->gameObject().activeInHierarchy())
+                popups.push_back(popup->gameObject().name());
+    state["popups"] = popups;
+    state["buttons"] = buttons;
+    state["texts"] = texts;
     state["timeScale"] = engine::Time::timeScale();
     state["objects"] = world.LiveGameObjectCount();
     state["errors"] = engine::log::ErrorCount();
@@ -103,9 +131,30 @@ Json State(engine::World& world) {
 
 }  // namespace
 
+Playtest::Playtest(GameHost& host) : host_(host) {}
+
+Playtest::~Playtest() = default;
+
+bool Playtest::Shot(const std::string& path, std::string& error) {
+    if (!host_.renderer()) {
+        auto device =
+            engine::GraphicsDevice::CreateHeadless(host_.options().width, host_.options().height, &error);
+        if (!device) return false;
+        host_.AttachRenderer(std::move(device));
+    }
+    // The shot is the next frame, drawn; between shots nothing is drawn.
+    engine::Renderer& renderer = *host_.renderer();
+    renderer.SetEnabled(true);
+    Frames(kFrameSeconds);
+    const bool written = renderer.Screenshot(path);
+    renderer.SetEnabled(false);
+    if (!written) error = "the frame could not be written to " + path;
+    return written;
+}
+
 void Playtest::Frames(double seconds) {
     const int frames = std::max(1, static_cast<int>(seconds / kFrameSeconds + 0.5));
-    for (int i = 0; i < frames; ++i) host_.Frame(kFrameSeconds);
+    for (int i = 0; i < frames && host_.FatalError().empty(); ++i) host_.Frame(kFrameSeconds);
 }
 
 engine::Vec2 Playtest::ToScreen(float x, float y) const {
@@ -142,10 +191,55 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
         host_.input().FingerDown(finger, ToScreen(static_cast<float>(a), static_cast<float>(b)));
         host_.input().FingerUp(finger, ToScreen(static_cast<float>(a), static_cast<float>(b)));
         Frames(kFrameSeconds * 3);
+    } else if (command == "tap" && words.size() == 2) {
+        engine::EventSystem* events = engine::EventSystem::current();
+        const std::optional<engine::Vec2> at = events ? events->TapPoint(words[1]) : std::nullopt;
+        if (!at) {
+            reply = Failure("no visible button named " + words[1]);
+        } else {
+            const int finger = nextFinger_++;
+            host_.input().FingerDown(finger, *at);
+            host_.input().FingerUp(finger, *at);
+            Frames(kFrameSeconds * 3);
+        }
+    } else if (command == "drag" && words.size() == 4 && number(2, a) && number(3, b)) {
+        engine::EventSystem* events = engine::EventSystem::current();
+        const std::optional<engine::Vec2> from = events ? events->TapPoint(words[1]) : std::nullopt;
+        if (!from) {
+            reply = Failure("no visible object named " + words[1]);
+        } else {
+            const engine::Vec2 to = ToScreen(static_cast<float>(a), static_cast<float>(b));
+            const int finger = nextFinger_++;
+            host_.input().FingerDown(finger, *from);
+            constexpr int kSteps = 20;
+            for (int i = 1; i <= kSteps; ++i) {
+                host_.input().FingerMove(finger, *from + (to - *from) * (static_cast<float>(i) / kSteps));
+                Frames(kFrameSeconds);
+            }
+            host_.input().FingerUp(finger, to);
+            Frames(kFrameSeconds * 3);
+        }
+    } else if (command == "stick") {
+        if (!number(1, a) || !number(2, b) || !number(3, c) || c < 0) {
+            reply = Failure("stick wants X Y SECONDS");
+        } else if (!HoldStick({static_cast<float>(a), static_cast<float>(b)}, c)) {
+            reply = Failure("no stick on screen");
+        }
+    } else if (command == "walk" && words.size() == 2) {
+        std::string error;
+        if (!Walk(words[1], error)) reply = Failure(error);
     } else if (command == "type") {
         const size_t start = line.find("type") + 5;
         host_.input().TextTyped(start < line.size() ? line.substr(start) : std::string());
         Frames(kFrameSeconds);
+    } else if (command == "shot") {
+        std::string error;
+        if (words.size() != 2)
+            reply = Failure("shot wants FILE.png");
+        else if (!Shot(words[1], error))
+            reply = Failure(error);
+        else
+            reply["file"] = words[1];
     } else if (command == "state") {
         reply["state"] = State(host_.world());
     } else if (command == "expect") {
@@ -198,6 +292,96 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
     return reply.dump();
 }
 
+bool Playtest::HoldStick(engine::Vec2 direction, double seconds) {
+    engine::VariableJoystick* stick = host_.world().FindObjectOfType<engine::VariableJoystick>();
+    if (!stick) return false;
+    const engine::Rect area = engine::RectTransform::Of(stick->gameObject()).WorldRect();
+    if (area.empty()) return false;
+    // Press inside the stick's area, then lean the finger the ring's radius that way.
+    const engine::Vec2 press = area.center();
+    float radius = 100;
+    if (stick->background)
+        radius = stick->background->WorldRect().width * 0.5f * std::max(stick->handleRange, 0.1f);
+    const float length = glm::length(direction);
+    const engine::Vec2 lean = length > 1 ? direction / length : direction;
+    const int finger = nextFinger_++;
+    host_.input().FingerDown(finger, press);
+    Frames(kFrameSeconds);
+    host_.input().FingerMove(finger, press + lean * radius);
+    Frames(seconds);
+    host_.input().FingerUp(finger, press + lean * radius);
+    Frames(kFrameSeconds * 2);
+    return true;
+}
+
+bool Playtest::Walk(const std::string& name, std::string& error) {
+    engine::World& world = host_.world();
+    engine::GameObject* player = world.FindWithTag("Manager");
+    engine::GameObject* target = world.Find(name);
+    if (!player || !target) {
+        error = !player ? "no player to walk" : "nothing named " + name;
+        return false;
+    }
+    engine::VariableJoystick* stick = world.FindObjectOfType<engine::VariableJoystick>();
+    if (!stick) {
+        error = "no stick on screen";
+        return false;
+    }
+    engine::NavMeshPath path;
+    const engine::Vec3 goal = target->transform().position();
+    if (!engine::NavMesh::CalculatePath(player->transform().position(), goal, path) || path.corners.empty())
+        path.corners = {player->transform().position(), goal};  // no mesh: head straight there
+    const engine::Rect area = engine::RectTransform::Of(stick->gameObject()).WorldRect();
+    const engine::Vec2 press = area.center();
+    const float radius =
+        stick->background ? stick->background->WorldRect().width * 0.5f * std::max(stick->handleRange, 0.1f)
+                          : 100;
+    constexpr double kGiveUpSeconds = 60;
+    constexpr float kArrivedMetres = 0.7f;
+    const int finger = nextFinger_++;
+    host_.input().FingerDown(finger, press);
+    Frames(kFrameSeconds);
+    size_t corner = 1;
+    bool arrived = false;
+    float closest = 1e9f;
+    double lastProgress = 0;
+    constexpr float kBesideSolidMetres = 2.5f;  // a solid target is reached once we stand against it
+    for (double spent = 0; spent < kGiveUpSeconds && player; spent += kFrameSeconds) {
+        engine::Vec3 at = player->transform().position();
+        while (corner + 1 < path.corners.size() &&
+               glm::length(engine::Vec2(path.corners[corner].x - at.x, path.corners[corner].z - at.z)) < 0.4f)
+            ++corner;
+        const engine::Vec3 next = path.corners[std::min(corner, path.corners.size() - 1)];
+        engine::Vec3 toward = next - at;
+        toward.y = 0;
+        const float distance = glm::length(engine::Vec2(goal.x - at.x, goal.z - at.z));
+        if (distance < closest - 0.05f) {
+            closest = distance;
+            lastProgress = spent;
+        }
+        if (distance < kArrivedMetres || (distance < kBesideSolidMetres && spent - lastProgress > 1)) {
+            arrived = true;
+            break;
+        }
+        // The stick is read in the camera's frame, flattened onto the ground.
+        engine::Vec3 forward{0, 0, 1};
+        if (engine::Camera* camera = engine::Camera::main()) forward = camera->transform().forward();
+        forward.y = 0;
+        forward = glm::length(forward) > 1e-4f ? glm::normalize(forward) : engine::Vec3(0, 0, 1);
+        const engine::Vec3 right = glm::cross(engine::Vec3(0, 1, 0), forward);
+        const float length = glm::length(toward);
+        const engine::Vec2 lean =
+            length > 1e-4f ? engine::Vec2(glm::dot(toward, right), glm::dot(toward, forward)) / length
+                           : engine::Vec2(0);
+        host_.input().FingerMove(finger, press + lean * radius);
+        Frames(kFrameSeconds);
+    }
+    host_.input().FingerUp(finger, press);
+    Frames(kFrameSeconds * 2);
+    if (!arrived) error = "could not reach " + name;
+    return arrived;
+}
+
 int Playtest::RunScript(std::istream& in, std::ostream& out) {
     int status = 0;
     for (std::string line; std::getline(in, line);) {
@@ -206,6 +390,10 @@ int Playtest::RunScript(std::istream& in, std::ostream& out) {
         if (reply.empty()) continue;
         out << reply << '\n' << std::flush;
         if (!ok) status = 1;
+        if (!host_.FatalError().empty()) {
+            std::cerr << "sunvale-playtest: " << host_.FatalError() << '\n';
+            return 2;
+        }
     }
     return status;
 }

@@ -12,7 +12,8 @@ namespace app {
 
 class Playtest {
   public:
-    explicit Playtest(GameHost& host) : host_(host) {}
+    explicit Playtest(GameHost& host);
+    ~Playtest();
 
     // Runs one command; `ok` tells whether it succeeded. Returns the reply line.
     std::string Run(const std::string& line, bool& ok);
@@ -24,8 +25,14 @@ class Playtest {
   private:
     void Frames(double seconds);
     engine::Vec2 ToScreen(float x, float y) const;
+    bool HoldStick(engine::Vec2 direction, double seconds);
+    // Steers the stick along the walkable path to the named object, then lets go.
+    bool Walk(const std::string& name, std::string& error);
+
+    bool Shot(const std::string& path, std::string& error);
 
     GameHost& host_;
+
     int nextFinger_ = 100;
 };
 

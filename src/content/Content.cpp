@@ -2,6 +2,9 @@
 
 #include "content/effects/Effects.h"
 #include "content/props/PropCatalog.h"
+#include "content/scenes/Scenes.h"
+#include "content/showcase/PopupShowcase.h"
+#include "content/showcase/ShowcaseScene.h"
 #include "content/sounds/SoundBook.h"
 #include "content/sounds/Synthesiser.h"
 #include "engine/assets/Resources.h"
@@ -25,6 +28,9 @@ void RegisterAll() {
     RegisterSounds();
     PropCatalog::Register();
     Effects::Register();
+    RegisterShowcaseScene();
+    RegisterPopupShowcaseScene();
+    RegisterGameScenes();
 }
 
 }  // namespace content

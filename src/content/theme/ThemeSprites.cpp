@@ -42,7 +42,8 @@ engine::SpritePtr ThemeSprites::Panel() {
                 const float d = RoundedRectDistance(x + 0.5f, y + 0.5f, kPanelSize, kPanelSize, kPanelRadius);
                 const float alpha = std::clamp(0.5f - d, 0.0f, 1.0f);
                 // The lip: the bottom band reads darker, like the thick edge of a toy button.
-                const float top = RoundedRectDistance(x + 0.5f, y + 0.5f - kLip, kPanelSize, kPanelSize - kLip, kPanelRadius);
+                const float top = RoundedRectDistance(x + 0.5f, y + 0.5f - kLip, kPanelSize,
+                                                      kPanelSize - kLip, kPanelRadius);
                 const float face = std::clamp(0.5f - top, 0.0f, 1.0f);
                 texture->SetPixel(x, y, Shade(0.72f + 0.28f * face, alpha));
             }
@@ -58,7 +59,8 @@ engine::SpritePtr ThemeSprites::Disc() {
         auto texture = std::make_shared<engine::Texture>(size, size, "UI/Theme/Disc");
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) {
-                const float d = std::hypot(x + 0.5f - size / 2.0f, y + 0.5f - size / 2.0f) - (size / 2.0f - 2);
+                const float d =
+                    std::hypot(x + 0.5f - size / 2.0f, y + 0.5f - size / 2.0f) - (size / 2.0f - 2);
                 texture->SetPixel(x, y, Shade(1, std::clamp(0.5f - d, 0.0f, 1.0f)));
             }
         texture->Apply();
