@@ -37,6 +37,8 @@ TEST(CharacterBuilderTest, EveryBodyFitsTheBudgetAndStandsOnTheFloor) {
         EXPECT_LE(crown, critter ? 1.3f : 2.1f);
         const float head = species.proportions.headRadius * 2 * species.proportions.scale * 0.95f;
         EXPECT_GE(head / crown, 0.42f) << "half of the height is head, more for critters";
-        if (!critter) EXPECT_LE(head / crown, 0.58f);
+        if (!critter) {
+            EXPECT_LE(head / crown, 0.58f);
+        }
     }
 }
