@@ -13,6 +13,8 @@
 #include "engine/particles/ParticleService.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/Renderer.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Clock.h"
@@ -43,9 +45,29 @@ GameHost::GameHost(const Options& options, bool simulatedClock) : options_(optio
 
 GameHost::~GameHost() {
     world_.reset();
+    engine::PlayerPrefs::Install(nullptr);
+    store_.reset();
 }
 
 bool GameHost::Start(const std::string& firstScene, std::string& error) {
+    engine::Assets::SetBuildRoot(SUNVALE_ASSET_DIR);
+    if (engine::Assets::Root().empty()) {
+        error = "the game's assets folder is missing";
+        return false;
+    }
+    store_ = engine::KeyValueStore::Open(options_.dataDir, &error);
+    if (!store_) return false;
+    engine::PlayerPrefs::Install(store_.get());
+    engine::Settings settings;
+    settings.LoadFile(std::filesystem::path(options_.dataDir) / engine::Settings::kFileName);
+    world_->AddService<engine::Platform>(settings, engine::Platform::Desktop(settings, options_.dataDir));
+    world_->AddService<engine::PhysicsWorld>();
+    world_->AddService<engine::NavigationWorld>(engine::NavMeshSettings{});
+    world_->AddService<engine::AudioService>();
+    world_->AddService<engine::AnimationService>();
+    world_->AddService<engine::ParticleService>();
+    world_->AddService<engine::CanvasSystem>();
+    if (options_.quality >= 0) engine::QualitySettings::SetLevel(options_.quality);
     content::RegisterAll();
     if (!engine::SceneManager::IsRegistered(firstScene)) {
         error = "no scene named " + firstScene;
@@ -53,6 +75,11 @@ bool GameHost::Start(const std::string& firstScene, std::string& error) {
     }
     world_->scenes().LoadSceneAsync(firstScene);
     return true;
+}
+
+engine::Renderer& GameHost::AttachRenderer(engine::GraphicsDevice& device) {
+    if (!renderer_) renderer_ = &world_->AddService<engine::Renderer>(device);
+    return *renderer_;
 }
 
 void GameHost::Frame(double realSeconds) {

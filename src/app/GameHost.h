@@ -9,7 +9,9 @@
 #include "engine/scene/World.h"
 
 namespace engine {
+class GraphicsDevice;
 class Input;
+class Renderer;
 class KeyValueStore;
 class ManualWallClock;
 }  // namespace engine
@@ -27,6 +29,9 @@ class GameHost {
     // false with a one-line reason when the game cannot start.
     bool Start(const std::string& firstScene, std::string& error);
     void Frame(double realSeconds);
+    // Draws every frame from now on with this device (which must outlive the host).
+    engine::Renderer& AttachRenderer(engine::GraphicsDevice& device);
+    engine::Renderer* renderer() { return renderer_; }
 
     engine::World& world() { return *world_; }
     engine::Input& input() { return *input_; }
@@ -40,6 +45,7 @@ class GameHost {
     std::unique_ptr<engine::World> world_;
     engine::Input* input_ = nullptr;
     engine::ManualWallClock* clock_ = nullptr;
+    engine::Renderer* renderer_ = nullptr;
 };
 
 }  // namespace app

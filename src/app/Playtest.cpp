@@ -9,7 +9,12 @@
 #include "app/StateProbe.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Renderer.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/VariableJoystick.h"
 
 namespace app {
 namespace {
@@ -95,6 +100,14 @@ Json State(engine::World& world) {
             engine::log::Error("State field {} failed: {}", field.name, error.what());
         }
     }
+    Json buttons = Json::array(), texts = Json::array();
+    if (engine::EventSystem* events = engine::EventSystem::current()) {
+        for (const auto& button : events->VisibleButtons())
+            if (button.interactable) buttons.push_back(button.name);
+        for (const auto& text : events->VisibleTexts()) texts.push_back(text.text);
+    }
+    state["buttons"] = buttons;
+    state["texts"] = texts;
     state["timeScale"] = engine::Time::timeScale();
     state["objects"] = world.LiveGameObjectCount();
     state["errors"] = engine::log::ErrorCount();
@@ -102,6 +115,27 @@ Json State(engine::World& world) {
 }
 
 }  // namespace
+
+Playtest::Playtest(GameHost& host) : host_(host) {}
+
+Playtest::~Playtest() = default;
+
+bool Playtest::Shot(const std::string& path, std::string& error) {
+    if (!device_) {
+        device_ =
+            engine::GraphicsDevice::CreateHeadless(host_.options().width, host_.options().height, &error);
+        if (!device_) return false;
+        host_.AttachRenderer(*device_);
+    }
+    // The shot is the next frame, drawn; between shots nothing is drawn.
+    engine::Renderer& renderer = *host_.renderer();
+    renderer.SetEnabled(true);
+    Frames(kFrameSeconds);
+    const bool written = renderer.Screenshot(path);
+    renderer.SetEnabled(false);
+    if (!written) error = "the frame could not be written to " + path;
+    return written;
+}
 
 void Playtest::Frames(double seconds) {
     const int frames = std::max(1, static_cast<int>(seconds / kFrameSeconds + 0.5));
@@ -142,10 +176,52 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
         host_.input().FingerDown(finger, ToScreen(static_cast<float>(a), static_cast<float>(b)));
         host_.input().FingerUp(finger, ToScreen(static_cast<float>(a), static_cast<float>(b)));
         Frames(kFrameSeconds * 3);
+    } else if (command == "tap" && words.size() == 2) {
+        engine::EventSystem* events = engine::EventSystem::current();
+        const std::optional<engine::Vec2> at = events ? events->TapPoint(words[1]) : std::nullopt;
+        if (!at) {
+            reply = Failure("no visible button named " + words[1]);
+        } else {
+            const int finger = nextFinger_++;
+            host_.input().FingerDown(finger, *at);
+            host_.input().FingerUp(finger, *at);
+            Frames(kFrameSeconds * 3);
+        }
+    } else if (command == "drag" && words.size() == 4 && number(2, a) && number(3, b)) {
+        engine::EventSystem* events = engine::EventSystem::current();
+        const std::optional<engine::Vec2> from = events ? events->TapPoint(words[1]) : std::nullopt;
+        if (!from) {
+            reply = Failure("no visible object named " + words[1]);
+        } else {
+            const engine::Vec2 to = ToScreen(static_cast<float>(a), static_cast<float>(b));
+            const int finger = nextFinger_++;
+            host_.input().FingerDown(finger, *from);
+            constexpr int kSteps = 20;
+            for (int i = 1; i <= kSteps; ++i) {
+                host_.input().FingerMove(finger, *from + (to - *from) * (static_cast<float>(i) / kSteps));
+                Frames(kFrameSeconds);
+            }
+            host_.input().FingerUp(finger, to);
+            Frames(kFrameSeconds * 3);
+        }
+    } else if (command == "stick") {
+        if (!number(1, a) || !number(2, b) || !number(3, c) || c < 0) {
+            reply = Failure("stick wants X Y SECONDS");
+        } else if (!HoldStick({static_cast<float>(a), static_cast<float>(b)}, c)) {
+            reply = Failure("no stick on screen");
+        }
     } else if (command == "type") {
         const size_t start = line.find("type") + 5;
         host_.input().TextTyped(start < line.size() ? line.substr(start) : std::string());
         Frames(kFrameSeconds);
+    } else if (command == "shot") {
+        std::string error;
+        if (words.size() != 2)
+            reply = Failure("shot wants FILE.png");
+        else if (!Shot(words[1], error))
+            reply = Failure(error);
+        else
+            reply["file"] = words[1];
     } else if (command == "state") {
         reply["state"] = State(host_.world());
     } else if (command == "expect") {
@@ -196,6 +272,28 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
     }
     ok = reply["ok"].get<bool>();
     return reply.dump();
+}
+
+bool Playtest::HoldStick(engine::Vec2 direction, double seconds) {
+    engine::VariableJoystick* stick = host_.world().FindObjectOfType<engine::VariableJoystick>();
+    if (!stick) return false;
+    const engine::Rect area = engine::RectTransform::Of(stick->gameObject()).WorldRect();
+    if (area.empty()) return false;
+    // Press inside the stick's area, then lean the finger the ring's radius that way.
+    const engine::Vec2 press = area.center();
+    float radius = 100;
+    if (stick->background)
+        radius = stick->background->WorldRect().width * 0.5f * std::max(stick->handleRange, 0.1f);
+    const float length = glm::length(direction);
+    const engine::Vec2 lean = length > 1 ? direction / length : direction;
+    const int finger = nextFinger_++;
+    host_.input().FingerDown(finger, press);
+    Frames(kFrameSeconds);
+    host_.input().FingerMove(finger, press + lean * radius);
+    Frames(seconds);
+    host_.input().FingerUp(finger, press + lean * radius);
+    Frames(kFrameSeconds * 2);
+    return true;
 }
 
 int Playtest::RunScript(std::istream& in, std::ostream& out) {

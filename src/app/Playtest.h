@@ -4,6 +4,7 @@
 // frames a second. Screen coordinates in commands are pixels of the frame as a screenshot
 // shows it: origin at the top left.
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 #include "app/GameHost.h"
@@ -12,7 +13,8 @@ namespace app {
 
 class Playtest {
   public:
-    explicit Playtest(GameHost& host) : host_(host) {}
+    explicit Playtest(GameHost& host);
+    ~Playtest();
 
     // Runs one command; `ok` tells whether it succeeded. Returns the reply line.
     std::string Run(const std::string& line, bool& ok);
@@ -24,8 +26,12 @@ class Playtest {
   private:
     void Frames(double seconds);
     engine::Vec2 ToScreen(float x, float y) const;
+    bool HoldStick(engine::Vec2 direction, double seconds);
+
+    bool Shot(const std::string& path, std::string& error);
 
     GameHost& host_;
+    std::unique_ptr<engine::GraphicsDevice> device_;  // made at the first shot
     int nextFinger_ = 100;
 };
 

@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/showcase/ShowcaseScene.h"
 #include "content/sounds/SoundBook.h"
 #include "content/sounds/Synthesiser.h"
 #include "engine/assets/Resources.h"
@@ -21,6 +22,7 @@ void RegisterSounds() {
 
 void RegisterAll() {
     RegisterSounds();
+    RegisterShowcaseScene();
 }
 
 }  // namespace content

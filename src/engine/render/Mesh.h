@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/render/GpuSlot.h"
 
 namespace engine {
 
@@ -20,6 +21,12 @@ struct Bounds {
     }
 };
 
+// A run of the mesh's indices drawn with one material of a renderer.
+struct SubMesh {
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+};
+
 struct Mesh {
     std::string name;
     std::vector<Vec3> positions;
@@ -30,6 +37,11 @@ struct Mesh {
     Bounds bounds;
     // Grows with every change, so the renderer knows to upload again.
     uint64_t version = 1;
+    // Empty: the whole mesh is one part. Material i of a renderer draws part i; materials
+    // beyond the last part draw the last part again, as an overlay.
+    std::vector<SubMesh> subMeshes;
+    // The renderer's copy; see GpuSlot.
+    GpuSlot gpu;
 
     void RecalculateBounds();
     void RecalculateNormals();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/render/GpuSlot.h"
 
 namespace engine {
 
@@ -36,9 +37,18 @@ class Texture {
     bool repeat = false;
     bool mipmaps = false;
 
-    // The renderer's handle; 0 until uploaded.
+    // Drawn into by a camera or canvas (see RenderTexture.h): the GPU copy is the
+    // truth and the pixels are never uploaded.
+    bool renderTarget = false;
+    // With `renderTarget`: the renderer copies what it drew back into the pixels after
+    // each draw and calls Apply, for portraits and previews read on the CPU.
+    bool readBack = false;
+
+    // The renderer's handle; 0 until uploaded. Written by the renderer for information;
+    // it keeps its own record in `gpu`.
     uint32_t gpuHandle = 0;
     uint64_t uploadedVersion = 0;
+    GpuSlot gpu;
 
   private:
     int width_, height_;

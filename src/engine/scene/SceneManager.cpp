@@ -127,9 +127,12 @@ void SceneManager::ProcessUnloads() {
 
 void SceneManager::DestroyAll() {
     World& world = *World::Current();
-    for (auto& scene : scenes_)
-        for (GameObject* root : scene->GetRootGameObjects()) world.DestroyImmediate(root);
-    for (GameObject* root : persistent_->GetRootGameObjects()) world.DestroyImmediate(root);
+    auto destroyRoots = [&](Scene& scene) {
+        std::vector<GameObject*> roots = scene.GetRootGameObjects();
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it) world.DestroyImmediate(*it);
+    };
+    for (auto& scene : scenes_) destroyRoots(*scene);
+    destroyRoots(*persistent_);
     scenes_.clear();
     loads_.clear();
     active_ = nullptr;

@@ -157,12 +157,13 @@ GameObject* World::Instantiate(const Blueprint& blueprint, const Vec3& position,
 
 std::unique_ptr<GameObject> World::TakeOwnership(GameObject& object) {
     std::unique_ptr<GameObject> taken;
+    // From the back: the newest objects and the last of a teardown are found at once.
     auto take = [&](std::vector<std::unique_ptr<GameObject>>& list) {
         auto it =
-            std::find_if(list.begin(), list.end(), [&](const auto& item) { return item.get() == &object; });
-        if (it == list.end()) return false;
+            std::find_if(list.rbegin(), list.rend(), [&](const auto& item) { return item.get() == &object; });
+        if (it == list.rend()) return false;
         taken = std::move(*it);
-        list.erase(it);
+        list.erase(std::next(it).base());
         return true;
     };
     if (Transform* parent = object.transform_.parent()) {

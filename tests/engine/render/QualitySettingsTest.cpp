@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+TEST(QualitySettingsTest, LevelsMeanShadowsAndMultisamplingAndAreClamped) {
+    EXPECT_EQ(QualitySettings::ShadowMapSize(0), 0);
+    EXPECT_EQ(QualitySettings::ShadowMapSize(1), 1024);
+    EXPECT_EQ(QualitySettings::ShadowMapSize(2), 2048);
+    EXPECT_EQ(QualitySettings::Samples(1), 1);
+    EXPECT_EQ(QualitySettings::Samples(2), 4);
+    QualitySettings::SetLevel(7);
+    EXPECT_EQ(QualitySettings::Level(), 2);
+    QualitySettings::SetLevel(-3);
+    EXPECT_EQ(QualitySettings::Level(), 0);
+}
+
+TEST(QualitySettingsTest, ANewWorldStartsFromTheDefaults) {
+    QualitySettings::SetLevel(2);
+    RenderSettings::Current().fog = false;
+    World world;
+    EXPECT_EQ(QualitySettings::Level(), 1);
+    EXPECT_TRUE(RenderSettings::Current().fog);
+}
+
+}  // namespace
+}  // namespace engine
