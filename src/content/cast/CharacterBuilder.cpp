@@ -301,8 +301,10 @@ class Parts {
     void Arm(MeshBuilder& b) const {
         const Paint sleeve = s_.outfit == Outfit::None || s_.outfit == Outfit::Rags ? s_.skin : s_.outfitPaint;
         const float length = p_.armLength;
+        b.Push({.rotation = {-p_.armRaise, 0, 0}});
         b.Add(Capsule{.radius = p_.armRadius, .height = length + p_.armRadius, .segments = 6, .rings = 2}, sleeve,
               {.position = {0, -length * 0.5f, 0}});
+        b.Pop();
     }
 
     void Hand(MeshBuilder& b) const {

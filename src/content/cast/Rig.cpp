@@ -1,5 +1,7 @@
 #include "content/cast/Rig.h"
 
+#include <cmath>
+
 namespace content {
 namespace {
 
@@ -54,8 +56,10 @@ RigLayout Rig::LayOut(const Proportions& p) {
     set(Joint::Hat, {0, headCentre + p.headRadius * 0.82f, 0});
     set(Joint::ArmL, {-(p.torsoWidth * 0.5f + p.armRadius * 0.4f), shoulder, 0});
     set(Joint::ArmR, {p.torsoWidth * 0.5f + p.armRadius * 0.4f, shoulder, 0});
-    set(Joint::HandL, {0, -p.armLength, 0});
-    set(Joint::HandR, {0, -p.armLength, 0});
+    const float raise = glm::radians(p.armRaise);
+    const engine::Vec3 hand{0, -p.armLength * std::cos(raise), p.armLength * std::sin(raise)};
+    set(Joint::HandL, hand);
+    set(Joint::HandR, hand);
     set(Joint::HandSlot, {0, -p.armRadius, p.armRadius * 0.6f});
     set(Joint::Back, {0, p.torsoHeight * 0.5f, -p.torsoDepth * 0.5f});
     set(Joint::LegL, {-p.torsoWidth * 0.22f, 0.02f, 0});

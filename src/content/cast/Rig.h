@@ -60,6 +60,7 @@ struct Proportions {
     float armLength = 0.42f;
     float armRadius = 0.085f;
     float footHeight = 0.12f;
+    float armRaise = 0;  // degrees the arms are built reaching forward, under every clip
     float scale = 1;  // the whole body: critters are smaller
 };
 

@@ -74,8 +74,7 @@ struct Species {
     BackItem back = BackItem::None;
     HandItem hand = HandItem::None;
     EyeLook eyes = EyeLook::Dots;
-    bool cheeks = true;        // blush spots
-    bool armsForward = false;  // zombies reach out in every clip
+    bool cheeks = true;  // blush spots
 };
 
 }  // namespace content

@@ -11,6 +11,12 @@ constexpr Proportions kSlim{.headRadius = 0.48f, .torsoHeight = 0.62f, .torsoWid
 constexpr Proportions kPet{.headRadius = 0.55f, .torsoHeight = 0.45f, .torsoWidth = 0.6f, .torsoDepth = 0.5f,
                            .legLength = 0.14f, .legRadius = 0.12f, .armLength = 0.3f, .armRadius = 0.09f,
                            .footHeight = 0.1f, .scale = 0.62f};
+// Zombies reach out with their arms in every clip.
+constexpr Proportions kShambler{.armRaise = 75};
+constexpr Proportions kShamblerStout{.torsoWidth = 0.7f, .torsoDepth = 0.56f, .legRadius = 0.12f, .armRaise = 70};
+constexpr Proportions kShamblerSlim{.headRadius = 0.48f, .torsoHeight = 0.62f, .torsoWidth = 0.54f, .torsoDepth = 0.44f,
+                                    .legLength = 0.3f, .legRadius = 0.1f, .armLength = 0.44f, .armRadius = 0.08f,
+                                    .armRaise = 80};
 constexpr Proportions kBrute{.headRadius = 0.48f, .torsoHeight = 0.72f, .torsoWidth = 0.8f, .torsoDepth = 0.6f,
                              .legLength = 0.26f, .legRadius = 0.14f, .armLength = 0.5f, .armRadius = 0.12f,
                              .footHeight = 0.13f};
@@ -77,6 +83,17 @@ const std::vector<GuestKind>& GuestRows() {
           .outfit = Outfit::None, .eyes = EyeLook::Big, .cheeks = false},
          {{{Paint::Violet, Paint::Sunflower, Hat::None}, {Paint::Violet, Paint::Coral, Hat::TopHat},
            {Paint::Violet, Paint::Sky, Hat::Witch}}}},
+        {{.id = "Customer_13", .kind = "elephant", .body = BodyShape::Barrel, .proportions = kStout,
+          .skin = Paint::Stone, .fur = Paint::Blush, .outfitPaint = Paint::Coral, .legs = Paint::Slate,
+          .accent = Paint::Sunflower, .earPaint = Paint::Stone, .ears = Ears::Mouse, .tail = Tail::Stub,
+          .nose = Nose::Trunk},
+         {{{Paint::Coral, Paint::Sunflower, Hat::None}, {Paint::Sky, Paint::Coral, Hat::Cap},
+           {Paint::Sunflower, Paint::Violet, Hat::Crown}}}},
+        {{.id = "Customer_14", .kind = "turtle", .body = BodyShape::Pear, .skin = Paint::Mint, .fur = Paint::Sand,
+          .outfitPaint = Paint::Sky, .legs = Paint::SkyDark, .accent = Paint::LeafDark, .feet = Paint::LeafDark,
+          .tail = Tail::Stub, .outfit = Outfit::None, .back = BackItem::Shell, .eyes = EyeLook::Sleepy},
+         {{{Paint::Sky, Paint::LeafDark, Hat::None}, {Paint::Sky, Paint::Honey, Hat::Cowboy},
+           {Paint::Sky, Paint::Brick, Hat::Beanie}}}},
     };
     return rows;
 }
@@ -189,11 +206,11 @@ const std::vector<Species>& StaffRows() {
 
 const std::vector<StaffSlot>& SlotRows() {
     static const std::vector<StaffSlot> rows{
-        {"NPC_1", "RoomAttendant"}, {"NPC_2", "Receptionist"},   {"NPC_3", "RoomAttendant"},
-        {"NPC_4", "ToiletSupplier"}, {"NPC_5", "RoomAttendant"}, {"NPC_6", "ToiletSupplier"},
-        {"NPC_7", "RoomAttendant"}, {"NPC_8", "BoothKeeper"},    {"NPC_9", "RoomAttendant"},
-        {"NPC_10", "RoomAttendant"}, {"NPC_11", "ToiletSupplier"}, {"NPC_12", "RoomAttendant"},
-        {"NPC_13", "CounterKeeper"}, {"NPC_14", "RoomAttendant"},
+        {"NPC_1", "RoomAttendant"},   {"NPC_2", "Receptionist"},   {"NPC_3", "RoomAttendant"},
+        {"NPC_4", "ToiletSupplier"},  {"NPC_5", "RoomAttendant"},  {"NPC_6", "ToiletSupplier"},
+        {"NPC_7", "RoomAttendant"},   {"NPC_8", "RoomAttendant"},  {"NPC_9", "RoomAttendant"},
+        {"NPC_10", "RoomAttendant"},  {"NPC_11", "ToiletSupplier"}, {"NPC_12", "RoomAttendant"},
+        {"NPC_13", "BoothKeeper"},    {"NPC_14", "CounterKeeper"},
     };
     return rows;
 }
@@ -260,16 +277,15 @@ const std::vector<Species>& BossRows() {
 
 const std::vector<Species>& ZombieRows() {
     static const std::vector<Species> rows{
-        {.id = "Zombie_1", .kind = "zombie", .skin = Paint::Mint, .fur = Paint::Mint, .outfitPaint = Paint::Stone,
+        {.id = "Zombie_1", .kind = "zombie", .proportions = kShambler, .skin = Paint::Mint, .fur = Paint::Mint, .outfitPaint = Paint::Stone,
          .legs = Paint::Slate, .accent = Paint::Cocoa, .mouth = Mouth::Fangs, .outfit = Outfit::Rags,
-         .eyes = EyeLook::Hollow, .cheeks = false, .armsForward = true},
-        {.id = "Zombie_2", .kind = "zombie in a hat", .proportions = kStout, .skin = Paint::Leaf, .fur = Paint::Leaf,
+         .eyes = EyeLook::Hollow, .cheeks = false},
+        {.id = "Zombie_2", .kind = "zombie in a hat", .proportions = kShamblerStout, .skin = Paint::Leaf, .fur = Paint::Leaf,
          .outfitPaint = Paint::Brick, .legs = Paint::Cocoa, .accent = Paint::Stone, .hat = Hat::Beanie,
-         .mouth = Mouth::Open, .outfit = Outfit::Rags, .eyes = EyeLook::Hollow, .cheeks = false, .armsForward = true},
-        {.id = "Zombie_3", .kind = "tall zombie", .proportions = kSlim, .skin = Paint::Mint, .fur = Paint::Mint,
+         .mouth = Mouth::Open, .outfit = Outfit::Rags, .eyes = EyeLook::Hollow, .cheeks = false},
+        {.id = "Zombie_3", .kind = "tall zombie", .proportions = kShamblerSlim, .skin = Paint::Mint, .fur = Paint::Mint,
          .outfitPaint = Paint::VioletDark, .legs = Paint::Slate, .accent = Paint::Sand, .ears = Ears::Pointed,
-         .mouth = Mouth::Flat, .outfit = Outfit::Rags, .eyes = EyeLook::Hollow, .cheeks = false,
-         .armsForward = true},
+         .mouth = Mouth::Flat, .outfit = Outfit::Rags, .eyes = EyeLook::Hollow, .cheeks = false},
     };
     return rows;
 }
