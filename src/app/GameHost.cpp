@@ -13,6 +13,7 @@
 #include "engine/particles/ParticleService.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/KeyValueStore.h"
@@ -45,6 +46,7 @@ GameHost::GameHost(const Options& options, bool simulatedClock) : options_(optio
 
 GameHost::~GameHost() {
     world_.reset();
+    ownDevice_.reset();
     engine::PlayerPrefs::Install(nullptr);
     store_.reset();
 }
@@ -75,6 +77,11 @@ bool GameHost::Start(const std::string& firstScene, std::string& error) {
     }
     world_->scenes().LoadSceneAsync(firstScene);
     return true;
+}
+
+engine::Renderer& GameHost::AttachRenderer(std::unique_ptr<engine::GraphicsDevice> device) {
+    ownDevice_ = std::move(device);
+    return AttachRenderer(*ownDevice_);
 }
 
 engine::Renderer& GameHost::AttachRenderer(engine::GraphicsDevice& device) {

@@ -29,8 +29,10 @@ class GameHost {
     // false with a one-line reason when the game cannot start.
     bool Start(const std::string& firstScene, std::string& error);
     void Frame(double realSeconds);
-    // Draws every frame from now on with this device (which must outlive the host).
+    // Draws every frame from now on with this device, which must outlive the host...
     engine::Renderer& AttachRenderer(engine::GraphicsDevice& device);
+    // ...or which the host keeps, and closes after the world.
+    engine::Renderer& AttachRenderer(std::unique_ptr<engine::GraphicsDevice> device);
     engine::Renderer* renderer() { return renderer_; }
 
     engine::World& world() { return *world_; }
@@ -46,6 +48,7 @@ class GameHost {
     engine::Input* input_ = nullptr;
     engine::ManualWallClock* clock_ = nullptr;
     engine::Renderer* renderer_ = nullptr;
+    std::unique_ptr<engine::GraphicsDevice> ownDevice_;  // declared after the world: closed after it
 };
 
 }  // namespace app

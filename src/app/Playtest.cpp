@@ -9,6 +9,8 @@
 #include "app/StateProbe.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Clock.h"
@@ -106,6 +108,10 @@ Json State(engine::World& world) {
             if (button.interactable) buttons.push_back(button.name);
         for (const auto& text : events->VisibleTexts()) texts.push_back(text.text);
     }
+    if (engine::GameObject* player = world.FindWithTag("Manager")) {
+        const engine::Vec3 at = player->transform().position();
+        state["player"] = Json::array({at.x, at.y, at.z});
+    }
     state["buttons"] = buttons;
     state["texts"] = texts;
     state["timeScale"] = engine::Time::timeScale();
@@ -121,11 +127,11 @@ Playtest::Playtest(GameHost& host) : host_(host) {}
 Playtest::~Playtest() = default;
 
 bool Playtest::Shot(const std::string& path, std::string& error) {
-    if (!device_) {
-        device_ =
+    if (!host_.renderer()) {
+        auto device =
             engine::GraphicsDevice::CreateHeadless(host_.options().width, host_.options().height, &error);
-        if (!device_) return false;
-        host_.AttachRenderer(*device_);
+        if (!device) return false;
+        host_.AttachRenderer(std::move(device));
     }
     // The shot is the next frame, drawn; between shots nothing is drawn.
     engine::Renderer& renderer = *host_.renderer();
@@ -210,6 +216,9 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
         } else if (!HoldStick({static_cast<float>(a), static_cast<float>(b)}, c)) {
             reply = Failure("no stick on screen");
         }
+    } else if (command == "walk" && words.size() == 2) {
+        std::string error;
+        if (!Walk(words[1], error)) reply = Failure(error);
     } else if (command == "type") {
         const size_t start = line.find("type") + 5;
         host_.input().TextTyped(start < line.size() ? line.substr(start) : std::string());
@@ -294,6 +303,74 @@ bool Playtest::HoldStick(engine::Vec2 direction, double seconds) {
     host_.input().FingerUp(finger, press + lean * radius);
     Frames(kFrameSeconds * 2);
     return true;
+}
+
+bool Playtest::Walk(const std::string& name, std::string& error) {
+    engine::World& world = host_.world();
+    engine::GameObject* player = world.FindWithTag("Manager");
+    engine::GameObject* target = world.Find(name);
+    if (!player || !target) {
+        error = !player ? "no player to walk" : "nothing named " + name;
+        return false;
+    }
+    engine::VariableJoystick* stick = world.FindObjectOfType<engine::VariableJoystick>();
+    if (!stick) {
+        error = "no stick on screen";
+        return false;
+    }
+    engine::NavMeshPath path;
+    const engine::Vec3 goal = target->transform().position();
+    if (!engine::NavMesh::CalculatePath(player->transform().position(), goal, path) || path.corners.empty())
+        path.corners = {player->transform().position(), goal};  // no mesh: head straight there
+    const engine::Rect area = engine::RectTransform::Of(stick->gameObject()).WorldRect();
+    const engine::Vec2 press = area.center();
+    const float radius =
+        stick->background ? stick->background->WorldRect().width * 0.5f * std::max(stick->handleRange, 0.1f)
+                          : 100;
+    constexpr double kGiveUpSeconds = 60;
+    constexpr float kArrivedMetres = 0.7f;
+    const int finger = nextFinger_++;
+    host_.input().FingerDown(finger, press);
+    Frames(kFrameSeconds);
+    size_t corner = 1;
+    bool arrived = false;
+    float closest = 1e9f;
+    double lastProgress = 0;
+    constexpr float kBesideSolidMetres = 2.5f;  // a solid target is reached once we stand against it
+    for (double spent = 0; spent < kGiveUpSeconds && player; spent += kFrameSeconds) {
+        engine::Vec3 at = player->transform().position();
+        while (corner + 1 < path.corners.size() &&
+               glm::length(engine::Vec2(path.corners[corner].x - at.x, path.corners[corner].z - at.z)) < 0.4f)
+            ++corner;
+        const engine::Vec3 next = path.corners[std::min(corner, path.corners.size() - 1)];
+        engine::Vec3 toward = next - at;
+        toward.y = 0;
+        const float distance = glm::length(engine::Vec2(goal.x - at.x, goal.z - at.z));
+        if (distance < closest - 0.05f) {
+            closest = distance;
+            lastProgress = spent;
+        }
+        if (distance < kArrivedMetres || (distance < kBesideSolidMetres && spent - lastProgress > 1)) {
+            arrived = true;
+            break;
+        }
+        // The stick is read in the camera's frame, flattened onto the ground.
+        engine::Vec3 forward{0, 0, 1};
+        if (engine::Camera* camera = engine::Camera::main()) forward = camera->transform().forward();
+        forward.y = 0;
+        forward = glm::length(forward) > 1e-4f ? glm::normalize(forward) : engine::Vec3(0, 0, 1);
+        const engine::Vec3 right = glm::cross(engine::Vec3(0, 1, 0), forward);
+        const float length = glm::length(toward);
+        const engine::Vec2 lean =
+            length > 1e-4f ? engine::Vec2(glm::dot(toward, right), glm::dot(toward, forward)) / length
+                           : engine::Vec2(0);
+        host_.input().FingerMove(finger, press + lean * radius);
+        Frames(kFrameSeconds);
+    }
+    host_.input().FingerUp(finger, press);
+    Frames(kFrameSeconds * 2);
+    if (!arrived) error = "could not reach " + name;
+    return arrived;
 }
 
 int Playtest::RunScript(std::istream& in, std::ostream& out) {

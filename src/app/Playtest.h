@@ -4,7 +4,6 @@
 // frames a second. Screen coordinates in commands are pixels of the frame as a screenshot
 // shows it: origin at the top left.
 #include <iosfwd>
-#include <memory>
 #include <string>
 
 #include "app/GameHost.h"
@@ -27,11 +26,13 @@ class Playtest {
     void Frames(double seconds);
     engine::Vec2 ToScreen(float x, float y) const;
     bool HoldStick(engine::Vec2 direction, double seconds);
+    // Steers the stick along the walkable path to the named object, then lets go.
+    bool Walk(const std::string& name, std::string& error);
 
     bool Shot(const std::string& path, std::string& error);
 
     GameHost& host_;
-    std::unique_ptr<engine::GraphicsDevice> device_;  // made at the first shot
+
     int nextFinger_ = 100;
 };
 

@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/scenes/Scenes.h"
 #include "content/showcase/ShowcaseScene.h"
 #include "content/sounds/SoundBook.h"
 #include "content/sounds/Synthesiser.h"
@@ -23,6 +24,7 @@ void RegisterSounds() {
 void RegisterAll() {
     RegisterSounds();
     RegisterShowcaseScene();
+    RegisterGameScenes();
 }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "core/data/DataConfigLoader.h"
 
+#include "core/services/Analytics.h"
+#include "engine/device/Platform.h"
 #include "engine/scene/World.h"
 #include "engine/store/PlayerPrefs.h"
 

@@ -1,0 +1,10 @@
+# Plays one scenario script from a fresh data folder; fails when any command failed.
+file(REMOVE_RECURSE "${DATA}")
+set(args --data-dir "${DATA}" --now 2026-12-29T09:00:00)
+if(SCENE)
+  list(APPEND args --scene "${SCENE}")
+endif()
+execute_process(COMMAND "${PLAYTEST}" ${args} "${SCRIPT}" WORKING_DIRECTORY "${WORKDIR}" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "scenario ${SCRIPT} failed (${result})")
+endif()

@@ -1,0 +1,21 @@
+#pragma once
+// Shows the desktop's stand-in for a rewarded ad while one plays: a labelled screen that
+// counts down its three seconds and can be closed early, for no reward.
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Text;
+}
+
+namespace content {
+
+class AdStandInScreen : public engine::Component {
+  public:
+    engine::Ref<engine::GameObject> screen;
+    engine::Ref<engine::Text> countdown;
+    void LateUpdate() override;
+    void CloseEarly();
+};
+
+}  // namespace content
