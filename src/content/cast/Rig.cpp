@@ -13,7 +13,8 @@ struct JointRow {
 
 constexpr std::array<JointRow, kJointCount> kJoints{{
     {Joint::Model, "Model", Joint::Model},
-    {Joint::Pose, "Pose", Joint::Model},
+    {Joint::Look, "Look", Joint::Model},
+    {Joint::Pose, "Pose", Joint::Look},
     {Joint::Hips, "Hips", Joint::Pose},
     {Joint::Body, "Body", Joint::Hips},
     {Joint::Head, "Head", Joint::Body},
@@ -32,8 +33,8 @@ constexpr std::array<JointRow, kJointCount> kJoints{{
     {Joint::LegR, "LegR", Joint::Hips},
     {Joint::FootR, "FootR", Joint::LegR},
     {Joint::Tail, "Tail", Joint::Hips},
-    {Joint::Zs, "Zs", Joint::Model},
-    {Joint::Heart, "Heart", Joint::Model},
+    {Joint::Zs, "Zs", Joint::Look},
+    {Joint::Heart, "Heart", Joint::Look},
 }};
 
 const JointRow& RowOf(Joint joint) { return kJoints[static_cast<size_t>(joint)]; }
@@ -88,9 +89,9 @@ const std::string& Rig::Path(Joint joint) {
     static const std::array<std::string, kJointCount> paths = [] {
         std::array<std::string, kJointCount> built;
         for (const JointRow& row : kJoints) {
+            if (row.joint == Joint::Model) continue;
             std::string path(row.name);
-            for (Joint j = row.joint; j != Joint::Model;) {
-                j = Rig::Parent(j);
+            for (Joint j = Rig::Parent(row.joint); j != Joint::Model; j = Rig::Parent(j)) {
                 path = std::string(Rig::Name(j)) + "/" + path;
             }
             built[static_cast<size_t>(row.joint)] = path;

@@ -4,17 +4,18 @@
 // unscaled, which is what lets one clip set serve every species: clips only turn joints,
 // and move and squash the `Pose` joint, whose rest is the model's origin.
 //
-//   Model                      the game may move or scale this one (lying in a bed)
-//     Pose                     clips bounce, tilt and squash the whole body here
-//       Hips
-//         Body
-//           Head
-//             Eyes             blink by a scale clip on their own layer
-//             Mouth, Ears, Hat
-//           ArmL/HandL, ArmR/HandR/HandSlot (carried items and tools)
-//           Back               backpack, jet pack, wings
-//         LegL/FootL, LegR/FootR, Tail
-//     Zs, Heart                effects that clips pop up above a sleeper or a happy guest
+//   Model                      carries the animator; the game may move or scale it (in a bed)
+//     Look                     one model variant; swapping the look replaces this subtree
+//       Pose                   clips bounce, tilt and squash the whole body here
+//         Hips
+//           Body
+//             Head
+//               Eyes           blink by a scale clip on their own layer
+//               Mouth, Ears, Hat
+//             ArmL/HandL, ArmR/HandR/HandSlot (carried items and tools)
+//             Back             backpack, jet pack, wings
+//           LegL/FootL, LegR/FootR, Tail
+//       Zs, Heart              effects that clips pop up above a sleeper or a happy guest
 #include <array>
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@ namespace content {
 
 enum class Joint {
     Model,
+    Look,
     Pose,
     Hips,
     Body,
@@ -82,7 +84,8 @@ class Rig {
     static std::string_view Name(Joint joint);
     // The parent joint; Model is its own parent.
     static Joint Parent(Joint joint);
-    // Path from the character's root object, as clips address it ("Model/Pose/Hips").
+    // Path from the Model joint, where the animator sits, as clips address it
+    // ("Look/Pose/Hips"); the Model joint itself is "".
     static const std::string& Path(Joint joint);
 };
 
