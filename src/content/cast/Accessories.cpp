@@ -51,12 +51,12 @@ void Accessories::AddEars(MeshBuilder& b, const Species& s) {
                        .scale = {1, 1, 0.3f}});
                 break;
             case Ears::Long:
-                b.Add(Extrusion{.outline = Outline::Teardrop({0.36f * r, 1.2f * r}, 6), .depth = 0.12f * r,
+                b.Add(Extrusion{.outline = Outline::Ellipse({0.4f * r, 1.3f * r}, 10), .depth = 0.12f * r,
                                 .bevel = 0.04f * r},
-                      skin, FacingFront({0.3f * r * side, 1.25f * r, -0.05f * r}, -10 * side));
-                b.Add(Extrusion{.outline = Outline::Teardrop({0.2f * r, 0.85f * r}, 5), .depth = 0.04f * r,
+                      skin, FacingFront({0.32f * r * side, 1.45f * r, -0.05f * r}, -10 * side));
+                b.Add(Extrusion{.outline = Outline::Ellipse({0.2f * r, 0.9f * r}, 8), .depth = 0.04f * r,
                                 .bevel = 0},
-                      Paint::Blush, FacingFront({0.3f * r * side, 1.2f * r, 0.03f * r}, -10 * side));
+                      Paint::Blush, FacingFront({0.32f * r * side, 1.42f * r, 0.03f * r}, -10 * side));
                 break;
             case Ears::Floppy:
                 b.Add(Extrusion{.outline = Outline::Teardrop({0.42f * r, 0.95f * r}, 8), .depth = 0.12f * r,
@@ -138,16 +138,22 @@ void Accessories::AddHat(MeshBuilder& b, const Species& s) {
         case Hat::None:
             break;
         case Hat::Cap:
-            dome(0.72f * r, 0.32f * r, a, -0.22f * r);
-            b.Add(RoundedBox{.size = {0.75f * r, 0.05f * r, 0.5f * r}, .radius = 0}, a,
-                  {.position = {0, -0.18f * r, 0.72f * r}, .rotation = {-8, 0, 0}});
-            b.Add(Sphere{.radius = 0.07f * r, .segments = 6, .rings = 3}, Paint::Snow, {.position = {0, 0.11f * r, 0}});
+            b.Add(Lathe{.profile = {{0, -0.45f * r},
+                                    {1.0f * r, -0.45f * r},
+                                    {0.95f * r, -0.2f * r},
+                                    {0.68f * r, 0.02f * r},
+                                    {0, 0.12f * r}},
+                        .segments = 12},
+                  a);
+            b.Add(RoundedBox{.size = {0.8f * r, 0.05f * r, 0.5f * r}, .radius = 0}, a,
+                  {.position = {0, -0.4f * r, 1.05f * r}, .rotation = {-8, 0, 0}});
+            b.Add(Sphere{.radius = 0.08f * r, .segments = 6, .rings = 3}, Paint::Snow, {.position = {0, 0.13f * r, 0}});
             break;
         case Hat::Beanie:
-            dome(0.78f * r, 0.45f * r, a, -0.3f * r);
-            b.Add(Torus{.radius = 0.76f * r, .tubeRadius = 0.09f * r, .segments = 10, .sides = 4}, Paint::Snow,
-                  {.position = {0, -0.28f * r, 0}});
-            b.Add(IcoSphere{.radius = 0.16f * r, .subdivisions = 0}, Paint::Snow, {.position = {0, 0.2f * r, 0}});
+            dome(1.02f * r, 0.62f * r, a, -0.5f * r);
+            b.Add(Torus{.radius = 0.98f * r, .tubeRadius = 0.1f * r, .segments = 10, .sides = 4}, Paint::Snow,
+                  {.position = {0, -0.48f * r, 0}});
+            b.Add(IcoSphere{.radius = 0.18f * r, .subdivisions = 0}, Paint::Snow, {.position = {0, 0.16f * r, 0}});
             break;
         case Hat::TopHat:
             b.Add(Lathe{.profile = {{0, -0.07f * r},
@@ -226,42 +232,44 @@ void Accessories::AddHat(MeshBuilder& b, const Species& s) {
                   {.position = {0, 0.45f * r, 0}, .scale = {1, 0.6f, 1}});
             break;
         case Hat::Helmet:
-            b.Add(Lathe{.profile = {{0, -0.55f * r},
-                                    {0.98f * r, -0.62f * r},
-                                    {1.02f * r, -0.45f * r},
-                                    {0.92f * r, -0.05f * r},
-                                    {0.6f * r, 0.22f * r},
-                                    {0, 0.3f * r}},
+            b.Add(Lathe{.profile = {{0, -0.68f * r},
+                                    {1.05f * r, -0.75f * r},
+                                    {1.1f * r, -0.58f * r},
+                                    {1.0f * r, -0.18f * r},
+                                    {0.65f * r, 0.1f * r},
+                                    {0, 0.18f * r}},
                         .segments = 12},
                   a);
-            b.Add(Cylinder{.radius = 0.16f * r, .height = 0.08f * r, .bevel = 0.02f * r, .segments = 8, .bevelSegments = 1},
-                  Paint::Sunflower, {.position = {0, -0.18f * r, 0.86f * r}, .rotation = {80, 0, 0}});
+            b.Add(Cylinder{.radius = 0.16f * r, .height = 0.08f * r, .bevel = 0, .segments = 8}, Paint::Sunflower,
+                  {.position = {0, -0.3f * r, 0.95f * r}, .rotation = {80, 0, 0}});
             break;
         case Hat::Headset:
-            b.Add(RoundedBox{.size = {1.2f * r, 0.08f * r, 0.16f * r}, .radius = 0}, Paint::Ink,
-                  {.position = {0, 0.0f, 0}});
+            b.Add(RoundedBox{.size = {1.3f * r, 0.1f * r, 0.18f * r}, .radius = 0}, Paint::Ink,
+                  {.position = {0, 0.04f * r, 0}});
             for (const float side : kSides) {
-                b.Add(RoundedBox{.size = {0.08f * r, 0.55f * r, 0.16f * r}, .radius = 0},
-                      Paint::Ink, {.position = {0.7f * r * side, -0.3f * r, 0}, .rotation = {0, 0, 25 * side}});
-                b.Add(Cylinder{.radius = 0.2f * r, .height = 0.14f * r, .bevel = 0.03f * r, .segments = 8, .bevelSegments = 1}, a,
-                      {.position = {1.04f * r * side, -0.78f * r, 0}, .rotation = {0, 0, 90}});
+                b.Add(RoundedBox{.size = {0.1f * r, 0.6f * r, 0.18f * r}, .radius = 0}, Paint::Ink,
+                      {.position = {0.85f * r * side, -0.35f * r, 0}, .rotation = {0, 0, 30 * side}});
+                b.Add(Cylinder{.radius = 0.24f * r, .height = 0.16f * r, .bevel = 0.03f * r, .segments = 8,
+                               .bevelSegments = 1},
+                      a, {.position = {1.1f * r * side, -0.88f * r, 0}, .rotation = {0, 0, 90}});
             }
-            b.Add(Capsule{.radius = 0.035f * r, .height = 0.65f * r, .segments = 5, .rings = 1}, Paint::Ink,
-                  {.position = {0.85f * r, -1.05f * r, 0.4f * r}, .rotation = {0, 50, 80}});
-            b.Add(Sphere{.radius = 0.07f * r, .segments = 6, .rings = 3}, a, {.position = {0.6f * r, -1.1f * r, 0.7f * r}});
+            b.Add(Capsule{.radius = 0.04f * r, .height = 0.75f * r, .segments = 5, .rings = 1}, Paint::Ink,
+                  {.position = {0.9f * r, -1.15f * r, 0.45f * r}, .rotation = {0, 50, 80}});
+            b.Add(Sphere{.radius = 0.09f * r, .segments = 6, .rings = 3}, a,
+                  {.position = {0.62f * r, -1.2f * r, 0.75f * r}});
             break;
         case Hat::Bandana:
-            dome(0.86f * r, 0.2f * r, a, -0.3f * r);
-            b.Add(Cone{.radius = 0.14f * r, .height = 0.35f * r, .segments = 5, .bevelSegments = 1}, a,
-                  {.position = {0.1f * r, -0.35f * r, -0.8f * r}, .rotation = {-130, 20, 0}, .scale = {1, 1, 0.4f}});
-            b.Add(Cone{.radius = 0.14f * r, .height = 0.3f * r, .segments = 5, .bevelSegments = 1}, a,
-                  {.position = {-0.1f * r, -0.35f * r, -0.8f * r}, .rotation = {-150, -20, 0}, .scale = {1, 1, 0.4f}});
+            dome(1.04f * r, 0.5f * r, a, -0.42f * r);
+            b.Add(Cone{.radius = 0.16f * r, .height = 0.45f * r, .segments = 5, .bevelSegments = 1}, a,
+                  {.position = {0.1f * r, -0.4f * r, -0.95f * r}, .rotation = {-130, 20, 0}, .scale = {1, 1, 0.4f}});
+            b.Add(Cone{.radius = 0.16f * r, .height = 0.4f * r, .segments = 5, .bevelSegments = 1}, a,
+                  {.position = {-0.1f * r, -0.4f * r, -0.95f * r}, .rotation = {-150, -20, 0}, .scale = {1, 1, 0.4f}});
             break;
         case Hat::Visor:
-            b.Add(Torus{.radius = 0.84f * r, .tubeRadius = 0.07f * r, .segments = 12, .sides = 4}, a,
-                  {.position = {0, -0.42f * r, 0}});
-            b.Add(RoundedBox{.size = {0.85f * r, 0.05f * r, 0.5f * r}, .radius = 0}, a,
-                  {.position = {0, -0.42f * r, 0.95f * r}, .rotation = {-12, 0, 0}});
+            b.Add(Torus{.radius = 1.0f * r, .tubeRadius = 0.09f * r, .segments = 12, .sides = 4}, a,
+                  {.position = {0, -0.5f * r, 0}, .scale = {1.05f, 1, 1}});
+            b.Add(RoundedBox{.size = {0.9f * r, 0.06f * r, 0.55f * r}, .radius = 0}, a,
+                  {.position = {0, -0.5f * r, 1.15f * r}, .rotation = {-12, 0, 0}});
             break;
         case Hat::Beret:
             b.Add(Sphere{.radius = 0.7f * r, .segments = 10, .rings = 5}, a,
@@ -277,6 +285,54 @@ void Accessories::AddHat(MeshBuilder& b, const Species& s) {
                                 .bevel = 0.01f * r},
                       Paint::Leaf, {.position = {0.2f * r * side, 0.32f * r, 0}, .rotation = {0, 0, -60 * side}});
             }
+            break;
+    }
+}
+
+void Accessories::AddHair(MeshBuilder& b, const Species& s) {
+    if (s.hair == Hair::None) return;
+    const float r = HeadRadius(s);
+    const Paint p = s.hairPaint;
+    // A cap over the top and back of the head; it dips below the surface above the brow,
+    // so the face stays clear.
+    b.Add(Sphere{.radius = r, .segments = 10, .rings = 6}, p,
+          {.position = {0, 0.2f * r, -0.1f * r}, .scale = {1.12f, 0.86f, 1.02f}});
+    // A swept fringe, unless a hat that wraps the head would show it through.
+    const bool wrapped = s.hat == Hat::Cap || s.hat == Hat::Beanie || s.hat == Hat::Bandana || s.hat == Hat::Helmet;
+    if (!wrapped) {
+        b.Add(Sphere{.radius = 0.3f * r, .segments = 6, .rings = 4}, p,
+              {.position = {0.28f * r, 0.62f * r, 0.68f * r}, .rotation = {0, 0, 30}, .scale = {1.4f, 0.6f, 0.8f}});
+    }
+    switch (s.hair) {
+        case Hair::None:
+        case Hair::Short:
+            break;
+        case Hair::Bob:
+            for (const float side : kSides) {
+                b.Add(Sphere{.radius = 0.36f * r, .segments = 6, .rings = 4}, p,
+                      {.position = {0.88f * r * side, -0.15f * r, -0.1f * r}, .scale = {0.7f, 1.2f, 1}});
+            }
+            break;
+        case Hair::Bun:
+            b.Add(Sphere{.radius = 0.3f * r, .segments = 8, .rings = 5}, p, {.position = {0, 1.0f * r, -0.35f * r}});
+            break;
+        case Hair::Spiky:
+            for (int i = 0; i < 4; ++i) {
+                const float k = static_cast<float>(i) - 1.5f;
+                b.Add(Cone{.radius = 0.2f * r, .height = 0.45f * r, .segments = 4, .bevelSegments = 1}, p,
+                      {.position = {0.3f * r * k, 0.85f * r, 0.1f * r}, .rotation = {20, 0, -18 * k}});
+            }
+            break;
+        case Hair::Curly:
+            for (int i = 0; i < 5; ++i) {
+                const float angle = glm::radians(-60.0f + 30.0f * static_cast<float>(i));
+                b.Add(IcoSphere{.radius = 0.26f * r, .subdivisions = 0}, p,
+                      {.position = {0.85f * r * std::sin(angle), 0.75f * r * std::cos(angle) + 0.1f * r, 0.2f * r}});
+            }
+            break;
+        case Hair::Ponytail:
+            b.Add(Capsule{.radius = 0.16f * r, .height = 0.8f * r, .segments = 6, .rings = 2}, p,
+                  {.position = {0, 0.2f * r, -1.05f * r}, .rotation = {25, 0, 0}});
             break;
     }
 }

@@ -13,7 +13,9 @@ class Accessories {
     // Around the head's centre.
     static void AddEars(MeshBuilder& b, const Species& s);
     static void AddHorns(MeshBuilder& b, const Species& s);
-    // On the crown: y = 0 is where the hat meets the top of the head.
+    // Around the head's centre, over the top and back.
+    static void AddHair(MeshBuilder& b, const Species& s);
+    // On the crown: y = 0 is the top of the head.
     static void AddHat(MeshBuilder& b, const Species& s);
     // Behind the hips, pointing back.
     static void AddTail(MeshBuilder& b, const Species& s);

@@ -103,6 +103,7 @@ class Parts {
             }
         }
         Nose(b);
+        Accessories::AddHair(b, s_);
         if (s_.eyes == EyeLook::Angry) {
             for (const float side : kSides) {
                 b.Add(RoundedBox{.size = {0.28f * r_, 0.07f * r_, 0.08f * r_}, .radius = 0},
@@ -151,18 +152,25 @@ class Parts {
         const float lift = r_ * 0.08f;
         for (const float side : kSides) {
             const Vec3 at = OnFace(r_, 0.36f * r_ * side, lift, 0.95f) - Vec3(0, lift, 0);
-            const Vec3 glint = at + Vec3(-0.035f * r_, 0.05f * r_, 0.06f * r_);
+            const Vec3 glint = at + Vec3(-0.04f * r_, 0.06f * r_, 0.07f * r_);
             switch (s_.eyes) {
                 case EyeLook::Dots:
                 case EyeLook::Angry:
-                    b.Add(Sphere{.radius = 0.11f * r_, .segments = 7, .rings = 4}, Paint::Ink,
+                    b.Add(Sphere{.radius = 0.14f * r_, .segments = 7, .rings = 4}, Paint::Ink,
                           {.position = at, .scale = {0.8f, 1.1f, 0.55f}});
-                    b.Add(IcoSphere{.radius = 0.035f * r_, .subdivisions = 0}, Paint::Snow, {.position = glint});
+                    b.Add(IcoSphere{.radius = 0.045f * r_, .subdivisions = 0}, Paint::Snow, {.position = glint});
+                    break;
+                case EyeLook::Patches:
+                    b.Add(Sphere{.radius = 0.22f * r_, .segments = 7, .rings = 4}, Paint::Ink,
+                          {.position = at - Vec3(0, 0.03f * r_, 0.02f * r_), .rotation = {0, 0, -25 * side},
+                           .scale = {0.8f, 1.15f, 0.4f}});
+                    b.Add(IcoSphere{.radius = 0.07f * r_, .subdivisions = 0}, Paint::Snow,
+                          {.position = at + Vec3(0, 0, 0.07f * r_)});
                     break;
                 case EyeLook::Big:
-                    b.Add(Sphere{.radius = 0.17f * r_, .segments = 7, .rings = 4}, Paint::Snow,
+                    b.Add(Sphere{.radius = 0.2f * r_, .segments = 7, .rings = 4}, Paint::Snow,
                           {.position = at, .scale = {0.9f, 1.1f, 0.45f}});
-                    b.Add(Sphere{.radius = 0.11f * r_, .segments = 7, .rings = 4}, Paint::Ink,
+                    b.Add(Sphere{.radius = 0.13f * r_, .segments = 7, .rings = 4}, Paint::Ink,
                           {.position = at + Vec3(0, -0.02f * r_, 0.05f * r_), .scale = {0.85f, 1.05f, 0.45f}});
                     b.Add(IcoSphere{.radius = 0.035f * r_, .subdivisions = 0}, Paint::Snow,
                           {.position = glint + Vec3(0, 0, 0.04f * r_)});
@@ -331,12 +339,12 @@ class Parts {
             const float k = static_cast<float>(i);
             b.Add(Extrusion{.outline = LetterZ(sizes[i]), .depth = 0.06f, .bevel = 0},
                   i == 1 ? Paint::Snow : Paint::Sky,
-                  {.position = {0.18f * k, 0.35f * k, 0}, .rotation = {0, 0, 8 - 10 * k}});
+                  {.position = {0.18f * k, 0.35f * k, 0}, .rotation = {0, 180, 8 - 10 * k}});
         }
     }
 
     void Heart(MeshBuilder& b) const {
-        b.Add(Extrusion{.outline = HeartShape(0.5f, 10), .depth = 0.14f, .bevel = 0}, Paint::Coral);
+        b.Add(Extrusion{.outline = HeartShape(0.5f, 10), .depth = 0.14f, .bevel = 0}, Paint::Coral, Front(Vec3(0)));
     }
 
   private:

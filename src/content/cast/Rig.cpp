@@ -54,7 +54,7 @@ RigLayout Rig::LayOut(const Proportions& p) {
     set(Joint::Eyes, {0, headCentre + p.headRadius * 0.08f, 0});
     set(Joint::Mouth, {0, headCentre - p.headRadius * 0.32f, 0});
     set(Joint::Ears, {0, headCentre, 0});
-    set(Joint::Hat, {0, headCentre + p.headRadius * 0.82f, 0});
+    set(Joint::Hat, {0, headCentre + p.headRadius * 0.95f, 0});
     set(Joint::ArmL, {-(p.torsoWidth * 0.5f + p.armRadius * 0.4f), shoulder, 0});
     set(Joint::ArmR, {p.torsoWidth * 0.5f + p.armRadius * 0.4f, shoulder, 0});
     const float raise = glm::radians(p.armRaise);

@@ -40,6 +40,8 @@ enum class Hat {
     Beret,
     Leaf,      // a sprout on top
 };
+// People's hair, drawn over the top and back of the head.
+enum class Hair { None, Short, Bob, Bun, Spiky, Curly, Ponytail };
 enum class Nose { Button, Snout, Beak, Muzzle, Trunk };
 enum class Mouth { Smile, Open, Fangs, Grin, Flat };
 // What the torso wears over the body paint: the uniform that shows a job.
@@ -47,7 +49,7 @@ enum class Outfit { None, Shirt, Apron, Vest, Overalls, Suit, Rags, Armour };
 enum class BackItem { None, Backpack, JetPack, Cape, Shell, Tank };
 enum class HandItem { None, Mop, Sponge, Clipboard, Plunger, Gun, Wand, Sword, Cone };
 // The look of the face: how the eyes are drawn.
-enum class EyeLook { Dots, Big, Sleepy, Angry, Shades, Hollow };
+enum class EyeLook { Dots, Big, Sleepy, Angry, Shades, Hollow, Patches };
 
 struct Species {
     std::string id;    // the template's object name: "Customer_1", "Pet_03", "Boss_00"
@@ -68,6 +70,8 @@ struct Species {
     Tail tail = Tail::None;
     Wings wings = Wings::None;
     Hat hat = Hat::None;
+    Hair hair = Hair::None;
+    Paint hairPaint = Paint::Cocoa;
     Nose nose = Nose::Button;
     Mouth mouth = Mouth::Smile;
     Outfit outfit = Outfit::Shirt;

@@ -74,7 +74,7 @@ const std::vector<GuestKind>& GuestRows() {
         {{.id = "Customer_11", .kind = "panda", .body = BodyShape::Barrel, .proportions = kStout, .skin = Paint::Snow,
           .fur = Paint::Cream, .outfitPaint = Paint::Ink, .legs = Paint::Ink, .accent = Paint::Leaf,
           .earPaint = Paint::Ink, .ears = Ears::Round, .tail = Tail::Stub, .nose = Nose::Button,
-          .outfit = Outfit::None},
+          .outfit = Outfit::None, .eyes = EyeLook::Patches},
          {{{Paint::Ink, Paint::Leaf, Hat::Leaf}, {Paint::Ink, Paint::Coral, Hat::Beanie},
            {Paint::Ink, Paint::Sunflower, Hat::Chef}}}},
         {{.id = "Customer_12", .kind = "owl", .body = BodyShape::Pear, .skin = Paint::Cocoa, .fur = Paint::Sand,
@@ -84,8 +84,8 @@ const std::vector<GuestKind>& GuestRows() {
          {{{Paint::Violet, Paint::Sunflower, Hat::None}, {Paint::Violet, Paint::Coral, Hat::TopHat},
            {Paint::Violet, Paint::Sky, Hat::Witch}}}},
         {{.id = "Customer_13", .kind = "elephant", .body = BodyShape::Barrel, .proportions = kStout,
-          .skin = Paint::Stone, .fur = Paint::Blush, .outfitPaint = Paint::Coral, .legs = Paint::Slate,
-          .accent = Paint::Sunflower, .earPaint = Paint::Stone, .ears = Ears::Mouse, .tail = Tail::Stub,
+          .skin = Paint::Sky, .fur = Paint::Blush, .outfitPaint = Paint::Coral, .legs = Paint::Slate,
+          .accent = Paint::Sunflower, .earPaint = Paint::Sky, .ears = Ears::Mouse, .tail = Tail::Stub,
           .nose = Nose::Trunk},
          {{{Paint::Coral, Paint::Sunflower, Hat::None}, {Paint::Sky, Paint::Coral, Hat::Cap},
            {Paint::Sunflower, Paint::Violet, Hat::Crown}}}},
@@ -108,6 +108,8 @@ const std::vector<Species>& SkinRows() {
         std::vector<Species> out;
         Species keeper = Person("Skin_1", "innkeeper");
         keeper.outfitPaint = Paint::Coral;
+        keeper.hair = Hair::Short;
+        keeper.hairPaint = Paint::Cocoa;
         keeper.legs = Paint::SkyDark;
         keeper.accent = Paint::Sky;
         keeper.hat = Hat::Cap;
@@ -115,6 +117,8 @@ const std::vector<Species>& SkinRows() {
         out.push_back(keeper);
         Species chef = Person("Skin_2", "chef");
         chef.outfitPaint = Paint::Sky;
+        chef.hair = Hair::Bob;
+        chef.hairPaint = Paint::Honey;
         chef.legs = Paint::Ink;
         chef.accent = Paint::Coral;
         chef.hat = Hat::Chef;
@@ -122,6 +126,8 @@ const std::vector<Species>& SkinRows() {
         out.push_back(chef);
         Species ranger = Person("Skin_3", "ranger");
         ranger.outfitPaint = Paint::Cream;
+        ranger.hair = Hair::Ponytail;
+        ranger.hairPaint = Paint::Brick;
         ranger.legs = Paint::Cocoa;
         ranger.accent = Paint::Honey;
         ranger.hat = Hat::Cowboy;
@@ -129,6 +135,8 @@ const std::vector<Species>& SkinRows() {
         out.push_back(ranger);
         Species wizard = Person("Skin_4", "wizard");
         wizard.outfitPaint = Paint::Violet;
+        wizard.hair = Hair::Curly;
+        wizard.hairPaint = Paint::Snow;
         wizard.legs = Paint::VioletDark;
         wizard.accent = Paint::Violet;
         wizard.hat = Hat::Witch;
@@ -162,6 +170,8 @@ const std::vector<Species>& StaffRows() {
         std::vector<Species> out;
         Species desk = Person("Receptionist", "receptionist");
         desk.outfitPaint = Paint::SkyDark;
+        desk.hair = Hair::Bun;
+        desk.hairPaint = Paint::Cocoa;
         desk.legs = Paint::Ink;
         desk.accent = Paint::Coral;
         desk.hat = Hat::Headset;
@@ -170,6 +180,8 @@ const std::vector<Species>& StaffRows() {
         out.push_back(desk);
         Species attendant = Person("RoomAttendant", "room attendant");
         attendant.outfitPaint = Paint::Mint;
+        attendant.hair = Hair::Bob;
+        attendant.hairPaint = Paint::Brick;
         attendant.legs = Paint::LeafDark;
         attendant.accent = Paint::Mint;
         attendant.hat = Hat::Bandana;
@@ -178,6 +190,8 @@ const std::vector<Species>& StaffRows() {
         out.push_back(attendant);
         Species supplier = Person("ToiletSupplier", "toilet supplier");
         supplier.outfitPaint = Paint::Sunflower;
+        supplier.hair = Hair::Spiky;
+        supplier.hairPaint = Paint::Honey;
         supplier.legs = Paint::Sky;
         supplier.accent = Paint::Sky;
         supplier.hat = Hat::Visor;
@@ -186,6 +200,8 @@ const std::vector<Species>& StaffRows() {
         out.push_back(supplier);
         Species booth = Person("BoothKeeper", "parking booth keeper");
         booth.outfitPaint = Paint::Sunflower;
+        booth.hair = Hair::Short;
+        booth.hairPaint = Paint::Ink;
         booth.legs = Paint::Slate;
         booth.accent = Paint::Coral;
         booth.hat = Hat::Cap;
@@ -193,6 +209,8 @@ const std::vector<Species>& StaffRows() {
         out.push_back(booth);
         Species counter = Person("CounterKeeper", "ice-cream seller");
         counter.outfitPaint = Paint::Blush;
+        counter.hair = Hair::Curly;
+        counter.hairPaint = Paint::Cocoa;
         counter.legs = Paint::CoralDark;
         counter.accent = Paint::Blush;
         counter.hat = Hat::Beret;
@@ -248,7 +266,7 @@ const std::vector<Species>& BossRows() {
         {.id = "Boss_00", .kind = "bandit raccoon", .body = BodyShape::Bean, .skin = Paint::Stone, .fur = Paint::Snow,
          .outfitPaint = Paint::Slate, .legs = Paint::Slate, .accent = Paint::Coral, .earPaint = Paint::Slate,
          .ears = Ears::Round, .tail = Tail::Bushy, .hat = Hat::Bandana, .mouth = Mouth::Grin,
-         .outfit = Outfit::None, .eyes = EyeLook::Angry},
+         .outfit = Outfit::None, .eyes = EyeLook::Patches},
         {.id = "Boss_01", .kind = "bull brute", .body = BodyShape::Kite, .proportions = kBrute, .skin = Paint::Cocoa,
          .fur = Paint::Sand, .outfitPaint = Paint::Brick, .legs = Paint::Slate, .accent = Paint::Sunflower,
          .ears = Ears::Round, .horns = Horns::Ram, .tail = Tail::Stub, .nose = Nose::Muzzle, .mouth = Mouth::Flat,
@@ -265,7 +283,7 @@ const std::vector<Species>& BossRows() {
          .tail = Tail::Spiky, .wings = Wings::Bat, .mouth = Mouth::Grin, .outfit = Outfit::None,
          .hand = HandItem::Wand, .eyes = EyeLook::Angry},
         {.id = "Boss_05", .kind = "iron knight", .body = BodyShape::Kite, .proportions = kBrute, .skin = Paint::Peach,
-         .outfitPaint = Paint::Stone, .legs = Paint::Slate, .accent = Paint::Stone, .feet = Paint::Slate,
+         .outfitPaint = Paint::SkyDark, .legs = Paint::Slate, .accent = Paint::Sky, .feet = Paint::Slate,
          .hat = Hat::Helmet, .mouth = Mouth::Flat, .outfit = Outfit::Armour, .back = BackItem::Cape,
          .hand = HandItem::Sword, .eyes = EyeLook::Angry},
         {.id = "Boss_06", .kind = "dragon king", .body = BodyShape::Kite, .proportions = kBrute, .skin = Paint::Violet,

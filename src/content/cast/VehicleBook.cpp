@@ -136,7 +136,7 @@ VehicleModel VehicleBook::Build(const Vehicle& v) {
                       {.position = {0, 0.62f, 0}});
             frame.Add(RoundedBox{.size = {1.45f, 0.6f, 1.7f}, .radius = 0.18f, .segments = 2}, v.body,
                       {.position = {0, 1.16f, -0.2f}});
-            frame.Add(RoundedBox{.size = {1.5f, 0.42f, 1.5f}, .radius = 0.1f, .segments = 1}, Paint::SkyDark,
+            frame.Add(RoundedBox{.size = {1.5f, 0.36f, 1.78f}, .radius = 0.1f, .segments = 1}, Paint::SkyDark,
                       {.position = {0, 1.18f, -0.2f}});
             for (const float z : {1.6f, -1.6f}) {
                 frame.Add(RoundedBox{.size = {1.75f, 0.16f, 0.16f}, .radius = 0.06f, .segments = 1}, v.trim,
