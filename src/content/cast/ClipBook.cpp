@@ -1,5 +1,7 @@
 #include "content/cast/ClipBook.h"
 
+#include "content/cast/EggBook.h"
+
 #include <initializer_list>
 
 namespace content {
@@ -61,6 +63,8 @@ Track Shake(Joint joint, Vec3 axis, float degrees, int cycles) {
     return Keys(joint, Turn, keys);
 }
 
+// Heads are as tall as the rest of the body, so arms raised overhead would vanish behind
+// them: cheering and reaching arms go up to the sides.
 const std::vector<ClipRow>& CharacterTable() {
     static const std::vector<ClipRow> rows{
         {"Idle", 2.4f, true,
@@ -99,7 +103,8 @@ const std::vector<ClipRow>& CharacterTable() {
                 Keys(ArmR, Turn, {{0, {0, 0, 0}}, {0.15f, {-10, 0, 0}}, {1, {0, 0, 0}}})}})},
         {"Run", 0.42f, true, {}, {.stride = 55, .armSwing = 60, .bounce = 0.12f, .lean = 12, .sway = 2}},
         {"Salute", 1.2f, false,
-         {Keys(ArmR, Turn, {{0, {0, 0, 0}}, {0.3f, {-150, 0, -40}}, {1, {-150, 0, -40}}}),
+         // Arms this short cannot reach the brow: the hand comes up beside the head.
+         {Keys(ArmR, Turn, {{0, {0, 0, 0}}, {0.3f, {-35, 0, 128}}, {1, {-35, 0, 128}}}),
           Keys(Pose, Size, {{0, Vec3(1)}, {0.3f, {0.96f, 1.05f, 0.96f}}, {0.5f, Vec3(1)}}),
           Hold(Head, Turn, {-6, 0, 0})}},
         {"InjuredWalk", 1.0f, true,
@@ -125,8 +130,8 @@ const std::vector<ClipRow>& CharacterTable() {
                             {1, Vec3(0)}}),
           Keys(Pose, Size, {{0, Vec3(1)}, {0.18f, {1.15f, 0.85f, 1.15f}}, {0.32f, {0.88f, 1.15f, 0.88f}},
                             {0.6f, Vec3(1)}, {0.76f, {1.12f, 0.88f, 1.12f}}, {1, Vec3(1)}}),
-          Keys(ArmL, Turn, {{0, Vec3(0)}, {0.18f, {20, 0, 0}}, {0.45f, {-150, 0, -20}}, {1, Vec3(0)}}),
-          Keys(ArmR, Turn, {{0, Vec3(0)}, {0.18f, {20, 0, 0}}, {0.45f, {-150, 0, 20}}, {1, Vec3(0)}}),
+          Keys(ArmL, Turn, {{0, Vec3(0)}, {0.18f, {20, 0, 0}}, {0.45f, {-30, 0, -125}}, {1, Vec3(0)}}),
+          Keys(ArmR, Turn, {{0, Vec3(0)}, {0.18f, {20, 0, 0}}, {0.45f, {-30, 0, 125}}, {1, Vec3(0)}}),
           Keys(LegL, Turn, {{0, Vec3(0)}, {0.45f, {-25, 0, 0}}, {0.72f, Vec3(0)}}),
           Keys(LegR, Turn, {{0, Vec3(0)}, {0.45f, {15, 0, 0}}, {0.72f, Vec3(0)}})}},
         {"IdleMoto", 1.0f, true, Join({kAstride, kHandlebars}), {}, {.depth = 0.02f}},
@@ -153,19 +158,19 @@ const std::vector<ClipRow>& CharacterTable() {
          Join({kHoverStance, kCarryArms, {Hold(Pose, Turn, {9, 0, 0}), Bob(0.02f, 1)}})},
         {"CarryIdleSegway", 1.6f, true, Join({kHoverStance, kCarryArms}), {}, {.depth = 0.03f}},
         {"VIPWin", 0.8f, true,
-         {Hold(ArmL, Turn, {-160, 0, -22}), Hold(ArmR, Turn, {-160, 0, 22}),
+         {Hold(ArmL, Turn, {-20, 0, -140}), Hold(ArmR, Turn, {-20, 0, 140}),
           Keys(Pose, Move, {{0, Vec3(0)}, {0.5f, {0, 0.22f, 0}}, {1, Vec3(0)}}),
           Keys(Pose, Size, {{0, {1.1f, 0.9f, 1.1f}}, {0.25f, {0.95f, 1.08f, 0.95f}}, {0.75f, Vec3(1)},
                             {1, {1.1f, 0.9f, 1.1f}}})}},
         {"VIPPlay", 1.0f, true,
          {Keys(Body, Turn, {{0, {0, 0, -12}}, {0.5f, {0, 0, 12}}, {1, {0, 0, -12}}}),
-          Keys(ArmL, Turn, {{0, {-150, 0, -20}}, {0.5f, {-20, 0, -30}}, {1, {-150, 0, -20}}}),
-          Keys(ArmR, Turn, {{0, {-20, 0, 30}}, {0.5f, {-150, 0, 20}}, {1, {-20, 0, 30}}}),
+          Keys(ArmL, Turn, {{0, {-20, 0, -140}}, {0.5f, {-20, 0, -30}}, {1, {-20, 0, -140}}}),
+          Keys(ArmR, Turn, {{0, {-20, 0, 30}}, {0.5f, {-20, 0, 140}}, {1, {-20, 0, 30}}}),
           Keys(Pose, Turn, {{0, {0, -15, 0}}, {0.5f, {0, 15, 0}}, {1, {0, -15, 0}}}), Bob(0.08f, 2)}},
         {"VIPVictory", 1.2f, false,
          {Keys(Pose, Turn, {{0, Vec3(0)}, {0.25f, {0, 180, 0}}, {0.5f, {0, 360, 0}}, {1, {0, 360, 0}}}),
           Keys(Pose, Move, {{0, Vec3(0)}, {0.25f, {0, 0.4f, 0}}, {0.5f, Vec3(0)}}),
-          Keys(ArmR, Turn, {{0, Vec3(0)}, {0.5f, {-40, 0, 10}}, {0.7f, {-170, 0, 10}}, {1, {-170, 0, 10}}}),
+          Keys(ArmR, Turn, {{0, Vec3(0)}, {0.5f, {-40, 0, 10}}, {0.7f, {-20, 0, 145}}, {1, {-20, 0, 145}}}),
           Keys(Pose, Size, {{0.45f, Vec3(1)}, {0.55f, {1.12f, 0.88f, 1.12f}}, {0.7f, Vec3(1)}})}},
         {"VIPMove", 0.7f, true,
          {Keys(Body, Turn, {{0, {0, -7, 0}}, {0.5f, {0, 7, 0}}, {1, {0, -7, 0}}}), Hold(Head, Turn, {-8, 0, 0})},
@@ -184,8 +189,8 @@ const std::vector<ClipRow>& CharacterTable() {
          {Keys(Pose, Move, {{0, Vec3(0)}, {0.35f, {0, 0.28f, 0}}, {0.7f, Vec3(0)}, {1, Vec3(0)}}),
           Keys(Pose, Size, {{0, {1.12f, 0.88f, 1.12f}}, {0.2f, {0.94f, 1.08f, 0.94f}}, {0.7f, Vec3(1)},
                             {0.8f, {1.12f, 0.88f, 1.12f}}, {1, {1.12f, 0.88f, 1.12f}}}),
-          Keys(ArmL, Turn, {{0, {-20, 0, -10}}, {0.35f, {-155, 0, -25}}, {0.8f, {-20, 0, -10}}, {1, {-20, 0, -10}}}),
-          Keys(ArmR, Turn, {{0, {-20, 0, 10}}, {0.35f, {-155, 0, 25}}, {0.8f, {-20, 0, 10}}, {1, {-20, 0, 10}}}),
+          Keys(ArmL, Turn, {{0, {-20, 0, -10}}, {0.35f, {-20, 0, -135}}, {0.8f, {-20, 0, -10}}, {1, {-20, 0, -10}}}),
+          Keys(ArmR, Turn, {{0, {-20, 0, 10}}, {0.35f, {-20, 0, 135}}, {0.8f, {-20, 0, 10}}, {1, {-20, 0, 10}}}),
           Keys(Heart, Move, {{0, {0, 2.1f, 0}}, {0.6f, {0, 2.7f, 0}}, {1, {0, 2.9f, 0}}}),
           Keys(Heart, Size, {{0, Vec3(0)}, {0.3f, Vec3(1.2f)}, {0.45f, Vec3(1)}, {0.85f, Vec3(1)}, {1, Vec3(0)}})}},
         {"StartMove", 0.25f, false,
@@ -225,8 +230,8 @@ const std::vector<ClipRow>& CharacterTable() {
          {Keys(Pose, Move, {{0, Vec3(0)}, {0.15f, {0, -0.1f, 0}}, {0.4f, {0, 0.55f, 0}}, {0.7f, Vec3(0)}, {1, Vec3(0)}}),
           Keys(Pose, Size, {{0, Vec3(1)}, {0.15f, {1.15f, 0.85f, 1.15f}}, {0.3f, {0.9f, 1.12f, 0.9f}}, {0.6f, Vec3(1)},
                             {0.72f, {1.12f, 0.88f, 1.12f}}, {0.85f, Vec3(1)}}),
-          Keys(ArmL, Turn, {{0, Vec3(0)}, {0.4f, {-170, 0, -15}}, {0.55f, {-60, 0, 0}}, {1, Vec3(0)}}),
-          Keys(ArmR, Turn, {{0, Vec3(0)}, {0.4f, {-170, 0, 15}}, {0.55f, {-60, 0, 0}}, {1, Vec3(0)}}),
+          Keys(ArmL, Turn, {{0, Vec3(0)}, {0.4f, {-40, 0, -140}}, {0.55f, {-70, 0, 0}}, {1, Vec3(0)}}),
+          Keys(ArmR, Turn, {{0, Vec3(0)}, {0.4f, {-40, 0, 140}}, {0.55f, {-70, 0, 0}}, {1, Vec3(0)}}),
           Keys(Body, Turn, {{0.4f, {-10, 0, 0}}, {0.55f, {18, 0, 0}}, {0.8f, Vec3(0)}})},
          {}, {}, {{0.55f, kAttackEvent}}},
         {"Skill_2", 1.2f, false,
@@ -279,7 +284,9 @@ std::span<const ClipRow> ClipBook::EggRows() {
          {Keys(Pose, Move, {{0, Vec3(0)}, {0.2f, {0, -0.05f, 0}}, {0.55f, {0, 0.6f, 0}}, {1, {0, 0.6f, 0}}}),
           Keys(Pose, Size, {{0, Vec3(1)}, {0.2f, {1.25f, 0.75f, 1.25f}}, {0.4f, {0.85f, 1.2f, 0.85f}},
                             {0.55f, Vec3(1.15f)}, {1, Vec3(1.15f)}}),
-          Keys(Pose, Turn, {{0, Vec3(0)}, {0.55f, {0, 90, 0}}, {1, {0, 90, 0}}})},
+          Keys(Pose, Turn, {{0, Vec3(0)}, {0.55f, {0, 90, 0}}, {1, {0, 90, 0}}}),
+          // The crown flips open like a lid about its rim.
+          Keys(std::string(kEggCrownPath), Turn, {{0, Vec3(0)}, {0.5f, Vec3(0)}, {0.62f, {0, 0, -85}}, {1, {0, 0, -95}}})},
          {}, {}, {{0.2f, kEggBreakEvent}, {0.55f, kEggOpenEvent}}},
     };
     return rows;
