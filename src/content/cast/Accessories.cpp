@@ -12,7 +12,9 @@ using engine::Vec3;
 
 constexpr float kSides[] = {-1.0f, 1.0f};
 
-float HeadRadius(const Species& s) { return s.proportions.headRadius; }
+float HeadRadius(const Species& s) {
+    return s.proportions.headRadius;
+}
 
 // A flat piece facing +z (extrusions face -z when unturned).
 Placement FacingFront(Vec3 at, float roll = 0, Vec3 scale = Vec3(1)) {
@@ -35,39 +37,55 @@ void Accessories::AddEars(MeshBuilder& b, const Species& s) {
                       {.position = {0.66f * r * side, 0.74f * r, 0.06f * r}, .scale = {1, 1, 0.4f}});
                 break;
             case Ears::Mouse:
-                b.Add(Cylinder{.radius = 0.36f * r, .height = 0.1f * r, .bevel = 0.03f * r, .segments = 9, .bevelSegments = 1},
+                b.Add(Cylinder{.radius = 0.36f * r,
+                               .height = 0.1f * r,
+                               .bevel = 0.03f * r,
+                               .segments = 9,
+                               .bevelSegments = 1},
                       skin, {.position = {0.78f * r * side, 0.7f * r, -0.1f * r}, .rotation = {90, 0, 0}});
                 b.Add(Cylinder{.radius = 0.24f * r, .height = 0.04f * r, .bevel = 0, .segments = 9},
                       Paint::Blush,
                       {.position = {0.78f * r * side, 0.7f * r, -0.03f * r}, .rotation = {90, 0, 0}});
                 break;
             case Ears::Pointed:
-                b.Add(Cone{.radius = 0.26f * r, .height = 0.55f * r, .tipRadius = 0.04f * r, .segments = 5, .bevelSegments = 1},
+                b.Add(Cone{.radius = 0.26f * r,
+                           .height = 0.55f * r,
+                           .tipRadius = 0.04f * r,
+                           .segments = 5,
+                           .bevelSegments = 1},
                       skin,
-                      {.position = {0.5f * r * side, 0.7f * r, 0}, .rotation = {0, 0, -22 * side},
+                      {.position = {0.5f * r * side, 0.7f * r, 0},
+                       .rotation = {0, 0, -22 * side},
                        .scale = {1, 1, 0.55f}});
-                b.Add(Cone{.radius = 0.15f * r, .height = 0.36f * r, .segments = 5, .bevelSegments = 1}, s.fur,
-                      {.position = {0.5f * r * side, 0.74f * r, 0.07f * r}, .rotation = {0, 0, -22 * side},
+                b.Add(Cone{.radius = 0.15f * r, .height = 0.36f * r, .segments = 5, .bevelSegments = 1},
+                      s.fur,
+                      {.position = {0.5f * r * side, 0.74f * r, 0.07f * r},
+                       .rotation = {0, 0, -22 * side},
                        .scale = {1, 1, 0.3f}});
                 break;
             case Ears::Long:
-                b.Add(Extrusion{.outline = Outline::Ellipse({0.4f * r, 1.3f * r}, 10), .depth = 0.12f * r,
+                b.Add(Extrusion{.outline = Outline::Ellipse({0.4f * r, 1.3f * r}, 10),
+                                .depth = 0.12f * r,
                                 .bevel = 0.04f * r},
                       skin, FacingFront({0.32f * r * side, 1.45f * r, -0.05f * r}, -10 * side));
-                b.Add(Extrusion{.outline = Outline::Ellipse({0.2f * r, 0.9f * r}, 8), .depth = 0.04f * r,
-                                .bevel = 0},
-                      Paint::Blush, FacingFront({0.32f * r * side, 1.42f * r, 0.03f * r}, -10 * side));
+                b.Add(
+                    Extrusion{
+                        .outline = Outline::Ellipse({0.2f * r, 0.9f * r}, 8), .depth = 0.04f * r, .bevel = 0},
+                    Paint::Blush, FacingFront({0.32f * r * side, 1.42f * r, 0.03f * r}, -10 * side));
                 break;
             case Ears::Floppy:
-                b.Add(Extrusion{.outline = Outline::Teardrop({0.42f * r, 0.95f * r}, 8), .depth = 0.12f * r,
+                b.Add(Extrusion{.outline = Outline::Teardrop({0.42f * r, 0.95f * r}, 8),
+                                .depth = 0.12f * r,
                                 .bevel = 0.04f * r},
                       s.fur, FacingFront({0.95f * r * side, 0.05f * r, -0.05f * r}, 180 + 18 * side));
                 break;
             case Ears::Fins:
-                b.Add(Extrusion{.outline = Outline::Leaf({0.32f * r, 0.8f * r}, 3), .depth = 0.08f * r,
-                                .bevel = 0.02f * r},
-                      s.accent,
-                      {.position = {1.02f * r * side, 0.25f * r, -0.1f * r}, .rotation = {0, 90, -40 * side}});
+                b.Add(
+                    Extrusion{.outline = Outline::Leaf({0.32f * r, 0.8f * r}, 3),
+                              .depth = 0.08f * r,
+                              .bevel = 0.02f * r},
+                    s.accent,
+                    {.position = {1.02f * r * side, 0.25f * r, -0.1f * r}, .rotation = {0, 90, -40 * side}});
                 break;
             case Ears::Antennae:
                 b.Add(Capsule{.radius = 0.04f * r, .height = 0.7f * r, .segments = 5, .rings = 1}, Paint::Ink,
@@ -86,7 +104,11 @@ void Accessories::AddHorns(MeshBuilder& b, const Species& s) {
         case Horns::None:
             return;
         case Horns::Unicorn:
-            b.Add(Cone{.radius = 0.13f * r, .height = 0.6f * r, .tipRadius = 0.02f * r, .segments = 6, .bevelSegments = 1},
+            b.Add(Cone{.radius = 0.13f * r,
+                       .height = 0.6f * r,
+                       .tipRadius = 0.02f * r,
+                       .segments = 6,
+                       .bevelSegments = 1},
                   Paint::Sunflower, {.position = {0, 0.78f * r, 0.4f * r}, .rotation = {25, 0, 0}});
             return;
         default:
@@ -95,11 +117,20 @@ void Accessories::AddHorns(MeshBuilder& b, const Species& s) {
     for (const float side : kSides) {
         switch (s.horns) {
             case Horns::Nubs:
-                b.Add(Cone{.radius = 0.12f * r, .height = 0.25f * r, .tipRadius = 0.05f * r, .segments = 6, .bevelSegments = 1}, bone,
+                b.Add(Cone{.radius = 0.12f * r,
+                           .height = 0.25f * r,
+                           .tipRadius = 0.05f * r,
+                           .segments = 6,
+                           .bevelSegments = 1},
+                      bone,
                       {.position = {0.35f * r * side, 0.82f * r, 0.05f * r}, .rotation = {0, 0, -15 * side}});
                 break;
             case Horns::Devil:
-                b.Add(Cone{.radius = 0.14f * r, .height = 0.55f * r, .tipRadius = 0.02f * r, .segments = 5, .bevelSegments = 1},
+                b.Add(Cone{.radius = 0.14f * r,
+                           .height = 0.55f * r,
+                           .tipRadius = 0.02f * r,
+                           .segments = 5,
+                           .bevelSegments = 1},
                       Paint::CoralDark,
                       {.position = {0.45f * r * side, 0.75f * r, 0.05f * r}, .rotation = {0, 0, -35 * side}});
                 break;
@@ -108,11 +139,14 @@ void Accessories::AddHorns(MeshBuilder& b, const Species& s) {
                       {.position = {0.88f * r * side, 0.45f * r, 0}, .rotation = {0, 0, 90}});
                 break;
             case Horns::Antlers:
-                b.Add(Capsule{.radius = 0.05f * r, .height = 0.8f * r, .segments = 5, .rings = 1}, Paint::Honey,
+                b.Add(Capsule{.radius = 0.05f * r, .height = 0.8f * r, .segments = 5, .rings = 1},
+                      Paint::Honey,
                       {.position = {0.45f * r * side, 1.05f * r, 0}, .rotation = {0, 0, -30 * side}});
-                b.Add(Capsule{.radius = 0.045f * r, .height = 0.4f * r, .segments = 5, .rings = 1}, Paint::Honey,
+                b.Add(Capsule{.radius = 0.045f * r, .height = 0.4f * r, .segments = 5, .rings = 1},
+                      Paint::Honey,
                       {.position = {0.48f * r * side, 1.2f * r, 0}, .rotation = {0, 0, 35 * side}});
-                b.Add(Capsule{.radius = 0.045f * r, .height = 0.35f * r, .segments = 5, .rings = 1}, Paint::Honey,
+                b.Add(Capsule{.radius = 0.045f * r, .height = 0.35f * r, .segments = 5, .rings = 1},
+                      Paint::Honey,
                       {.position = {0.75f * r * side, 1.2f * r, 0}, .rotation = {0, 0, -70 * side}});
                 break;
             default:
@@ -147,13 +181,15 @@ void Accessories::AddHat(MeshBuilder& b, const Species& s) {
                   a);
             b.Add(RoundedBox{.size = {0.8f * r, 0.05f * r, 0.5f * r}, .radius = 0}, a,
                   {.position = {0, -0.4f * r, 1.05f * r}, .rotation = {-8, 0, 0}});
-            b.Add(Sphere{.radius = 0.08f * r, .segments = 6, .rings = 3}, Paint::Snow, {.position = {0, 0.13f * r, 0}});
+            b.Add(Sphere{.radius = 0.08f * r, .segments = 6, .rings = 3}, Paint::Snow,
+                  {.position = {0, 0.13f * r, 0}});
             break;
         case Hat::Beanie:
             dome(1.02f * r, 0.62f * r, a, -0.5f * r);
             b.Add(Torus{.radius = 0.98f * r, .tubeRadius = 0.1f * r, .segments = 10, .sides = 4}, Paint::Snow,
                   {.position = {0, -0.48f * r, 0}});
-            b.Add(IcoSphere{.radius = 0.18f * r, .subdivisions = 0}, Paint::Snow, {.position = {0, 0.16f * r, 0}});
+            b.Add(IcoSphere{.radius = 0.18f * r, .subdivisions = 0}, Paint::Snow,
+                  {.position = {0, 0.16f * r, 0}});
             break;
         case Hat::TopHat:
             b.Add(Lathe{.profile = {{0, -0.07f * r},
@@ -173,7 +209,11 @@ void Accessories::AddHat(MeshBuilder& b, const Species& s) {
             for (int i = 0; i < 5; ++i) {
                 const float angle = glm::radians(72.0f * static_cast<float>(i));
                 const Vec3 at{0.36f * r * std::sin(angle), 0.1f * r, 0.36f * r * std::cos(angle)};
-                b.Add(Cone{.radius = 0.1f * r, .height = 0.28f * r, .tipRadius = 0.03f * r, .segments = 4, .bevelSegments = 1},
+                b.Add(Cone{.radius = 0.1f * r,
+                           .height = 0.28f * r,
+                           .tipRadius = 0.03f * r,
+                           .segments = 4,
+                           .bevelSegments = 1},
                       Paint::Sunflower, {.position = at});
             }
             b.Add(IcoSphere{.radius = 0.07f * r, .subdivisions = 0}, Paint::Coral,
@@ -186,14 +226,15 @@ void Accessories::AddHat(MeshBuilder& b, const Species& s) {
                        .rotation = {0, 0, -90 * side},
                        .scale = {1, 1, 0.5f}});
             }
-            b.Add(Sphere{.radius = 0.09f * r, .segments = 6, .rings = 4}, a, {.position = {0.32f * r, 0, 0.2f * r}});
+            b.Add(Sphere{.radius = 0.09f * r, .segments = 6, .rings = 4}, a,
+                  {.position = {0.32f * r, 0, 0.2f * r}});
             break;
         case Hat::Flower:
             for (int i = 0; i < 5; ++i) {
                 const float angle = glm::radians(72.0f * static_cast<float>(i));
                 b.Add(Sphere{.radius = 0.12f * r, .segments = 6, .rings = 4}, a,
-                      {.position = {0.3f * r + 0.15f * r * std::cos(angle), 0.08f * r + 0.15f * r * std::sin(angle),
-                                    0.25f * r},
+                      {.position = {0.3f * r + 0.15f * r * std::cos(angle),
+                                    0.08f * r + 0.15f * r * std::sin(angle), 0.25f * r},
                        .scale = {1, 1, 0.5f}});
             }
             b.Add(Sphere{.radius = 0.09f * r, .segments = 6, .rings = 4}, Paint::Sunflower,
@@ -201,8 +242,10 @@ void Accessories::AddHat(MeshBuilder& b, const Species& s) {
             break;
         case Hat::Propeller:
             dome(0.6f * r, 0.28f * r, a, -0.16f * r);
-            b.Add(Cylinder{.radius = 0.03f * r, .height = 0.2f * r, .bevel = 0, .segments = 5, .bevelSegments = 1}, Paint::Ink,
-                  {.position = {0, 0.2f * r, 0}});
+            b.Add(
+                Cylinder{
+                    .radius = 0.03f * r, .height = 0.2f * r, .bevel = 0, .segments = 5, .bevelSegments = 1},
+                Paint::Ink, {.position = {0, 0.2f * r, 0}});
             for (const float side : kSides) {
                 b.Add(RoundedBox{.size = {0.5f * r, 0.03f * r, 0.14f * r}, .radius = 0},
                       side < 0 ? Paint::Sky : Paint::Sunflower,
@@ -210,24 +253,37 @@ void Accessories::AddHat(MeshBuilder& b, const Species& s) {
             }
             break;
         case Hat::Cowboy:
-            b.Add(Lathe{.profile = {{0, -0.08f * r}, {0.95f * r, -0.08f * r}, {0.98f * r, 0.0f}, {0.5f * r, 0.02f * r},
-                                    {0.5f * r, 0.3f * r}, {0.35f * r, 0.44f * r}, {0, 0.4f * r}},
+            b.Add(Lathe{.profile = {{0, -0.08f * r},
+                                    {0.95f * r, -0.08f * r},
+                                    {0.98f * r, 0.0f},
+                                    {0.5f * r, 0.02f * r},
+                                    {0.5f * r, 0.3f * r},
+                                    {0.35f * r, 0.44f * r},
+                                    {0, 0.4f * r}},
                         .segments = 12},
                   a, {.scale = {1, 1, 0.85f}});
-            b.Add(Cylinder{.radius = 0.51f * r, .height = 0.08f * r, .bevel = 0, .segments = 12}, Paint::Cocoa,
-                  {.position = {0, 0.06f * r, 0}, .scale = {1, 1, 0.85f}});
+            b.Add(Cylinder{.radius = 0.51f * r, .height = 0.08f * r, .bevel = 0, .segments = 12},
+                  Paint::Cocoa, {.position = {0, 0.06f * r, 0}, .scale = {1, 1, 0.85f}});
             break;
         case Hat::Witch:
-            b.Add(Lathe{.profile = {{0, -0.08f * r}, {0.9f * r, -0.08f * r}, {0.9f * r, -0.03f * r},
-                                    {0.5f * r, -0.03f * r}, {0.05f * r, 1.0f * r}, {0, 1.02f * r}},
+            b.Add(Lathe{.profile = {{0, -0.08f * r},
+                                    {0.9f * r, -0.08f * r},
+                                    {0.9f * r, -0.03f * r},
+                                    {0.5f * r, -0.03f * r},
+                                    {0.05f * r, 1.0f * r},
+                                    {0, 1.02f * r}},
                         .segments = 12},
                   a, {.rotation = {-8, 0, 0}});
-            b.Add(Cylinder{.radius = 0.47f * r, .height = 0.1f * r, .bevel = 0, .segments = 12}, Paint::Sunflower,
-                  {.position = {0, 0.05f * r, 0}, .rotation = {-8, 0, 0}});
+            b.Add(Cylinder{.radius = 0.47f * r, .height = 0.1f * r, .bevel = 0, .segments = 12},
+                  Paint::Sunflower, {.position = {0, 0.05f * r, 0}, .rotation = {-8, 0, 0}});
             break;
         case Hat::Chef:
-            b.Add(Cylinder{.radius = 0.48f * r, .height = 0.3f * r, .bevel = 0.03f * r, .segments = 12, .bevelSegments = 1}, Paint::Snow,
-                  {.position = {0, 0.1f * r, 0}});
+            b.Add(Cylinder{.radius = 0.48f * r,
+                           .height = 0.3f * r,
+                           .bevel = 0.03f * r,
+                           .segments = 12,
+                           .bevelSegments = 1},
+                  Paint::Snow, {.position = {0, 0.1f * r, 0}});
             b.Add(Sphere{.radius = 0.55f * r, .segments = 10, .rings = 6}, Paint::Snow,
                   {.position = {0, 0.45f * r, 0}, .scale = {1, 0.6f, 1}});
             break;
@@ -240,8 +296,8 @@ void Accessories::AddHat(MeshBuilder& b, const Species& s) {
                                     {0, 0.18f * r}},
                         .segments = 12},
                   a);
-            b.Add(Cylinder{.radius = 0.16f * r, .height = 0.08f * r, .bevel = 0, .segments = 8}, Paint::Sunflower,
-                  {.position = {0, -0.3f * r, 0.95f * r}, .rotation = {80, 0, 0}});
+            b.Add(Cylinder{.radius = 0.16f * r, .height = 0.08f * r, .bevel = 0, .segments = 8},
+                  Paint::Sunflower, {.position = {0, -0.3f * r, 0.95f * r}, .rotation = {80, 0, 0}});
             break;
         case Hat::Headset:
             b.Add(RoundedBox{.size = {1.3f * r, 0.1f * r, 0.18f * r}, .radius = 0}, Paint::Ink,
@@ -249,7 +305,10 @@ void Accessories::AddHat(MeshBuilder& b, const Species& s) {
             for (const float side : kSides) {
                 b.Add(RoundedBox{.size = {0.1f * r, 0.6f * r, 0.18f * r}, .radius = 0}, Paint::Ink,
                       {.position = {0.85f * r * side, -0.35f * r, 0}, .rotation = {0, 0, 30 * side}});
-                b.Add(Cylinder{.radius = 0.24f * r, .height = 0.16f * r, .bevel = 0.03f * r, .segments = 8,
+                b.Add(Cylinder{.radius = 0.24f * r,
+                               .height = 0.16f * r,
+                               .bevel = 0.03f * r,
+                               .segments = 8,
                                .bevelSegments = 1},
                       a, {.position = {1.1f * r * side, -0.88f * r, 0}, .rotation = {0, 0, 90}});
             }
@@ -261,9 +320,13 @@ void Accessories::AddHat(MeshBuilder& b, const Species& s) {
         case Hat::Bandana:
             dome(1.04f * r, 0.5f * r, a, -0.42f * r);
             b.Add(Cone{.radius = 0.16f * r, .height = 0.45f * r, .segments = 5, .bevelSegments = 1}, a,
-                  {.position = {0.1f * r, -0.4f * r, -0.95f * r}, .rotation = {-130, 20, 0}, .scale = {1, 1, 0.4f}});
+                  {.position = {0.1f * r, -0.4f * r, -0.95f * r},
+                   .rotation = {-130, 20, 0},
+                   .scale = {1, 1, 0.4f}});
             b.Add(Cone{.radius = 0.16f * r, .height = 0.4f * r, .segments = 5, .bevelSegments = 1}, a,
-                  {.position = {-0.1f * r, -0.4f * r, -0.95f * r}, .rotation = {-150, -20, 0}, .scale = {1, 1, 0.4f}});
+                  {.position = {-0.1f * r, -0.4f * r, -0.95f * r},
+                   .rotation = {-150, -20, 0},
+                   .scale = {1, 1, 0.4f}});
             break;
         case Hat::Visor:
             b.Add(Torus{.radius = 1.0f * r, .tubeRadius = 0.09f * r, .segments = 12, .sides = 4}, a,
@@ -274,16 +337,22 @@ void Accessories::AddHat(MeshBuilder& b, const Species& s) {
         case Hat::Beret:
             b.Add(Sphere{.radius = 0.7f * r, .segments = 10, .rings = 5}, a,
                   {.position = {0.12f * r, -0.02f * r, 0}, .rotation = {0, 0, -12}, .scale = {1, 0.3f, 1}});
-            b.Add(Cylinder{.radius = 0.04f * r, .height = 0.14f * r, .bevel = 0, .segments = 5, .bevelSegments = 1}, a,
-                  {.position = {0.12f * r, 0.2f * r, 0}});
+            b.Add(
+                Cylinder{
+                    .radius = 0.04f * r, .height = 0.14f * r, .bevel = 0, .segments = 5, .bevelSegments = 1},
+                a, {.position = {0.12f * r, 0.2f * r, 0}});
             break;
         case Hat::Leaf:
-            b.Add(Cylinder{.radius = 0.04f * r, .height = 0.3f * r, .bevel = 0, .segments = 5, .bevelSegments = 1}, Paint::LeafDark,
-                  {.position = {0, 0.1f * r, 0}});
+            b.Add(
+                Cylinder{
+                    .radius = 0.04f * r, .height = 0.3f * r, .bevel = 0, .segments = 5, .bevelSegments = 1},
+                Paint::LeafDark, {.position = {0, 0.1f * r, 0}});
             for (const float side : kSides) {
-                b.Add(Extrusion{.outline = Outline::Leaf({0.22f * r, 0.5f * r}, 3), .depth = 0.04f * r,
+                b.Add(Extrusion{.outline = Outline::Leaf({0.22f * r, 0.5f * r}, 3),
+                                .depth = 0.04f * r,
                                 .bevel = 0.01f * r},
-                      Paint::Leaf, {.position = {0.2f * r * side, 0.32f * r, 0}, .rotation = {0, 0, -60 * side}});
+                      Paint::Leaf,
+                      {.position = {0.2f * r * side, 0.32f * r, 0}, .rotation = {0, 0, -60 * side}});
             }
             break;
     }
@@ -298,10 +367,13 @@ void Accessories::AddHair(MeshBuilder& b, const Species& s) {
     b.Add(Sphere{.radius = r, .segments = 10, .rings = 6}, p,
           {.position = {0, 0.2f * r, -0.1f * r}, .scale = {1.12f, 0.86f, 1.02f}});
     // A swept fringe, unless a hat that wraps the head would show it through.
-    const bool wrapped = s.hat == Hat::Cap || s.hat == Hat::Beanie || s.hat == Hat::Bandana || s.hat == Hat::Helmet;
+    const bool wrapped =
+        s.hat == Hat::Cap || s.hat == Hat::Beanie || s.hat == Hat::Bandana || s.hat == Hat::Helmet;
     if (!wrapped) {
         b.Add(Sphere{.radius = 0.3f * r, .segments = 6, .rings = 4}, p,
-              {.position = {0.28f * r, 0.62f * r, 0.68f * r}, .rotation = {0, 0, 30}, .scale = {1.4f, 0.6f, 0.8f}});
+              {.position = {0.28f * r, 0.62f * r, 0.68f * r},
+               .rotation = {0, 0, 30},
+               .scale = {1.4f, 0.6f, 0.8f}});
     }
     switch (s.hair) {
         case Hair::None:
@@ -314,7 +386,8 @@ void Accessories::AddHair(MeshBuilder& b, const Species& s) {
             }
             break;
         case Hair::Bun:
-            b.Add(Sphere{.radius = 0.3f * r, .segments = 8, .rings = 5}, p, {.position = {0, 1.0f * r, -0.35f * r}});
+            b.Add(Sphere{.radius = 0.3f * r, .segments = 8, .rings = 5}, p,
+                  {.position = {0, 1.0f * r, -0.35f * r}});
             break;
         case Hair::Spiky:
             for (int i = 0; i < 4; ++i) {
@@ -327,7 +400,8 @@ void Accessories::AddHair(MeshBuilder& b, const Species& s) {
             for (int i = 0; i < 5; ++i) {
                 const float angle = glm::radians(-60.0f + 30.0f * static_cast<float>(i));
                 b.Add(IcoSphere{.radius = 0.26f * r, .subdivisions = 0}, p,
-                      {.position = {0.85f * r * std::sin(angle), 0.75f * r * std::cos(angle) + 0.1f * r, 0.2f * r}});
+                      {.position = {0.85f * r * std::sin(angle), 0.75f * r * std::cos(angle) + 0.1f * r,
+                                    0.2f * r}});
             }
             break;
         case Hair::Ponytail:
@@ -353,7 +427,8 @@ void Accessories::AddTail(MeshBuilder& b, const Species& s) {
                   {.position = {0, 0.12f, -0.2f}, .rotation = {-50, 0, 0}});
             b.Add(Capsule{.radius = 0.05f, .height = 0.35f, .segments = 5, .rings = 2}, fur,
                   {.position = {0, 0.42f, -0.33f}, .rotation = {-10, 0, 0}});
-            b.Add(Sphere{.radius = 0.07f, .segments = 6, .rings = 3}, s.accent, {.position = {0, 0.58f, -0.33f}});
+            b.Add(Sphere{.radius = 0.07f, .segments = 6, .rings = 3}, s.accent,
+                  {.position = {0, 0.58f, -0.33f}});
             break;
         case Tail::Bushy:
             b.Add(Sphere{.radius = 0.2f, .segments = 7, .rings = 5}, fur,
@@ -366,11 +441,13 @@ void Accessories::AddTail(MeshBuilder& b, const Species& s) {
                   {.position = {0, 0.05f, -0.08f}, .rotation = {0, 90, 90}});
             break;
         case Tail::Spiky:
-            b.Add(Cone{.radius = 0.13f, .height = 0.6f, .tipRadius = 0.02f, .segments = 5, .bevelSegments = 1}, fur,
-                  {.position = {0, 0.02f, 0}, .rotation = {-105, 0, 0}});
+            b.Add(
+                Cone{.radius = 0.13f, .height = 0.6f, .tipRadius = 0.02f, .segments = 5, .bevelSegments = 1},
+                fur, {.position = {0, 0.02f, 0}, .rotation = {-105, 0, 0}});
             for (int i = 0; i < 2; ++i) {
                 b.Add(Cone{.radius = 0.05f, .height = 0.14f, .segments = 4, .bevelSegments = 1}, s.accent,
-                      {.position = {0, 0.1f - 0.03f * static_cast<float>(i), -0.15f - 0.18f * static_cast<float>(i)},
+                      {.position = {0, 0.1f - 0.03f * static_cast<float>(i),
+                                    -0.15f - 0.18f * static_cast<float>(i)},
                        .rotation = {-30, 0, 0}});
             }
             break;
@@ -386,19 +463,23 @@ void Accessories::AddWings(MeshBuilder& b, const Species& s) {
             case Wings::None:
                 break;
             case Wings::Feather:
-                b.Add(Extrusion{.outline = Outline::Teardrop({0.35f, 0.7f}, 6), .depth = 0.05f, .bevel = 0},
-                      Paint::Snow,
-                      {.position = {0.35f * side, 0.15f, -0.08f}, .rotation = {0, 90 - 30 * side, -60 * side}});
+                b.Add(
+                    Extrusion{.outline = Outline::Teardrop({0.35f, 0.7f}, 6), .depth = 0.05f, .bevel = 0},
+                    Paint::Snow,
+                    {.position = {0.35f * side, 0.15f, -0.08f}, .rotation = {0, 90 - 30 * side, -60 * side}});
                 break;
             case Wings::Bat: {
-                const std::vector<Vec2> outline{{0, 0}, {0.7f, 0.45f}, {0.62f, 0.1f}, {0.45f, 0.15f},
-                                                {0.4f, -0.15f}, {0.22f, -0.05f}, {0.12f, -0.3f}};
+                const std::vector<Vec2> outline{{0, 0},         {0.7f, 0.45f},  {0.62f, 0.1f},
+                                                {0.45f, 0.15f}, {0.4f, -0.15f}, {0.22f, -0.05f},
+                                                {0.12f, -0.3f}};
                 b.Add(Extrusion{.outline = outline, .depth = 0.04f, .bevel = 0}, Paint::VioletDark, at);
                 break;
             }
             case Wings::Bug:
-                b.Add(Extrusion{.outline = Outline::Ellipse({0.32f, 0.6f}, 8), .depth = 0.03f, .bevel = 0},
-                      Paint::Sky, {.position = {0.22f * side, 0.15f, -0.06f}, .rotation = {0, 90 - 35 * side, -40 * side}});
+                b.Add(
+                    Extrusion{.outline = Outline::Ellipse({0.32f, 0.6f}, 8), .depth = 0.03f, .bevel = 0},
+                    Paint::Sky,
+                    {.position = {0.22f * side, 0.15f, -0.06f}, .rotation = {0, 90 - 35 * side, -40 * side}});
                 break;
         }
     }
@@ -427,10 +508,12 @@ void Accessories::AddBackItem(MeshBuilder& b, const Species& s) {
                   {.position = {0, 0.05f, -0.08f}});
             break;
         case BackItem::Cape:
-            b.Add(Extrusion{.outline = {{-0.26f, 0.3f}, {0.26f, 0.3f}, {0.4f, -0.55f}, {0, -0.62f}, {-0.4f, -0.55f}},
-                            .depth = 0.04f,
-                            .bevel = 0},
-                  s.accent, {.position = {0, -0.05f, -0.03f}, .rotation = {-8, 0, 0}});
+            b.Add(
+                Extrusion{
+                    .outline = {{-0.26f, 0.3f}, {0.26f, 0.3f}, {0.4f, -0.55f}, {0, -0.62f}, {-0.4f, -0.55f}},
+                    .depth = 0.04f,
+                    .bevel = 0},
+                s.accent, {.position = {0, -0.05f, -0.03f}, .rotation = {-8, 0, 0}});
             break;
         case BackItem::Shell:
             b.Add(Sphere{.radius = 0.4f, .segments = 10, .rings = 6}, s.accent,
@@ -449,8 +532,9 @@ void Accessories::AddHandItem(MeshBuilder& b, const Species& s) {
             break;
         case HandItem::Mop:
             // Held by the middle of the handle, the mop head just clear of the floor.
-            b.Add(Cylinder{.radius = 0.03f, .height = 1.1f, .bevel = 0.01f, .segments = 6, .bevelSegments = 1}, Paint::Honey,
-                  {.position = {0, 0.3f, 0.05f}});
+            b.Add(
+                Cylinder{.radius = 0.03f, .height = 1.1f, .bevel = 0.01f, .segments = 6, .bevelSegments = 1},
+                Paint::Honey, {.position = {0, 0.3f, 0.05f}});
             b.Add(Sphere{.radius = 0.16f, .segments = 8, .rings = 4}, Paint::Snow,
                   {.position = {0, -0.22f, 0.05f}, .scale = {1, 0.6f, 1}});
             break;
@@ -465,8 +549,9 @@ void Accessories::AddHandItem(MeshBuilder& b, const Species& s) {
                   {.position = {0, 0.0f, 0.1f}, .rotation = {-60, 0, 0}});
             break;
         case HandItem::Plunger:
-            b.Add(Cylinder{.radius = 0.025f, .height = 0.6f, .bevel = 0.01f, .segments = 6, .bevelSegments = 1}, Paint::Honey,
-                  {.position = {0, 0.05f, 0}});
+            b.Add(
+                Cylinder{.radius = 0.025f, .height = 0.6f, .bevel = 0.01f, .segments = 6, .bevelSegments = 1},
+                Paint::Honey, {.position = {0, 0.05f, 0}});
             b.Add(Lathe{.profile = {{0, -0.3f}, {0.13f, -0.3f}, {0.08f, -0.2f}, {0.02f, -0.18f}, {0, -0.18f}},
                         .segments = 8},
                   Paint::CoralDark);
@@ -474,14 +559,16 @@ void Accessories::AddHandItem(MeshBuilder& b, const Species& s) {
         case HandItem::Gun:
             b.Add(RoundedBox{.size = {0.12f, 0.16f, 0.5f}, .radius = 0}, Paint::Slate,
                   {.position = {0, 0.0f, 0.15f}});
-            b.Add(Cylinder{.radius = 0.035f, .height = 0.3f, .bevel = 0.01f, .segments = 6, .bevelSegments = 1}, Paint::Ink,
-                  {.position = {0, 0.03f, 0.5f}, .rotation = {90, 0, 0}});
+            b.Add(
+                Cylinder{.radius = 0.035f, .height = 0.3f, .bevel = 0.01f, .segments = 6, .bevelSegments = 1},
+                Paint::Ink, {.position = {0, 0.03f, 0.5f}, .rotation = {90, 0, 0}});
             b.Add(RoundedBox{.size = {0.08f, 0.16f, 0.08f}, .radius = 0}, Paint::Cocoa,
                   {.position = {0, -0.1f, 0.02f}});
             break;
         case HandItem::Wand:
-            b.Add(Cylinder{.radius = 0.025f, .height = 0.5f, .bevel = 0.01f, .segments = 5, .bevelSegments = 1}, Paint::Cocoa,
-                  {.position = {0, 0, 0.15f}, .rotation = {70, 0, 0}});
+            b.Add(
+                Cylinder{.radius = 0.025f, .height = 0.5f, .bevel = 0.01f, .segments = 5, .bevelSegments = 1},
+                Paint::Cocoa, {.position = {0, 0, 0.15f}, .rotation = {70, 0, 0}});
             b.Add(Extrusion{.outline = Outline::Star(5, 0.14f, 0.06f), .depth = 0.05f, .bevel = 0},
                   Paint::Sunflower, FacingFront({0, 0.1f, 0.4f}));
             break;
@@ -494,7 +581,8 @@ void Accessories::AddHandItem(MeshBuilder& b, const Species& s) {
         case HandItem::Cone:
             b.Add(Cone{.radius = 0.09f, .height = 0.25f, .segments = 6, .bevelSegments = 1}, Paint::Honey,
                   {.position = {0, 0.12f, 0.05f}, .rotation = {180, 0, 0}});
-            b.Add(Sphere{.radius = 0.1f, .segments = 6, .rings = 4}, Paint::Blush, {.position = {0, 0.16f, 0.05f}});
+            b.Add(Sphere{.radius = 0.1f, .segments = 6, .rings = 4}, Paint::Blush,
+                  {.position = {0, 0.16f, 0.05f}});
             break;
     }
 }

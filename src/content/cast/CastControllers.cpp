@@ -43,10 +43,12 @@ const engine::AnimatorControllerPtr& CastControllers::Character() {
 const engine::AnimatorControllerPtr& CastControllers::Egg() {
     static const engine::AnimatorControllerPtr controller = [] {
         auto made = std::make_shared<engine::AnimatorController>("Egg");
-        for (const ClipRow& row : ClipBook::EggRows()) made->AddState(std::string(row.name), ClipMaker::Build(row, false));
+        for (const ClipRow& row : ClipBook::EggRows())
+            made->AddState(std::string(row.name), ClipMaker::Build(row, false));
         made->layer(0).defaultState = "Idle";
         // A single tap must still hatch the egg: the wobble runs out into the burst.
-        made->layer(0).states[static_cast<size_t>(made->layer(0).FindState("Move"))]
+        made->layer(0)
+            .states[static_cast<size_t>(made->layer(0).FindState("Move"))]
             .AddTransition("Jump")
             .ExitTime(1)
             .Duration(0.05f);
@@ -72,7 +74,8 @@ const engine::AnimatorControllerPtr& CastControllers::Ride() {
 const engine::AnimatorControllerPtr& CastControllers::Car() {
     static const engine::AnimatorControllerPtr controller = [] {
         auto made = std::make_shared<engine::AnimatorController>("Car");
-        for (const ClipRow& row : ClipBook::VehicleRows()) made->AddState(std::string(row.name), ClipMaker::Build(row, false));
+        for (const ClipRow& row : ClipBook::VehicleRows())
+            made->AddState(std::string(row.name), ClipMaker::Build(row, false));
         made->layer(0).defaultState = "Idle";
         return made;
     }();

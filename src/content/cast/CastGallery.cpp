@@ -32,7 +32,7 @@ using engine::GameObject;
 using engine::Vec3;
 
 constexpr int kStripFrames = 6;
-constexpr float kCell = 2.6f;  // metres between models on a sheet
+constexpr float kCell = 2.6f;      // metres between models on a sheet
 constexpr float kRowDepth = 4.5f;  // between rows, so the heads of one row clear the feet of the next
 
 struct Sheet {
@@ -108,7 +108,8 @@ class Studio {
             GameObject* made = Place("BoosterCharactersUse/" + ride.id, {x, 0, 1.5f}, 140);
             engine::Transform* seat = made ? made->transform().Find("Model")->Find(kSeatPath) : nullptr;
             if (seat) {
-                const engine::Blueprint* body = engine::BlueprintLibrary::Load("Skin/Skin_" + std::to_string(i + 1));
+                const engine::Blueprint* body =
+                    engine::BlueprintLibrary::Load("Skin/Skin_" + std::to_string(i + 1));
                 GameObject* rider = world_.Instantiate(*body, seat);
                 Freeze(*rider, states[i], 0.2f);
                 Freeze(*made, states[i], 0.2f);
@@ -143,7 +144,10 @@ class Studio {
         sun->AddComponent<engine::Light>();
         GameObject* floor = Made(world_.CreateGameObject("Floor"));
         MeshBuilder b("floor");
-        Add(b, FloorTile{.size = {60, 60}, .pattern = FloorPattern::Checker, .cells = 30, .first = Paint::Cream,
+        Add(b, FloorTile{.size = {60, 60},
+                         .pattern = FloorPattern::Checker,
+                         .cells = 30,
+                         .first = Paint::Cream,
                          .second = Paint::Sand});
         floor->AddComponent<engine::MeshRenderer>(b.Build(), CharacterRig::Painted());
         GameObject* eye = Made(world_.CreateGameObject("Camera"));
@@ -250,8 +254,9 @@ std::vector<std::string> WriteCastGallery(const std::string& folder) {
         for (const GuestKind& kind : SpeciesBook::Guests()) kinds.push_back("Customers/" + kind.species.id);
         studio.Grid("guest_kinds.png", kinds, 7);
         std::vector<std::string> people{"Customers/VIP"};
-        for (auto rows : {Paths("Skin/", SpeciesBook::Skins()), Paths("Staff/", SpeciesBook::Staff()),
-                          Paths("Zombies/", SpeciesBook::Zombies()), Paths("Soldiers/", SpeciesBook::Soldiers())}) {
+        for (auto rows :
+             {Paths("Skin/", SpeciesBook::Skins()), Paths("Staff/", SpeciesBook::Staff()),
+              Paths("Zombies/", SpeciesBook::Zombies()), Paths("Soldiers/", SpeciesBook::Soldiers())}) {
             people.insert(people.end(), rows.begin(), rows.end());
         }
         studio.Grid("people.png", people, 6);
@@ -259,18 +264,20 @@ std::vector<std::string> WriteCastGallery(const std::string& folder) {
         for (const std::string& boss : Paths("Monsters/", SpeciesBook::Bosses())) monsters.push_back(boss);
         studio.Grid("monsters.png", monsters, 8);
         studio.Riders("rides_cars_eggs.png");
-        studio.GameView("game_view.png", {"Customers/Customer_1", "Customers/Customer_2", "Customers/Customer_3",
-                                          "Customers/Customer_4", "Customers/Customer_5", "Customers/Customer_6",
-                                          "Customers/Customer_7", "Customers/Customer_8", "Customers/Customer_9",
-                                          "Customers/Customer_10", "Customers/Customer_11", "Customers/Customer_12",
-                                          "Customers/Customer_13", "Customers/Customer_14", "Customers/VIP",
-                                          "Skin/Skin_1", "Staff/RoomAttendant", "Monsters/Pet_01",
-                                          "Monsters/Boss_06", "Zombies/Zombie_1"});
+        studio.GameView("game_view.png",
+                        {"Customers/Customer_1",  "Customers/Customer_2",  "Customers/Customer_3",
+                         "Customers/Customer_4",  "Customers/Customer_5",  "Customers/Customer_6",
+                         "Customers/Customer_7",  "Customers/Customer_8",  "Customers/Customer_9",
+                         "Customers/Customer_10", "Customers/Customer_11", "Customers/Customer_12",
+                         "Customers/Customer_13", "Customers/Customer_14", "Customers/VIP",
+                         "Skin/Skin_1",           "Staff/RoomAttendant",   "Monsters/Pet_01",
+                         "Monsters/Boss_06",      "Zombies/Zombie_1"});
         for (const auto& [value, name] : EnumNames<ObjectState>::values) {
             studio.Strip(std::string("clips/") + name + ".png", "Customers/Customer_4", name);
         }
         for (const ClipRow& row : ClipBook::EggRows()) {
-            studio.Strip("clips/Egg_" + std::string(row.name) + ".png", "Eggs/CustomerEgg", std::string(row.name), true);
+            studio.Strip("clips/Egg_" + std::string(row.name) + ".png", "Eggs/CustomerEgg",
+                         std::string(row.name), true);
         }
         written = studio.written();
     }

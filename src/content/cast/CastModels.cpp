@@ -40,6 +40,8 @@ std::shared_ptr<const CharacterModel> CastModels::Character(std::string_view id,
     return model;
 }
 
-void CastModels::Clear() { Cache().clear(); }
+void CastModels::Clear() {
+    Cache().clear();
+}
 
 }  // namespace content

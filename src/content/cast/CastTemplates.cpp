@@ -40,7 +40,9 @@ std::function<void(GameObject&)> Character(std::string id, int look = 0) {
 }
 
 std::function<void(GameObject&)> LookOnly(std::string id, int look) {
-    return [id = std::move(id), look](GameObject& root) { CharacterRig::BuildLook(root, *CastModels::Character(id, look)); };
+    return [id = std::move(id), look](GameObject& root) {
+        CharacterRig::BuildLook(root, *CastModels::Character(id, look));
+    };
 }
 
 // Model/Look/Pose, the top of the rig that vehicles and eggs share with characters.
@@ -54,7 +56,8 @@ Top TopOf(GameObject& root) {
     return {model, Child(*look, Rig::Name(Joint::Pose))};
 }
 
-std::function<void(GameObject&)> VehicleTemplate(const Vehicle& row, const engine::AnimatorControllerPtr& controller) {
+std::function<void(GameObject&)> VehicleTemplate(const Vehicle& row,
+                                                 const engine::AnimatorControllerPtr& controller) {
     return [row, controller](GameObject& root) {
         const VehicleModel model = VehicleBook::Build(row);
         const Top top = TopOf(root);
@@ -102,14 +105,16 @@ std::vector<Entry> Entries() {
         add(monster.path, monster.name, Character(monster.name));
     }
     for (const Egg& egg : EggBook::Eggs()) add("Eggs/" + egg.id, egg.id, EggTemplate(egg));
-    for (const Species& zombie : SpeciesBook::Zombies()) add("Zombies/" + zombie.id, zombie.id, Character(zombie.id));
+    for (const Species& zombie : SpeciesBook::Zombies())
+        add("Zombies/" + zombie.id, zombie.id, Character(zombie.id));
     for (const Species& soldier : SpeciesBook::Soldiers()) {
         add("Soldiers/" + soldier.id, soldier.id, Character(soldier.id));
     }
     for (const Vehicle& ride : VehicleBook::Rides()) {
         add("BoosterCharactersUse/" + ride.id, ride.id, VehicleTemplate(ride, CastControllers::Ride()));
     }
-    for (const Vehicle& car : VehicleBook::Cars()) add("Cars/" + car.id, car.id, VehicleTemplate(car, CastControllers::Car()));
+    for (const Vehicle& car : VehicleBook::Cars())
+        add("Cars/" + car.id, car.id, VehicleTemplate(car, CastControllers::Car()));
     return entries;
 }
 

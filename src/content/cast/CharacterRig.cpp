@@ -51,7 +51,8 @@ void CharacterRig::Animate(engine::GameObject& root, engine::GameObject& model,
     // and leaves the character's heading alone.
     model.AddComponent<AnimationCharacterFarmeByFarme>();
     auto* animator = model.AddComponent<engine::Animator>();
-    animator->updateMode = realTime ? engine::AnimatorUpdateMode::Unscaled : engine::AnimatorUpdateMode::Scaled;
+    animator->updateMode =
+        realTime ? engine::AnimatorUpdateMode::Unscaled : engine::AnimatorUpdateMode::Scaled;
     animator->SetController(controller);
 }
 

@@ -48,7 +48,9 @@ size_t EggModel::triangleCount() const {
     return (shell ? shell->triangleCount() : 0) + (crown ? crown->triangleCount() : 0);
 }
 
-std::span<const Egg> EggBook::Eggs() { return Rows(); }
+std::span<const Egg> EggBook::Eggs() {
+    return Rows();
+}
 
 const Egg* EggBook::Find(std::string_view id) {
     for (const Egg& egg : Rows())

@@ -1,8 +1,8 @@
 #include "content/cast/Motion.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <map>
 
 namespace content {
@@ -68,7 +68,8 @@ void ApplyGait(Pose& pose, const Gait& gait, float t) {
 void ApplyBreath(Pose& pose, const Breath& breath, float t) {
     if (breath.depth == 0) return;
     const float s = 0.5f - 0.5f * std::cos(glm::two_pi<float>() * static_cast<float>(breath.cycles) * t);
-    Apply(pose, Joint::Body, Channel::Size, {1 + 0.5f * breath.depth * s, 1 + breath.depth * s, 1 + 0.7f * breath.depth * s});
+    Apply(pose, Joint::Body, Channel::Size,
+          {1 + 0.5f * breath.depth * s, 1 + breath.depth * s, 1 + 0.7f * breath.depth * s});
     Apply(pose, Joint::Head, Channel::Turn, {-20 * breath.depth * s, 0, 0});
 }
 
@@ -97,7 +98,8 @@ engine::AnimationClipPtr ClipMaker::Build(const ClipRow& row, bool armsOut) {
         for (const auto& key : track.keys) curve.AddKey(key.time, key.value);
         curves.push_back(std::move(curve));
     }
-    const int samples = std::clamp(static_cast<int>(row.seconds * kSamplesPerSecond), kMinSamples, kMaxSamples);
+    const int samples =
+        std::clamp(static_cast<int>(row.seconds * kSamplesPerSecond), kMinSamples, kMaxSamples);
     std::map<std::string, std::array<engine::Vec3Curve, 3>> out;
     for (int i = 0; i <= samples; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(samples);

@@ -1,8 +1,8 @@
 #pragma once
 // The vocabulary clips are written in. A clip row holds poses and keyed moves of rig joints
-// (or of any path below the animated object) over normalised time (0 to 1), a gait that swings legs and arms and bounces the body,
-// a breath, and named cues that become animation events. ClipMaker samples a row into an
-// engine clip; because every joint rests unturned, a row means the same on every species.
+// (or of any path below the animated object) over normalised time (0 to 1), a gait that swings legs and arms
+// and bounces the body, a breath, and named cues that become animation events. ClipMaker samples a row into
+// an engine clip; because every joint rests unturned, a row means the same on every species.
 #include <string>
 #include <string_view>
 #include <vector>

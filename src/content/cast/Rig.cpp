@@ -12,32 +12,23 @@ struct JointRow {
 };
 
 constexpr std::array<JointRow, kJointCount> kJoints{{
-    {Joint::Model, "Model", Joint::Model},
-    {Joint::Look, "Look", Joint::Model},
-    {Joint::Pose, "Pose", Joint::Look},
-    {Joint::Hips, "Hips", Joint::Pose},
-    {Joint::Body, "Body", Joint::Hips},
-    {Joint::Head, "Head", Joint::Body},
-    {Joint::Eyes, "Eyes", Joint::Head},
-    {Joint::Mouth, "Mouth", Joint::Head},
-    {Joint::Ears, "Ears", Joint::Head},
-    {Joint::Hat, "Hat", Joint::Head},
-    {Joint::ArmL, "ArmL", Joint::Body},
-    {Joint::HandL, "HandL", Joint::ArmL},
-    {Joint::ArmR, "ArmR", Joint::Body},
-    {Joint::HandR, "HandR", Joint::ArmR},
-    {Joint::HandSlot, "HandSlot", Joint::HandR},
-    {Joint::Back, "Back", Joint::Body},
-    {Joint::LegL, "LegL", Joint::Hips},
-    {Joint::FootL, "FootL", Joint::LegL},
-    {Joint::LegR, "LegR", Joint::Hips},
-    {Joint::FootR, "FootR", Joint::LegR},
-    {Joint::Tail, "Tail", Joint::Hips},
-    {Joint::Zs, "Zs", Joint::Look},
+    {Joint::Model, "Model", Joint::Model},       {Joint::Look, "Look", Joint::Model},
+    {Joint::Pose, "Pose", Joint::Look},          {Joint::Hips, "Hips", Joint::Pose},
+    {Joint::Body, "Body", Joint::Hips},          {Joint::Head, "Head", Joint::Body},
+    {Joint::Eyes, "Eyes", Joint::Head},          {Joint::Mouth, "Mouth", Joint::Head},
+    {Joint::Ears, "Ears", Joint::Head},          {Joint::Hat, "Hat", Joint::Head},
+    {Joint::ArmL, "ArmL", Joint::Body},          {Joint::HandL, "HandL", Joint::ArmL},
+    {Joint::ArmR, "ArmR", Joint::Body},          {Joint::HandR, "HandR", Joint::ArmR},
+    {Joint::HandSlot, "HandSlot", Joint::HandR}, {Joint::Back, "Back", Joint::Body},
+    {Joint::LegL, "LegL", Joint::Hips},          {Joint::FootL, "FootL", Joint::LegL},
+    {Joint::LegR, "LegR", Joint::Hips},          {Joint::FootR, "FootR", Joint::LegR},
+    {Joint::Tail, "Tail", Joint::Hips},          {Joint::Zs, "Zs", Joint::Look},
     {Joint::Heart, "Heart", Joint::Look},
 }};
 
-const JointRow& RowOf(Joint joint) { return kJoints[static_cast<size_t>(joint)]; }
+const JointRow& RowOf(Joint joint) {
+    return kJoints[static_cast<size_t>(joint)];
+}
 
 }  // namespace
 
@@ -81,9 +72,13 @@ float RigLayout::crownHeight() const {
     return ModelPosition(Joint::Head).y + proportions.headRadius * 1.9f * proportions.scale;
 }
 
-std::string_view Rig::Name(Joint joint) { return RowOf(joint).name; }
+std::string_view Rig::Name(Joint joint) {
+    return RowOf(joint).name;
+}
 
-Joint Rig::Parent(Joint joint) { return RowOf(joint).parent; }
+Joint Rig::Parent(Joint joint) {
+    return RowOf(joint).parent;
+}
 
 const std::string& Rig::Path(Joint joint) {
     static const std::array<std::string, kJointCount> paths = [] {

@@ -63,7 +63,7 @@ struct Proportions {
     float armRadius = 0.085f;
     float footHeight = 0.12f;
     float armRaise = 0;  // degrees the arms are built reaching forward, under every clip
-    float scale = 1;  // the whole body: critters are smaller
+    float scale = 1;     // the whole body: critters are smaller
 };
 
 // Where each joint rests inside its parent, worked out from proportions.

@@ -23,8 +23,8 @@ enum class Tail { None, Puff, Long, Bushy, Curly, Spiky, Stub };
 enum class Wings { None, Feather, Bat, Bug };
 enum class Hat {
     None,
-    Cap,       // peaked cap
-    Beanie,    // knitted, with a bobble
+    Cap,     // peaked cap
+    Beanie,  // knitted, with a bobble
     TopHat,
     Crown,
     Bow,
@@ -33,12 +33,12 @@ enum class Hat {
     Cowboy,
     Witch,
     Chef,
-    Helmet,    // soldiers
-    Headset,   // the receptionist
-    Bandana,   // cleaners
-    Visor,     // suppliers
+    Helmet,   // soldiers
+    Headset,  // the receptionist
+    Bandana,  // cleaners
+    Visor,    // suppliers
     Beret,
-    Leaf,      // a sprout on top
+    Leaf,  // a sprout on top
 };
 // People's hair, drawn over the top and back of the head.
 enum class Hair { None, Short, Bob, Bun, Spiky, Curly, Ponytail };
@@ -57,8 +57,8 @@ struct Species {
     BodyShape body = BodyShape::Bean;
     Proportions proportions;
 
-    Paint skin = Paint::Peach;   // head, hands, ears
-    Paint fur = Paint::Peach;    // belly patch, muzzle, inner ears
+    Paint skin = Paint::Peach;  // head, hands, ears
+    Paint fur = Paint::Peach;   // belly patch, muzzle, inner ears
     Paint outfitPaint = Paint::Sky;
     Paint legs = Paint::SkyDark;
     Paint accent = Paint::Coral;  // hats, tails tips, trims

@@ -32,13 +32,17 @@ const std::vector<Vehicle>& CarRows() {
 
 // A wheel standing upright, its axle along x, centred on the origin.
 void Wheel(MeshBuilder& b, float radius, float width, Vec3 at) {
-    b.Add(Cylinder{.radius = radius, .height = width, .bevel = radius * 0.25f, .segments = 10, .bevelSegments = 1},
-          Paint::Ink, {.position = at, .rotation = {0, 0, 90}});
+    b.Add(
+        Cylinder{
+            .radius = radius, .height = width, .bevel = radius * 0.25f, .segments = 10, .bevelSegments = 1},
+        Paint::Ink, {.position = at, .rotation = {0, 0, 90}});
     b.Add(Cylinder{.radius = radius * 0.5f, .height = width * 1.08f, .bevel = 0, .segments = 8}, Paint::Stone,
           {.position = at, .rotation = {0, 0, 90}});
 }
 
-engine::MeshPtr Made(MeshBuilder& b) { return b.triangleCount() ? b.Build() : nullptr; }
+engine::MeshPtr Made(MeshBuilder& b) {
+    return b.triangleCount() ? b.Build() : nullptr;
+}
 
 }  // namespace
 
@@ -49,8 +53,12 @@ size_t VehicleModel::triangleCount() const {
     return count;
 }
 
-std::span<const Vehicle> VehicleBook::Rides() { return RideRows(); }
-std::span<const Vehicle> VehicleBook::Cars() { return CarRows(); }
+std::span<const Vehicle> VehicleBook::Rides() {
+    return RideRows();
+}
+std::span<const Vehicle> VehicleBook::Cars() {
+    return CarRows();
+}
 
 const Vehicle* VehicleBook::Find(std::string_view id) {
     for (auto rows : {Rides(), Cars()})
@@ -85,7 +93,8 @@ VehicleModel VehicleBook::Build(const Vehicle& v) {
                       {.position = {0, 1.28f, 0.66f}, .rotation = {0, 0, 90}});
             frame.Add(Sphere{.radius = 0.09f, .segments = 8, .rings = 4}, Paint::Sunflower,
                       {.position = {0, 1.12f, 0.7f}, .scale = {1, 1, 0.6f}});
-            frame.Add(RoundedBox{.size = {0.18f, 0.14f, 0.2f}, .radius = 0}, v.trim, {.position = {0, 0.72f, 0.62f}});
+            frame.Add(RoundedBox{.size = {0.18f, 0.14f, 0.2f}, .radius = 0}, v.trim,
+                      {.position = {0, 0.72f, 0.62f}});
             model.seat = {0, 0.28f, -0.3f};
             break;
         }
@@ -99,9 +108,11 @@ VehicleModel VehicleBook::Build(const Vehicle& v) {
             }
             frame.Add(RoundedBox{.size = {0.36f, 0.05f, 1.05f}, .radius = 0.025f, .segments = 1}, v.body,
                       {.position = {0, 0.17f, 0}});
-            frame.Add(RoundedBox{.size = {0.3f, 0.015f, 0.6f}, .radius = 0}, v.trim, {.position = {0, 0.2f, 0}});
+            frame.Add(RoundedBox{.size = {0.3f, 0.015f, 0.6f}, .radius = 0}, v.trim,
+                      {.position = {0, 0.2f, 0}});
             for (const float z : {0.36f, -0.36f}) {
-                frame.Add(RoundedBox{.size = {0.3f, 0.05f, 0.06f}, .radius = 0}, Paint::Stone, {.position = {0, 0.12f, z}});
+                frame.Add(RoundedBox{.size = {0.3f, 0.05f, 0.06f}, .radius = 0}, Paint::Stone,
+                          {.position = {0, 0.12f, z}});
             }
             model.seat = {0, 0.2f, 0};
             break;
@@ -120,7 +131,8 @@ VehicleModel VehicleBook::Build(const Vehicle& v) {
                 frame.Add(RoundedBox{.size = {0.22f, 0.02f, 0.2f}, .radius = 0}, Paint::Ink,
                           {.position = {0.2f * side, 0.29f, 0}});
             }
-            frame.Add(RoundedBox{.size = {0.5f, 0.04f, 0.04f}, .radius = 0}, v.trim, {.position = {0, 0.22f, 0.15f}});
+            frame.Add(RoundedBox{.size = {0.5f, 0.04f, 0.04f}, .radius = 0}, v.trim,
+                      {.position = {0, 0.22f, 0.15f}});
             model.seat = {0, 0.29f, 0};
             break;
         }

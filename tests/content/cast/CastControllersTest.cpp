@@ -60,7 +60,8 @@ TEST(CastControllersTest, EveryCharacterStateIsAStatePlayingADistinctClipOfItsNa
 }
 
 TEST(CastControllersTest, ClipsOnlyMoveJointsThatRestAtTheirParentsOrigin) {
-    const std::set<std::string> movable{Rig::Path(Joint::Pose), Rig::Path(Joint::Zs), Rig::Path(Joint::Heart)};
+    const std::set<std::string> movable{Rig::Path(Joint::Pose), Rig::Path(Joint::Zs),
+                                        Rig::Path(Joint::Heart)};
     for (const engine::AnimationClipPtr& clip : CastControllers::Character()->animationClips()) {
         for (const engine::TransformCurves& curves : clip->transformCurves()) {
             if (!curves.animatesPosition()) continue;
@@ -81,7 +82,8 @@ TEST(CastControllersTest, LoopingClipsEndWhereTheyStart) {
                 if (curve->empty() || (hiddenAtSeam && curve == &curves.position)) continue;
                 const engine::Vec3 start = curve->Evaluate(0), end = curve->Evaluate(clip->length());
                 // Turns may come round a full circle.
-                EXPECT_NEAR(std::fmod(glm::distance(start, end), 360.0f), 0, 1e-3f) << clip->name() << " " << curves.path;
+                EXPECT_NEAR(std::fmod(glm::distance(start, end), 360.0f), 0, 1e-3f)
+                    << clip->name() << " " << curves.path;
             }
         }
     }
@@ -140,5 +142,6 @@ TEST(CastControllersTest, TheBlinkLoopsOnAnAdditiveLayerThatOnlyTouchesTheEyes) 
     EXPECT_EQ(face.mask, std::vector<std::string>{Rig::Path(Joint::Eyes)});
     ASSERT_EQ(face.states.size(), 1u);
     EXPECT_TRUE(face.states.front().clip->loop());
-    for (const auto& curves : face.states.front().clip->transformCurves()) EXPECT_EQ(curves.path, Rig::Path(Joint::Eyes));
+    for (const auto& curves : face.states.front().clip->transformCurves())
+        EXPECT_EQ(curves.path, Rig::Path(Joint::Eyes));
 }

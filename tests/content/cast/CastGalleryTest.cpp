@@ -24,13 +24,15 @@ TEST(CastGalleryTest, WritesTheModelSheetsTheGameViewAndAStripForEveryClip) {
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
         names.insert(std::filesystem::relative(path, folder).string());
     }
-    for (const std::string sheet : {"guests.png", "guest_kinds.png", "people.png", "monsters.png", "rides_cars_eggs.png", "game_view.png"}) {
+    for (const std::string sheet : {"guests.png", "guest_kinds.png", "people.png", "monsters.png",
+                                    "rides_cars_eggs.png", "game_view.png"}) {
         EXPECT_TRUE(names.count(sheet)) << sheet;
     }
     for (const auto& [value, name] : EnumNames<ObjectState>::values) {
         EXPECT_TRUE(names.count(std::string("clips/") + name + ".png")) << name;
     }
-    for (const std::string egg : {"Idle", "Move", "Jump"}) EXPECT_TRUE(names.count("clips/Egg_" + egg + ".png"));
+    for (const std::string egg : {"Idle", "Move", "Jump"})
+        EXPECT_TRUE(names.count("clips/Egg_" + egg + ".png"));
     engine::BlueprintLibrary::Clear();
     std::filesystem::remove_all(folder);
 }

@@ -117,7 +117,8 @@ TEST_F(CastTemplatesTest, TheTablesNamesAllHaveTemplates) {
         EXPECT_FALSE(row.ids.empty()) << row.prefix;
         for (const std::string& id : row.ids) EXPECT_TRUE(paths.count(row.prefix + id)) << row.prefix + id;
     }
-    for (const std::string boss : {"Boss_00", "Boss_03", "Boss_06"}) EXPECT_TRUE(paths.count("Monsters/" + boss));
+    for (const std::string boss : {"Boss_00", "Boss_03", "Boss_06"})
+        EXPECT_TRUE(paths.count("Monsters/" + boss));
 }
 
 TEST_F(CastTemplatesTest, CharactersStandOnTheFloorInEveryStateThatStands) {
@@ -174,7 +175,8 @@ TEST_F(CastTemplatesTest, APoppingInCharacterGrowsFromNothingWithSquashAndStretc
         sizes.push_back(pose->localScale());
     }
     // The change cross-fades in from the idle pose, so the smallest size comes a frame or two in.
-    EXPECT_LT(std::min_element(sizes.begin(), sizes.end(), [](auto a, auto b) { return a.y < b.y; })->y, 0.5f);
+    EXPECT_LT(std::min_element(sizes.begin(), sizes.end(), [](auto a, auto b) { return a.y < b.y; })->y,
+              0.5f);
     const bool squashed = std::any_of(sizes.begin(), sizes.end(), [](auto s) { return s.x > s.y * 1.2f; });
     const bool stretched = std::any_of(sizes.begin(), sizes.end(), [](auto s) { return s.y > s.x * 1.2f; });
     EXPECT_TRUE(squashed);
@@ -184,6 +186,7 @@ TEST_F(CastTemplatesTest, APoppingInCharacterGrowsFromNothingWithSquashAndStretc
 
 TEST_F(CastTemplatesTest, TheMonsterRegistryHoldsEveryPetAndBossOnce) {
     std::set<std::string> ids;
-    for (const CastTemplate& monster : CastTemplates::Monsters()) EXPECT_TRUE(ids.insert(monster.name).second);
+    for (const CastTemplate& monster : CastTemplates::Monsters())
+        EXPECT_TRUE(ids.insert(monster.name).second);
     for (const std::string& id : TableIds("Monsters.csv")) EXPECT_TRUE(ids.count(id)) << id;
 }
