@@ -106,7 +106,10 @@ class Studio {
         for (const Vehicle& ride : VehicleBook::Rides()) {
             const float x = (static_cast<float>(i) - 1) * 3.0f;
             GameObject* made = Place("BoosterCharactersUse/" + ride.id, {x, 0, 1.5f}, 140);
-            engine::Transform* seat = made ? made->transform().Find("Model")->Find(kSeatPath) : nullptr;
+            engine::Transform* seat = made ? made->transform()
+                                                 .Find(Rig::Name(Joint::Model))
+                                                 ->Find(Rig::Path(Joint::Pose) + "/" + std::string(kSeat))
+                                           : nullptr;
             if (seat) {
                 const engine::Blueprint* body =
                     engine::BlueprintLibrary::Load("Skin/Skin_" + std::to_string(i + 1));

@@ -12,19 +12,22 @@ namespace {
 
 constexpr int kLooks = 3;
 
-std::map<std::pair<std::string, int>, std::shared_ptr<const CharacterModel>>& Cache() {
-    static auto* cache = [] {
-        auto* made = new std::map<std::pair<std::string, int>, std::shared_ptr<const CharacterModel>>();
-        engine::World::AddResetHook([made] { made->clear(); });
-        return made;
+using Cache = std::map<std::pair<std::string, int>, std::shared_ptr<const CharacterModel>>;
+
+Cache& TheCache() {
+    static Cache cache;
+    static const bool resets = [] {
+        engine::World::AddResetHook([] { cache.clear(); });
+        return true;
     }();
-    return *cache;
+    (void)resets;
+    return cache;
 }
 
 }  // namespace
 
 std::shared_ptr<const CharacterModel> CastModels::Character(std::string_view id, int look) {
-    auto& cache = Cache();
+    Cache& cache = TheCache();
     const auto key = std::make_pair(std::string(id), look);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     std::shared_ptr<const CharacterModel> model;
@@ -41,7 +44,7 @@ std::shared_ptr<const CharacterModel> CastModels::Character(std::string_view id,
 }
 
 void CastModels::Clear() {
-    Cache().clear();
+    TheCache().clear();
 }
 
 }  // namespace content

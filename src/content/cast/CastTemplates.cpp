@@ -63,9 +63,9 @@ std::function<void(GameObject&)> VehicleTemplate(const Vehicle& row,
         const Top top = TopOf(root);
         GameObject& pose = *top.pose;
         Draw(*Child(pose, "Frame"), model.frame);
-        Draw(*Child(pose, "WheelFront", model.frontAxle), model.frontWheels);
-        Draw(*Child(pose, "WheelBack", model.backAxle), model.backWheels);
-        Child(pose, "Seat", model.seat);
+        Draw(*Child(pose, kFrontWheel, model.frontAxle), model.frontWheels);
+        Draw(*Child(pose, kBackWheel, model.backAxle), model.backWheels);
+        Child(pose, kSeat, model.seat);
         CharacterRig::Animate(root, *top.model, controller);
     };
 }
@@ -75,8 +75,8 @@ std::function<void(GameObject&)> EggTemplate(const Egg& row) {
         const EggModel model = EggBook::Build(row);
         const Top top = TopOf(root);
         GameObject& pose = *top.pose;
-        Draw(*Child(pose, "Shell"), model.shell);
-        Draw(*Child(pose, "Crown", model.crownAt), model.crown);
+        Draw(*Child(pose, kEggShell), model.shell);
+        Draw(*Child(pose, kEggCrown, model.crownAt), model.crown);
         // The hatching stage slows the inn to a crawl, so the egg keeps real time.
         CharacterRig::Animate(root, *top.model, CastControllers::Egg(), true);
     };

@@ -22,6 +22,11 @@ Track Keys(std::string path, Channel channel, std::vector<engine::Keyframe<Vec3>
     return {std::move(path), channel, std::move(keys)};
 }
 
+// The path of a part hanging from the Pose joint (wheels, the egg's crown).
+std::string OnPose(std::string_view part) {
+    return Rig::Path(Joint::Pose) + "/" + std::string(part);
+}
+
 std::vector<Track> Join(std::initializer_list<std::vector<Track>> parts) {
     std::vector<Track> all;
     for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
@@ -445,7 +450,7 @@ std::span<const ClipRow> ClipBook::EggRows() {
                 {1, Vec3(1.15f)}}),
           Keys(Pose, Turn, {{0, Vec3(0)}, {0.55f, {0, 90, 0}}, {1, {0, 90, 0}}}),
           // The crown flips open like a lid about its rim.
-          Keys(std::string(kEggCrownPath), Turn,
+          Keys(OnPose(kEggCrown), Turn,
                {{0, Vec3(0)}, {0.5f, Vec3(0)}, {0.62f, {0, 0, -85}}, {1, {0, 0, -95}}})},
          {},
          {},
@@ -461,8 +466,8 @@ std::span<const ClipRow> ClipBook::VehicleRows() {
          0.4f,
          true,
          {Bob(0.025f, 2), Hold(Pose, Turn, {-3, 0, 0}),
-          Keys(std::string(kFrontWheelPath), Turn, {{0, Vec3(0)}, {0.5f, {180, 0, 0}}, {1, {360, 0, 0}}}),
-          Keys(std::string(kBackWheelPath), Turn, {{0, Vec3(0)}, {0.5f, {180, 0, 0}}, {1, {360, 0, 0}}})}},
+          Keys(OnPose(kFrontWheel), Turn, {{0, Vec3(0)}, {0.5f, {180, 0, 0}}, {1, {360, 0, 0}}}),
+          Keys(OnPose(kBackWheel), Turn, {{0, Vec3(0)}, {0.5f, {180, 0, 0}}, {1, {360, 0, 0}}})}},
     };
     return rows;
 }

@@ -14,11 +14,11 @@ inline constexpr std::string_view kAttackEvent = "attack";
 inline constexpr std::string_view kEggBreakEvent = "Break";
 inline constexpr std::string_view kEggOpenEvent = "Open";
 
-// Vehicles share the character rig's top (Model/Look/Pose) and add their own parts under it;
-// paths start below Model, where the animator sits.
-inline constexpr std::string_view kFrontWheelPath = "Look/Pose/WheelFront";
-inline constexpr std::string_view kBackWheelPath = "Look/Pose/WheelBack";
-inline constexpr std::string_view kSeatPath = "Look/Pose/Seat";
+// Vehicles share the character rig's top (Model/Look/Pose) and hang their own parts from
+// Pose; paths start below Model, where the animator sits.
+inline constexpr std::string_view kFrontWheel = "WheelFront";
+inline constexpr std::string_view kBackWheel = "WheelBack";
+inline constexpr std::string_view kSeat = "Seat";
 
 class ClipBook {
   public:

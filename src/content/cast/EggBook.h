@@ -25,9 +25,9 @@ struct EggModel {
     size_t triangleCount() const;
 };
 
-// The egg's pieces, below Model where the animator sits.
-inline constexpr std::string_view kEggShellPath = "Look/Pose/Shell";
-inline constexpr std::string_view kEggCrownPath = "Look/Pose/Crown";
+// The egg's pieces, hanging from the rig's Pose joint.
+inline constexpr std::string_view kEggShell = "Shell";
+inline constexpr std::string_view kEggCrown = "Crown";
 
 class EggBook {
   public:
