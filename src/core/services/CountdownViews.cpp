@@ -33,8 +33,7 @@ void RealtimeCountdown::Initializer(long long end) {
 void RealtimeCountdown::Initializer(long long end, long long timeConfig) {
     Initializer(end);
     _timeConfig = timeConfig;
-    if (_levelProgressController)
-        _levelProgressController->Initialize(static_cast<float>(timeConfig), 0, 0);
+    if (_levelProgressController) _levelProgressController->Initialize(static_cast<float>(timeConfig), 0, 0);
 }
 
 void RealtimeCountdown::LateUpdate() {
@@ -49,8 +48,8 @@ void RealtimeCountdown::LateUpdate() {
     const TimeSpan left{endTime - now.ticks};
     if (timeText) timeText->text = Utils::GetTime(left);
     if (_levelProgressController)
-        _levelProgressController->SetProgress(static_cast<float>(_timeConfig - static_cast<long long>(left.TotalSeconds())),
-                                              true);
+        _levelProgressController->SetProgress(
+            static_cast<float>(_timeConfig - static_cast<long long>(left.TotalSeconds())), true);
 }
 
 void CooldownPresenter::Start() {
@@ -65,4 +64,6 @@ void CooldownPresenter::UpdateUI(Cooldown::CooldownData& data) {
     if (txtCooldownTime) txtCooldownTime->text = fmt::format("{:02}:{:02}", remaining / 60, remaining % 60);
 }
 
-void CooldownPresenter::EndCooldown() { engine::log::Info("End Cooldown"); }
+void CooldownPresenter::EndCooldown() {
+    engine::log::Info("End Cooldown");
+}

@@ -16,7 +16,7 @@ class LevelProgressController;
 }
 
 class TimeConditionUI : public TimeCondition {
-public:
+  public:
     engine::Ref<engine::Image> coverFiled;  // the first image among the children when unset
     void Awake() override;
     void OnAddListener(std::function<void()> timingCompleted) override;
@@ -24,7 +24,7 @@ public:
 };
 
 class RealtimeCountdown : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Text> timeText;  // the object's own when unset
     engine::Ref<Base::UI::LevelProgressController> _levelProgressController;
     long long _timeConfig = 0;  // total seconds, for the bar
@@ -37,7 +37,7 @@ public:
 };
 
 class CooldownPresenter : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Text> txtCooldownTime;
     engine::Ref<Cooldown::CooldownController> cooldownController;  // the object's own when unset
     void Start() override;

@@ -10,11 +10,13 @@
 void MusicIcon::Start() {
     if (!icon) icon = gameObject().GetComponent<engine::Image>();
     Refresh({});
-    Observer::Instance().AddObserver(ObserverKey::CHANGE_MUSIC_SOUND, Observer::Bind(this, &MusicIcon::Refresh));
+    Observer::Instance().AddObserver(ObserverKey::CHANGE_MUSIC_SOUND,
+                                     Observer::Bind(this, &MusicIcon::Refresh));
 }
 
 void MusicIcon::OnDestroy() {
-    Observer::Instance().RemoveObserver(ObserverKey::CHANGE_MUSIC_SOUND, Observer::Bind(this, &MusicIcon::Refresh));
+    Observer::Instance().RemoveObserver(ObserverKey::CHANGE_MUSIC_SOUND,
+                                        Observer::Bind(this, &MusicIcon::Refresh));
 }
 
 void MusicIcon::Refresh(const Observer::Payload&) {
@@ -27,11 +29,13 @@ void MusicIcon::Refresh(const Observer::Payload&) {
 void VibrateIcon::Start() {
     if (!icon) icon = gameObject().GetComponent<engine::Image>();
     Refresh({});
-    Observer::Instance().AddObserver(ObserverKey::CHANGE_VIBRATE, Observer::Bind(this, &VibrateIcon::Refresh));
+    Observer::Instance().AddObserver(ObserverKey::CHANGE_VIBRATE,
+                                     Observer::Bind(this, &VibrateIcon::Refresh));
 }
 
 void VibrateIcon::OnDestroy() {
-    Observer::Instance().RemoveObserver(ObserverKey::CHANGE_VIBRATE, Observer::Bind(this, &VibrateIcon::Refresh));
+    Observer::Instance().RemoveObserver(ObserverKey::CHANGE_VIBRATE,
+                                        Observer::Bind(this, &VibrateIcon::Refresh));
 }
 
 void VibrateIcon::Refresh(const Observer::Payload&) {

@@ -11,7 +11,7 @@ class Image;
 }
 
 class MusicIcon : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Image> icon;  // the image of its own object when unset
     engine::SpritePtr enabled, disabled;
     SoundEnum type = SoundEnum::Music;
@@ -21,7 +21,7 @@ public:
 };
 
 class VibrateIcon : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Image> icon;
     engine::SpritePtr enabled, disabled;
     void Start() override;

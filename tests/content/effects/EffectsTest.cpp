@@ -59,7 +59,7 @@ TEST_P(EffectTest, EmitsWhenPlayedAndLoopsOnlyWhenItSaysSo) {
 INSTANTIATE_TEST_SUITE_P(Effects, EffectTest, ::testing::ValuesIn(Ids()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
-TEST(EffectsTest, EveryEffectIsRegisteredAsABlueprint) {
+TEST(PropEffectsTest, EveryEffectIsRegisteredAsABlueprint) {
     engine::BlueprintLibrary::Clear();
     Effects::Register();
     for (const EffectRow& row : Effects::All()) {
