@@ -33,7 +33,8 @@ engine::TexturePtr IconPicture::Rasterise(const std::string& name, int size) con
     const engine::Color ink = Palette::Color(Paint::Ink);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            const engine::Vec2 p{(static_cast<float>(x) + 0.5f) * pixel, (static_cast<float>(y) + 0.5f) * pixel};
+            const engine::Vec2 p{(static_cast<float>(x) + 0.5f) * pixel,
+                                 (static_cast<float>(y) + 0.5f) * pixel};
             float silhouette = 1e9f;
             for (const IconLayer& layer : layers_)
                 if (layer.outlined) silhouette = std::min(silhouette, layer.shape(p));
@@ -44,8 +45,8 @@ engine::TexturePtr IconPicture::Rasterise(const std::string& name, int size) con
             const float a = colour.a;
             texture->SetPixel(x, y,
                               a <= 0 ? engine::Color32{255, 255, 255, 0}
-                                     : engine::Color32{Byte(colour.r / a), Byte(colour.g / a), Byte(colour.b / a),
-                                                       Byte(a)});
+                                     : engine::Color32{Byte(colour.r / a), Byte(colour.g / a),
+                                                       Byte(colour.b / a), Byte(a)});
         }
     texture->Apply();
     return texture;

@@ -60,7 +60,8 @@ IconShape IconShape::Stroke(Vec2 a, Vec2 b, float width) {
 }
 
 IconShape IconShape::Polygon(std::vector<Vec2> points, float corner) {
-    return IconShape([points = std::move(points), corner](Vec2 p) { return PolygonDistance(points, p) - corner; });
+    return IconShape(
+        [points = std::move(points), corner](Vec2 p) { return PolygonDistance(points, p) - corner; });
 }
 
 IconShape IconShape::Star(Vec2 centre, float outer, float inner, int points, float corner) {

@@ -37,25 +37,28 @@ void HudPage(engine::Transform* root) {
     theme::CurrencyCounter("Cash", root, kTopLeft, {30, -30}, 380, "cash", "12,480", Nothing);
     theme::CurrencyCounter("Gems", root, kTopLeft, {435, -30}, 290, "gem", "85", Nothing);
     theme::CurrencyCounter("Tokens", root, kTopLeft, {750, -30}, 290, "token", "3", Nothing);
-    theme::Button("Settings", root, kTopRight, {-30, -170}, {120, 126}, ButtonKind::Secondary, "{gear}", Nothing);
-    theme::Badge(&theme::Button("Shop", root, kTopLeft, {30, -170}, {120, 126}, ButtonKind::Danger, "{shop}", Nothing)
-                      ->transform(),
-                 "!");
-    theme::Badge(&theme::Button("Quests", root, kTopLeft, {180, -170}, {120, 126}, ButtonKind::Secondary, "{quest}",
-                                Nothing)
+    theme::Button("Settings", root, kTopRight, {-30, -170}, {120, 126}, ButtonKind::Secondary, "{gear}",
+                  Nothing);
+    theme::Badge(
+        &theme::Button("Shop", root, kTopLeft, {30, -170}, {120, 126}, ButtonKind::Danger, "{shop}", Nothing)
+             ->transform(),
+        "!");
+    theme::Badge(&theme::Button("Quests", root, kTopLeft, {180, -170}, {120, 126}, ButtonKind::Secondary,
+                                "{quest}", Nothing)
                       ->transform(),
                  "3");
     theme::ProgressBar("Level", root, kTop, {0, -340}, {640, 72}, 0.65f, "Level 4");
 
     // Centred, it keeps clear of the bar above on the shortest (3:4) layout, 1440 units high.
-    theme::SpeechBubble("Hint", root, kCentre, {-80, 180}, {640, 190}, "Tap the bell to serve your first guest!");
+    theme::SpeechBubble("Hint", root, kCentre, {-80, 180}, {640, 190},
+                        "Tap the bell to serve your first guest!");
     theme::PointingHand("Hand", root, kCentre, {300, 0}, 160, 25);
     theme::PriceTag("RoomPrice", root, kCentre, {-220, -170}, "cash", "1,250", 64);
     theme::PriceTag("GemPrice", root, kCentre, {230, -170}, "gem", "40", 64);
 
     theme::Toast("Saved", root, kBottom, {0, 220}, "check", "Room cleaned!");
-    engine::GameObject* tabs = theme::TabBar("Tabs", root, kBottom, {0, 30}, 1020, {"Inn", "Staff", "Shop", "Quests"}, 0,
-                                             [](int) {});
+    engine::GameObject* tabs = theme::TabBar("Tabs", root, kBottom, {0, 30}, 1020,
+                                             {"Inn", "Staff", "Shop", "Quests"}, 0, [](int) {});
     theme::Badge(tabs->transform().Find("Tab3"), "2");
 }
 
@@ -85,8 +88,8 @@ void ListPage(engine::Transform* root) {
         theme::RowInfo{"star", "Star staff", "Work faster", "Buy"},
     };
     for (size_t i = 0; i < rows.size(); ++i)
-        theme::ListRow("Row" + std::to_string(i), body, kTop, {0, -170 - static_cast<float>(i) * 170}, 872, rows[i],
-                       Nothing);
+        theme::ListRow("Row" + std::to_string(i), body, kTop, {0, -170 - static_cast<float>(i) * 170}, 872,
+                       rows[i], Nothing);
 }
 
 // Every icon with its name.
@@ -141,10 +144,10 @@ std::vector<std::string> WriteThemeGallery(const std::string& folder, std::strin
             page.build(&canvas->transform());
             world.Frame(1.0 / 60);
             world.Frame(1.0 / 60);
-            const std::string path = (std::filesystem::path(folder) / (std::string(page.name) + "-" +
-                                                                       std::to_string(size.width) + "x" +
-                                                                       std::to_string(size.height) + ".png"))
-                                         .string();
+            const std::string path =
+                (std::filesystem::path(folder) / (std::string(page.name) + "-" + std::to_string(size.width) +
+                                                  "x" + std::to_string(size.height) + ".png"))
+                    .string();
             if (!renderer.Screenshot(path)) {
                 if (error) *error = "could not write " + path;
                 return {};

@@ -27,7 +27,8 @@ IconPicture Cash() {
     return IconPicture({
         {S::Box({0.52f, 0.44f}, {0.4f, 0.25f}, 0.05f, 4), Paint::LeafDark},
         {bill, Paint::Cash},
-        Detail(S::Box({0.5f, 0.5f}, {0.32f, 0.17f}, 0.04f, 12).Minus(S::Box({0.5f, 0.5f}, {0.28f, 0.13f}, 0.02f, 12)),
+        Detail(S::Box({0.5f, 0.5f}, {0.32f, 0.17f}, 0.04f, 12)
+                   .Minus(S::Box({0.5f, 0.5f}, {0.28f, 0.13f}, 0.02f, 12)),
                Paint::LeafDark),
         Detail(S::Circle({0.5f, 0.5f}, 0.1f), Paint::LeafDark),
         Detail(S::Circle({0.5f, 0.5f}, 0.055f), Paint::Cash),
@@ -35,7 +36,8 @@ IconPicture Cash() {
 }
 
 IconPicture Gem() {
-    const std::vector<Vec2> outline{{0.27f, 0.78f}, {0.73f, 0.78f}, {0.92f, 0.56f}, {0.5f, 0.1f}, {0.08f, 0.56f}};
+    const std::vector<Vec2> outline{
+        {0.27f, 0.78f}, {0.73f, 0.78f}, {0.92f, 0.56f}, {0.5f, 0.1f}, {0.08f, 0.56f}};
     return IconPicture({
         {S::Polygon(outline, 0.02f), Paint::VioletDark},
         Detail(S::Polygon({{0.27f, 0.78f}, {0.73f, 0.78f}, {0.92f, 0.56f}, {0.08f, 0.56f}}), Paint::Violet),
@@ -66,30 +68,33 @@ IconPicture AdTicket() {
                          .Minus(S::Circle({0.87f, 0.44f}, 0.08f));
     return IconPicture({
         {ticket, Paint::Sunflower},
-        Detail(S::Polygon({{0.43f, 0.65f}, {0.64f, 0.5f}, {0.43f, 0.35f}}, 0.03f),
-               Paint::CoralDark),
+        Detail(S::Polygon({{0.43f, 0.65f}, {0.64f, 0.5f}, {0.43f, 0.35f}}, 0.03f), Paint::CoralDark),
     });
 }
 
 IconPicture Lock() {
     const S shackle = S::Ring({0.5f, 0.6f}, 0.21f, 0.1f).Within(S::Box({0.5f, 0.8f}, {0.4f, 0.2f}));
     return IconPicture({
-        {shackle.Plus(S::Stroke({0.29f, 0.6f}, {0.29f, 0.45f}, 0.1f)).Plus(S::Stroke({0.71f, 0.6f}, {0.71f, 0.45f}, 0.1f)),
+        {shackle.Plus(S::Stroke({0.29f, 0.6f}, {0.29f, 0.45f}, 0.1f))
+             .Plus(S::Stroke({0.71f, 0.6f}, {0.71f, 0.45f}, 0.1f)),
          Paint::Slate},
         {S::Box({0.5f, 0.34f}, {0.34f, 0.26f}, 0.07f), Paint::Honey},
         Detail(S::Box({0.5f, 0.3f}, {0.3f, 0.18f}, 0.05f).Minus(S::Box({0.5f, 0.34f}, {0.34f, 0.2f}, 0.05f)),
                Paint::HoneyDark),
-        Detail(S::Circle({0.5f, 0.38f}, 0.065f).Plus(S::Stroke({0.5f, 0.36f}, {0.5f, 0.24f}, 0.06f)), Paint::Cocoa),
+        Detail(S::Circle({0.5f, 0.38f}, 0.065f).Plus(S::Stroke({0.5f, 0.36f}, {0.5f, 0.24f}, 0.06f)),
+               Paint::Cocoa),
     });
 }
 
 IconPicture Check() {
-    const S tick = S::Stroke({0.16f, 0.52f}, {0.4f, 0.26f}, 0.16f).Plus(S::Stroke({0.4f, 0.26f}, {0.84f, 0.76f}, 0.16f));
+    const S tick =
+        S::Stroke({0.16f, 0.52f}, {0.4f, 0.26f}, 0.16f).Plus(S::Stroke({0.4f, 0.26f}, {0.84f, 0.76f}, 0.16f));
     return IconPicture({{tick, Paint::Leaf}});
 }
 
 IconPicture Cross() {
-    const S cross = S::Stroke({0.22f, 0.22f}, {0.78f, 0.78f}, 0.17f).Plus(S::Stroke({0.22f, 0.78f}, {0.78f, 0.22f}, 0.17f));
+    const S cross = S::Stroke({0.22f, 0.22f}, {0.78f, 0.78f}, 0.17f)
+                        .Plus(S::Stroke({0.22f, 0.78f}, {0.78f, 0.22f}, 0.17f));
     return IconPicture({{cross, Paint::Snow}});
 }
 
@@ -106,7 +111,8 @@ IconPicture Gear() {
 IconPicture ShopBag() {
     const S handle = S::Ring({0.5f, 0.66f}, 0.15f, 0.07f).Within(S::Box({0.5f, 0.85f}, {0.3f, 0.19f}));
     return IconPicture({
-        {handle.Plus(S::Stroke({0.35f, 0.66f}, {0.35f, 0.58f}, 0.07f)).Plus(S::Stroke({0.65f, 0.66f}, {0.65f, 0.58f}, 0.07f)),
+        {handle.Plus(S::Stroke({0.35f, 0.66f}, {0.35f, 0.58f}, 0.07f))
+             .Plus(S::Stroke({0.65f, 0.66f}, {0.65f, 0.58f}, 0.07f)),
          Paint::CoralDark},
         {S::Polygon({{0.2f, 0.62f}, {0.8f, 0.62f}, {0.86f, 0.1f}, {0.14f, 0.1f}}, 0.04f), Paint::Coral},
         Detail(S::Box({0.5f, 0.56f}, {0.34f, 0.05f}), Paint::CoralDark),
@@ -126,8 +132,9 @@ IconPicture Quest() {
 }
 
 IconPicture Trophy() {
-    const S cup = S::Circle({0.5f, 0.62f}, 0.26f).Within(S::Box({0.5f, 0.52f}, {0.3f, 0.3f})).Plus(
-        S::Box({0.5f, 0.76f}, {0.26f, 0.06f}));
+    const S cup = S::Circle({0.5f, 0.62f}, 0.26f)
+                      .Within(S::Box({0.5f, 0.52f}, {0.3f, 0.3f}))
+                      .Plus(S::Box({0.5f, 0.76f}, {0.26f, 0.06f}));
     const S handles = S::Ring({0.25f, 0.62f}, 0.1f, 0.05f).Plus(S::Ring({0.75f, 0.62f}, 0.1f, 0.05f));
     return IconPicture({
         {handles, Paint::HoneyDark},
@@ -144,8 +151,9 @@ IconPicture Heart() {
                         .Plus(S::Polygon({{0.17f, 0.56f}, {0.83f, 0.56f}, {0.5f, 0.14f}}, 0.03f));
     return IconPicture({
         {heart, Paint::CoralDark},
-        Detail(S::Circle({0.36f, 0.64f}, 0.13f).Plus(S::Circle({0.64f, 0.64f}, 0.13f)).Plus(
-                   S::Polygon({{0.24f, 0.58f}, {0.76f, 0.58f}, {0.5f, 0.24f}}, 0.02f)),
+        Detail(S::Circle({0.36f, 0.64f}, 0.13f)
+                   .Plus(S::Circle({0.64f, 0.64f}, 0.13f))
+                   .Plus(S::Polygon({{0.24f, 0.58f}, {0.76f, 0.58f}, {0.5f, 0.24f}}, 0.02f)),
                Paint::Coral),
         Detail(S::Circle({0.32f, 0.68f}, 0.05f), Paint::Snow, 0.85f),
     });
@@ -169,7 +177,8 @@ IconPicture Play() {
 }
 
 IconPicture PlusSign() {
-    const S plus = S::Stroke({0.5f, 0.2f}, {0.5f, 0.8f}, 0.2f).Plus(S::Stroke({0.2f, 0.5f}, {0.8f, 0.5f}, 0.2f));
+    const S plus =
+        S::Stroke({0.5f, 0.2f}, {0.5f, 0.8f}, 0.2f).Plus(S::Stroke({0.2f, 0.5f}, {0.8f, 0.5f}, 0.2f));
     return IconPicture({{plus, Paint::Snow}});
 }
 
@@ -189,10 +198,10 @@ IconPicture Hand() {
 }
 
 const std::array kIcons{
-    IconRow{"cash", Cash},   IconRow{"gem", Gem},         IconRow{"token", Token},   IconRow{"star", Star},
-    IconRow{"ad", AdTicket}, IconRow{"lock", Lock},       IconRow{"check", Check},   IconRow{"cross", Cross},
-    IconRow{"gear", Gear},   IconRow{"shop", ShopBag},    IconRow{"quest", Quest},   IconRow{"trophy", Trophy},
-    IconRow{"heart", Heart}, IconRow{"clock", Clock},     IconRow{"play", Play},     IconRow{"plus", PlusSign},
+    IconRow{"cash", Cash},   IconRow{"gem", Gem},      IconRow{"token", Token}, IconRow{"star", Star},
+    IconRow{"ad", AdTicket}, IconRow{"lock", Lock},    IconRow{"check", Check}, IconRow{"cross", Cross},
+    IconRow{"gear", Gear},   IconRow{"shop", ShopBag}, IconRow{"quest", Quest}, IconRow{"trophy", Trophy},
+    IconRow{"heart", Heart}, IconRow{"clock", Clock},  IconRow{"play", Play},   IconRow{"plus", PlusSign},
     IconRow{"hand", Hand},
 };
 

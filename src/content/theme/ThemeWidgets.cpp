@@ -21,11 +21,11 @@ namespace {
 using engine::Vec2;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr float kLip = 16;            // the darker edge under a button
-constexpr float kPanelRim = 10;       // the darker rim round a panel's sides and top
-constexpr float kPanelLip = 26;       // and under it
+constexpr float kLip = 16;       // the darker edge under a button
+constexpr float kPanelRim = 10;  // the darker rim round a panel's sides and top
+constexpr float kPanelLip = 26;  // and under it
 constexpr float kRibbonHeight = 130;
-constexpr float kRibbonRise = 50;     // how far the ribbon stands over the panel's top edge
+constexpr float kRibbonRise = 50;  // how far the ribbon stands over the panel's top edge
 constexpr float kCloseSize = 116;
 constexpr float kBackdropAlpha = 0.62f;
 constexpr float kBarInset = 7;
@@ -55,7 +55,8 @@ engine::Color Colour(Paint paint, float alpha = 1) {
     return Palette::Color(paint).WithAlpha(alpha);
 }
 
-engine::GameObject* Node(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position, Vec2 size) {
+engine::GameObject* Node(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position,
+                         Vec2 size) {
     engine::GameObject* object = engine::CreateUiObject(name, parent);
     engine::RectTransform::Of(*object).Place(anchor, position, size);
     return object;
@@ -71,7 +72,8 @@ engine::GameObject* Inset(const std::string& name, engine::Transform* parent, en
     return object;
 }
 
-engine::Image* Painted(engine::GameObject* object, engine::SpritePtr sprite, engine::Color color, bool touchable = false) {
+engine::Image* Painted(engine::GameObject* object, engine::SpritePtr sprite, engine::Color color,
+                       bool touchable = false) {
     auto* image = object->AddComponent<engine::Image>();
     image->sprite = std::move(sprite);
     image->type = engine::Image::Type::Sliced;
@@ -89,8 +91,8 @@ void Round(engine::Image* image, float radius) {
 engine::Image* Lipped(engine::GameObject* root, content::Paint face, content::Paint lip, float lipHeight,
                       float radius, bool touchable) {
     Round(Painted(root, ThemeSprites::Rounded(), Colour(lip), touchable), radius);
-    engine::Image* top = Painted(Inset("Face", &root->transform(), {0, lipHeight, 0, 0}), ThemeSprites::Rounded(),
-                               Colour(face));
+    engine::Image* top = Painted(Inset("Face", &root->transform(), {0, lipHeight, 0, 0}),
+                                 ThemeSprites::Rounded(), Colour(face));
     Round(top, radius);
     // A soft shine along the top of the face.
     engine::GameObject* shine = Inset("Shine", &top->transform(), {radius * 0.5f, 0, radius * 0.5f, 6});
@@ -113,16 +115,17 @@ float TextWidth(const std::string& text, int fontSize) {
     return width;
 }
 
-engine::Text* DarkWords(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position, Vec2 size,
-                        const std::string& text, int fontSize) {
-    engine::Text* label = screen::Label(name, parent, anchor, position, size, text, fontSize, Colour(Paint::Ink), false);
+engine::Text* DarkWords(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position,
+                        Vec2 size, const std::string& text, int fontSize) {
+    engine::Text* label =
+        screen::Label(name, parent, anchor, position, size, text, fontSize, Colour(Paint::Ink), false);
     return label;
 }
 
 }  // namespace
 
-engine::Image* Icon(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position, float size,
-                    std::string_view icon) {
+engine::Image* Icon(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position,
+                    float size, std::string_view icon) {
     auto* image = Node(name, parent, anchor, position, {size, size})->AddComponent<engine::Image>();
     image->sprite = ThemeIcons::Load(icon);
     image->preserveAspect = true;
@@ -132,8 +135,8 @@ engine::Image* Icon(const std::string& name, engine::Transform* parent, Vec2 anc
 
 engine::Text* Words(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position, Vec2 size,
                     const std::string& text, int fontSize) {
-    engine::Text* label =
-        screen::Label(name, parent, anchor, position, size, text, std::max(fontSize, kMinText), Colour(Paint::Snow));
+    engine::Text* label = screen::Label(name, parent, anchor, position, size, text,
+                                        std::max(fontSize, kMinText), Colour(Paint::Snow));
     label->outlineColor = Colour(Paint::Ink);
     label->outlineWidth = std::max(3.0f, static_cast<float>(label->fontSize) * 0.09f);
     return label;
@@ -154,7 +157,7 @@ DialogParts Dialog(const std::string& name, engine::Transform* parent, Vec2 size
     Round(Painted(root, ThemeSprites::Rounded(), Colour(Paint::HoneyDark), true), 44);
     parts.panel = root->GetComponent<engine::Image>();
     Round(Painted(Inset("Face", &root->transform(), {kPanelRim, kPanelLip, kPanelRim, kPanelRim}),
-                ThemeSprites::Rounded(), Colour(Paint::Cream)),
+                  ThemeSprites::Rounded(), Colour(Paint::Cream)),
           36);
 
     const float ribbonWidth = std::min(size.x - 2 * kCloseSize, 640.0f);
@@ -167,18 +170,20 @@ DialogParts Dialog(const std::string& name, engine::Transform* parent, Vec2 size
     }
     engine::GameObject* band = Inset("Band", &ribbon->transform(), {0, 0, 0, 0});
     Lipped(band, Paint::Coral, Paint::CoralDark, kLip, 30, false);
-    Words("Title", &band->transform(), kCentre, {0, kLip / 2}, {ribbonWidth - 60, kRibbonHeight - kLip}, title, 60);
+    Words("Title", &band->transform(), kCentre, {0, kLip / 2}, {ribbonWidth - 60, kRibbonHeight - kLip},
+          title, 60);
 
-    parts.body = &Inset("Body", &root->transform(), {44, kPanelLip + 30, 44, kRibbonHeight - kRibbonRise + 30})
-                      ->transform();
+    parts.body =
+        &Inset("Body", &root->transform(), {44, kPanelLip + 30, 44, kRibbonHeight - kRibbonRise + 30})
+             ->transform();
     if (onClose)
         parts.close = Button("Close", &root->transform(), {1, 1}, {30, 30}, {kCloseSize, kCloseSize},
                              ButtonKind::Danger, "{cross}", std::move(onClose));
     return parts;
 }
 
-engine::Image* Button(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position, Vec2 size,
-                      ButtonKind kind, const std::string& text, std::function<void()> onClick) {
+engine::Image* Button(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position,
+                      Vec2 size, ButtonKind kind, const std::string& text, std::function<void()> onClick) {
     const ButtonStyle& style = StyleOf(kind);
     size = glm::max(size, Vec2(kMinTouch));
     engine::GameObject* root = Node(name, parent, anchor, position, size);
@@ -187,7 +192,8 @@ engine::Image* Button(const std::string& name, engine::Transform* parent, Vec2 a
     const Vec2 faceSize{size.x, size.y - kLip};
     const float iconSize = faceSize.y * 0.7f;
     if (text.size() > 2 && text.front() == '{' && text.back() == '}') {
-        Icon("Icon", &face->transform(), kCentre, {0, 0}, iconSize, std::string_view(text).substr(1, text.size() - 2));
+        Icon("Icon", &face->transform(), kCentre, {0, 0}, iconSize,
+             std::string_view(text).substr(1, text.size() - 2));
     } else {
         const int fontSize = std::clamp(static_cast<int>(faceSize.y * 0.44f), kMinText, 64);
         if (style.icon.empty()) {
@@ -225,11 +231,14 @@ engine::Image* CurrencyCounter(const std::string& name, engine::Transform* paren
     constexpr float height = kMinTouch;
     constexpr float pillHeight = 84;
     engine::GameObject* root = Node(name, parent, anchor, position, {width, height});
-    engine::GameObject* pill = Inset("Pill", &root->transform(), {height * 0.45f, (height - pillHeight) / 2,
-                                                                  height * 0.45f, (height - pillHeight) / 2});
+    engine::GameObject* pill =
+        Inset("Pill", &root->transform(),
+              {height * 0.45f, (height - pillHeight) / 2, height * 0.45f, (height - pillHeight) / 2});
     engine::Image* image = Painted(pill, ThemeSprites::Rounded(), Colour(Paint::Ink, 0.6f));
     Round(image, pillHeight / 2);
-    Icon("Icon", &root->transform(), {0, 0.5f}, {height / 2, 0}, height * 0.95f, icon)->rectTransform().SetPivot(kCentre);
+    Icon("Icon", &root->transform(), {0, 0.5f}, {height / 2, 0}, height * 0.95f, icon)
+        ->rectTransform()
+        .SetPivot(kCentre);
     // The amount runs from the icon to the plus button and shrinks to fit long numbers.
     engine::Text* label = Words("Amount", &root->transform(), {0, 0.5f}, {height * 0.95f, 0},
                                 {width - height * 1.95f - 6, pillHeight}, amount, 48);
@@ -241,8 +250,8 @@ engine::Image* CurrencyCounter(const std::string& name, engine::Transform* paren
     return image;
 }
 
-BarParts ProgressBar(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position, Vec2 size,
-                     float fraction, const std::string& label) {
+BarParts ProgressBar(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position,
+                     Vec2 size, float fraction, const std::string& label) {
     BarParts bar;
     engine::GameObject* root = Node(name, parent, anchor, position, size);
     bar.track = Painted(root, ThemeSprites::Rounded(), Colour(Paint::Cocoa, 0.85f));
@@ -276,7 +285,8 @@ engine::Image* Card(const std::string& name, engine::Transform* parent, Vec2 anc
     engine::GameObject* frame = Node("Portrait", &face->transform(), {0.5f, 1}, {0, -20}, slot);
     Round(Painted(frame, ThemeSprites::Rounded(), Colour(Paint::Sky)), 24);
     if (info.portrait) {
-        auto* picture = Inset("Picture", &frame->transform(), {10, 10, 10, 10})->AddComponent<engine::Image>();
+        auto* picture =
+            Inset("Picture", &frame->transform(), {10, 10, 10, 10})->AddComponent<engine::Image>();
         picture->sprite = info.portrait;
         picture->preserveAspect = true;
         picture->raycastTarget = false;
@@ -285,15 +295,16 @@ engine::Image* Card(const std::string& name, engine::Transform* parent, Vec2 anc
     }
     engine::GameObject* level = Node("Level", &frame->transform(), {0, 1}, {-16, 16}, {120, 64});
     Round(Painted(level, ThemeSprites::Rounded(), Colour(Paint::VioletDark)), 30);
-    Words("LevelText", &level->transform(), kCentre, {0, 2}, {116, 60}, "Lv " + std::to_string(info.level), 36);
+    Words("LevelText", &level->transform(), kCentre, {0, 2}, {116, 60}, "Lv " + std::to_string(info.level),
+          36);
     Words("Title", &face->transform(), {0.5f, 1}, {0, -280}, {300, 60}, info.title, 44);
-    Button("Button", &root->transform(), {0.5f, 0}, {0, 28}, {270, kMinTouch}, ButtonKind::Primary, info.button,
-           std::move(onClick));
+    Button("Button", &root->transform(), {0.5f, 0}, {0, 28}, {270, kMinTouch}, ButtonKind::Primary,
+           info.button, std::move(onClick));
     return root->GetComponent<engine::Image>();
 }
 
-engine::Image* ListRow(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position, float width,
-                       const RowInfo& info, std::function<void()> onClick) {
+engine::Image* ListRow(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position,
+                       float width, const RowInfo& info, std::function<void()> onClick) {
     engine::GameObject* root = Node(name, parent, anchor, position, {width, kRowHeight});
     engine::Image* face = Lipped(root, Paint::Snow, Paint::Sand, 10, 28, false);
     constexpr float slot = 110;
@@ -304,7 +315,8 @@ engine::Image* ListRow(const std::string& name, engine::Transform* parent, Vec2 
     constexpr float buttonWidth = 230;
     const float textLeft = 20 + slot + 20;
     const float textWidth = width - textLeft - buttonWidth - 40;
-    engine::Text* title = Words("Title", &face->transform(), {0, 0.5f}, {textLeft, 24}, {textWidth, 56}, info.title, 44);
+    engine::Text* title =
+        Words("Title", &face->transform(), {0, 0.5f}, {textLeft, 24}, {textWidth, 56}, info.title, 44);
     title->alignment = engine::TextAnchor::MiddleLeft;
     engine::Text* detail =
         DarkWords("Detail", &face->transform(), {0, 0.5f}, {textLeft, -30}, {textWidth, 44}, info.detail, 34);
@@ -326,8 +338,9 @@ engine::GameObject* TabBar(const std::string& name, engine::Transform* parent, V
     for (size_t i = 0; i < tabs.size(); ++i) {
         const int index = static_cast<int>(i);
         Button("Tab" + std::to_string(i), &root->transform(), {0, 0.5f},
-               {gap + tabWidth / 2 + static_cast<float>(i) * (tabWidth + gap), 0}, {tabWidth, height - 2 * gap},
-               index == chosen ? ButtonKind::TabChosen : ButtonKind::Tab, tabs[i],
+               {gap + tabWidth / 2 + static_cast<float>(i) * (tabWidth + gap), 0},
+               {tabWidth, height - 2 * gap}, index == chosen ? ButtonKind::TabChosen : ButtonKind::Tab,
+               tabs[i],
                [onSelect, index] {
                    if (onSelect) onSelect(index);
                })
@@ -356,8 +369,8 @@ engine::Image* Badge(engine::Transform* parent, const std::string& text) {
     engine::RectTransform::Of(*root).SetPivot(kCentre);
     engine::Image* ring = Painted(root, ThemeSprites::Disc(), Colour(Paint::Snow));
     ring->type = engine::Image::Type::Simple;
-    Painted(Inset("Dot", &root->transform(), {5, 5, 5, 5}), ThemeSprites::Disc(), Colour(Paint::CoralDark))->type =
-        engine::Image::Type::Simple;
+    Painted(Inset("Dot", &root->transform(), {5, 5, 5, 5}), ThemeSprites::Disc(), Colour(Paint::CoralDark))
+        ->type = engine::Image::Type::Simple;
     Words("Text", &root->transform(), kCentre, {0, 2}, {size, size}, text, 36);
     return ring;
 }
@@ -374,7 +387,7 @@ engine::Image* SpeechBubble(const std::string& name, engine::Transform* parent, 
     constexpr float outline = 6, radius = 40;
     engine::GameObject* root = Node(name, parent, anchor, position, size);
     engine::Image* edge = Painted(Inset("Edge", &root->transform(), {-outline, -outline, -outline, -outline}),
-                                ThemeSprites::Rounded(), Colour(Paint::Ink));
+                                  ThemeSprites::Rounded(), Colour(Paint::Ink));
     Round(edge, radius + outline);
     engine::GameObject* tail = Node("Tail", &root->transform(), {0.25f, 0}, {0, -52}, {80, 80});
     auto* tailImage = tail->AddComponent<engine::Image>();
@@ -382,7 +395,7 @@ engine::Image* SpeechBubble(const std::string& name, engine::Transform* parent, 
     tailImage->raycastTarget = false;
     // The body covers the tail's top, so that the outline runs on round the tail.
     engine::Image* cover = Painted(Inset("Body", &root->transform(), {0, 0, 0, 0}), ThemeSprites::Rounded(),
-                                 Colour(Paint::Snow));
+                                   Colour(Paint::Snow));
     Round(cover, radius);
     DarkWords("Text", &cover->transform(), kCentre, {0, 0}, size - Vec2(50, 30), text, 40);
     return edge;
@@ -396,9 +409,11 @@ engine::Image* Toast(const std::string& name, engine::Transform* parent, Vec2 an
     engine::GameObject* root = Node(name, parent, anchor, position, {width, height});
     engine::Image* pill = Painted(root, ThemeSprites::Rounded(), Colour(Paint::Ink, 0.85f));
     Round(pill, height / 2);
-    Icon("Icon", &root->transform(), {0, 0.5f}, {36 + iconSize / 2, 0}, iconSize, icon)->rectTransform().SetPivot(kCentre);
-    Words("Text", &root->transform(), {0, 0.5f}, {36 + iconSize + 16 + textWidth / 2, 2}, {textWidth, height - 10},
-          text, static_cast<int>(fontSize))
+    Icon("Icon", &root->transform(), {0, 0.5f}, {36 + iconSize / 2, 0}, iconSize, icon)
+        ->rectTransform()
+        .SetPivot(kCentre);
+    Words("Text", &root->transform(), {0, 0.5f}, {36 + iconSize + 16 + textWidth / 2, 2},
+          {textWidth, height - 10}, text, static_cast<int>(fontSize))
         ->rectTransform()
         .SetPivot(kCentre);
     return pill;

@@ -101,7 +101,8 @@ engine::Image* Card(const std::string& name, engine::Transform* parent, engine::
 // A row of a list: icon in a round slot, title over detail, a button on the right.
 inline constexpr float kRowHeight = 150;
 engine::Image* ListRow(const std::string& name, engine::Transform* parent, engine::Vec2 anchor,
-                       engine::Vec2 position, float width, const RowInfo& info, std::function<void()> onClick);
+                       engine::Vec2 position, float width, const RowInfo& info,
+                       std::function<void()> onClick);
 // Tabs of equal width in a strip; `onSelect` gets the tab's index.
 engine::GameObject* TabBar(const std::string& name, engine::Transform* parent, engine::Vec2 anchor,
                            engine::Vec2 position, float width, const std::vector<std::string>& tabs,

@@ -57,21 +57,43 @@ class ThemeWidgetsTest : public ::testing::Test {
 TEST_F(ThemeWidgetsTest, TouchTargetsAndTextsAreBigEnoughInReferenceUnits) {
     using B = theme::ButtonKind;
     const std::vector<std::function<void(engine::Transform*)>> widgets{
-        [](engine::Transform* p) { theme::Dialog("Dialog", p, {900, 1100}, "Title", Nothing); },
-        [](engine::Transform* p) { theme::Button("Small", p, kCentre, {0, 0}, {60, 40}, B::Primary, "Go", Nothing); },
-        [](engine::Transform* p) { theme::Button("Gem", p, kCentre, {0, 0}, {300, 120}, B::Gem, "120", Nothing); },
-        [](engine::Transform* p) { theme::Button("Ad", p, kCentre, {0, 0}, {300, 120}, B::Ad, "Free", Nothing); },
-        [](engine::Transform* p) { theme::PriceTag("Price", p, kCentre, {0, 0}, "cash", "250", 20); },
-        [](engine::Transform* p) { theme::CurrencyCounter("Cash", p, kCentre, {0, 0}, 320, "cash", "80", Nothing); },
-        [](engine::Transform* p) { theme::ProgressBar("Bar", p, kCentre, {0, 0}, {500, 40}, 0.5f, "5/10"); },
-        [](engine::Transform* p) { theme::Card("Card", p, kCentre, {0, 0}, {nullptr, "Bo", 2, "Hire"}, Nothing); },
+        [](engine::Transform* p) {
+            theme::Dialog("Dialog", p, {900, 1100}, "Title", Nothing);
+        },
+        [](engine::Transform* p) {
+            theme::Button("Small", p, kCentre, {0, 0}, {60, 40}, B::Primary, "Go", Nothing);
+        },
+        [](engine::Transform* p) {
+            theme::Button("Gem", p, kCentre, {0, 0}, {300, 120}, B::Gem, "120", Nothing);
+        },
+        [](engine::Transform* p) {
+            theme::Button("Ad", p, kCentre, {0, 0}, {300, 120}, B::Ad, "Free", Nothing);
+        },
+        [](engine::Transform* p) {
+            theme::PriceTag("Price", p, kCentre, {0, 0}, "cash", "250", 20);
+        },
+        [](engine::Transform* p) {
+            theme::CurrencyCounter("Cash", p, kCentre, {0, 0}, 320, "cash", "80", Nothing);
+        },
+        [](engine::Transform* p) {
+            theme::ProgressBar("Bar", p, kCentre, {0, 0}, {500, 40}, 0.5f, "5/10");
+        },
+        [](engine::Transform* p) {
+            theme::Card("Card", p, kCentre, {0, 0}, {nullptr, "Bo", 2, "Hire"}, Nothing);
+        },
         [](engine::Transform* p) {
             theme::ListRow("Row", p, kCentre, {0, 0}, 900, {"star", "Star", "Faster", "Buy"}, Nothing);
         },
-        [](engine::Transform* p) { theme::TabBar("Tabs", p, kCentre, {0, 0}, 600, {"A", "B", "C"}, 0, {}); },
+        [](engine::Transform* p) {
+            theme::TabBar("Tabs", p, kCentre, {0, 0}, 600, {"A", "B", "C"}, 0, {});
+        },
         [](engine::Transform* p) { theme::Badge(p, "3"); },
-        [](engine::Transform* p) { theme::SpeechBubble("Bubble", p, kCentre, {0, 0}, {500, 180}, "Hello!"); },
-        [](engine::Transform* p) { theme::Toast("Toast", p, kCentre, {0, 0}, "check", "Saved"); },
+        [](engine::Transform* p) {
+            theme::SpeechBubble("Bubble", p, kCentre, {0, 0}, {500, 180}, "Hello!");
+        },
+        [](engine::Transform* p) {
+            theme::Toast("Toast", p, kCentre, {0, 0}, "check", "Saved");
+        },
     };
     for (size_t i = 0; i < widgets.size(); ++i) {
         const Found found = Built(widgets[i]);
@@ -89,21 +111,27 @@ TEST_F(ThemeWidgetsTest, TouchTargetsAndTextsAreBigEnoughInReferenceUnits) {
 TEST_F(ThemeWidgetsTest, DialogHasACloseButtonOnlyWhenItCanBeClosed) {
     int closed = 0;
     theme::DialogParts closable;
-    Built([&](engine::Transform* p) { closable = theme::Dialog("A", p, {800, 900}, "A", [&] { ++closed; }); });
+    Built([&](engine::Transform* p) {
+        closable = theme::Dialog("A", p, {800, 900}, "A", [&] { ++closed; });
+    });
     ASSERT_TRUE(closable.close && closable.backdrop && closable.panel && closable.body);
     EXPECT_TRUE(closable.backdrop->raycastTarget) << "the backdrop stops touches reaching the inn";
     closable.close->gameObject().GetComponent<engine::Button>()->Press();
     EXPECT_EQ(closed, 1);
 
     theme::DialogParts fixed;
-    const Found found = Built([&](engine::Transform* p) { fixed = theme::Dialog("B", p, {800, 900}, "B", {}); });
+    const Found found = Built([&](engine::Transform* p) {
+        fixed = theme::Dialog("B", p, {800, 900}, "B", {});
+    });
     EXPECT_FALSE(fixed.close);
     EXPECT_TRUE(found.buttons.empty());
 }
 
 TEST_F(ThemeWidgetsTest, BarFillFollowsTheFractionAndStaysRound) {
     theme::BarParts bar;
-    Built([&](engine::Transform* p) { bar = theme::ProgressBar("Bar", p, kCentre, {0, 0}, {600, 80}, 0.5f, "Half"); });
+    Built([&](engine::Transform* p) {
+        bar = theme::ProgressBar("Bar", p, kCentre, {0, 0}, {600, 80}, 0.5f, "Half");
+    });
     const float half = bar.fill->rectTransform().size().x;
     theme::SetBar(bar, 1, "Full");
     const float full = bar.fill->rectTransform().size().x;
