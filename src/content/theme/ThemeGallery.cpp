@@ -50,8 +50,7 @@ void HudPage(engine::Transform* root) {
     theme::ProgressBar("Level", root, kTop, {0, -340}, {640, 72}, 0.65f, "Level 4");
 
     // Centred, it keeps clear of the bar above on the shortest (3:4) layout, 1440 units high.
-    theme::SpeechBubble("Hint", root, kCentre, {-80, 180}, {640, 190},
-                        "Tap the bell to serve your first guest!");
+    theme::SpeechBubble("Hint", root, kCentre, {-80, 180}, {640, 190}, "Tap the bell to serve a guest!");
     theme::PointingHand("Hand", root, kCentre, {300, 0}, 160, 25);
     theme::PriceTag("RoomPrice", root, kCentre, {-220, -170}, "cash", "1,250", 64);
     theme::PriceTag("GemPrice", root, kCentre, {230, -170}, "gem", "40", 64);

@@ -100,8 +100,9 @@ IconPicture Cross() {
 
 IconPicture Gear() {
     S gear = S::Circle({0.5f, 0.5f}, 0.3f);
-    for (int i = 0; i < 8; ++i)
-        gear = gear.Plus(S::Box({0.5f, 0.5f}, {0.4f, 0.075f}, 0.03f, static_cast<float>(i) * 22.5f));
+    // Four bars through the middle make eight teeth.
+    for (int i = 0; i < 4; ++i)
+        gear = gear.Plus(S::Box({0.5f, 0.5f}, {0.42f, 0.095f}, 0.035f, static_cast<float>(i) * 45));
     return IconPicture({
         {gear.Minus(S::Circle({0.5f, 0.5f}, 0.12f)), Paint::Slate},
         Detail(S::Ring({0.5f, 0.5f}, 0.21f, 0.07f), Paint::Stone),
