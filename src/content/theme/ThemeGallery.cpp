@@ -14,7 +14,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace content {
@@ -106,6 +108,25 @@ void IconPage(engine::Transform* root) {
     }
 }
 
+// Drawn elements that reach past the screen's edges, by name.
+std::vector<std::string> OffScreen(engine::Transform& root, ScreenSize size) {
+    constexpr float kSlackPixels = 1;
+    std::vector<std::string> names;
+    std::function<void(engine::Transform&)> visit = [&](engine::Transform& at) {
+        const auto* graphic = at.gameObject().GetComponent<engine::Graphic>();
+        if (graphic && graphic->isActiveAndEnabled()) {
+            const engine::Rect rect = engine::RectTransform::Of(at.gameObject()).WorldRect();
+            if (rect.x < -kSlackPixels || rect.y < -kSlackPixels ||
+                rect.x + rect.width > static_cast<float>(size.width) + kSlackPixels ||
+                rect.y + rect.height > static_cast<float>(size.height) + kSlackPixels)
+                names.push_back(at.gameObject().name());
+        }
+        for (engine::Transform* child : at.children()) visit(*child);
+    };
+    visit(root);
+    return names;
+}
+
 struct Page {
     const char* name;
     std::function<void(engine::Transform*)> build;
@@ -116,19 +137,15 @@ const std::array kPages{Page{"hud", HudPage}, Page{"dialog", DialogPage}, Page{"
 
 }  // namespace
 
-std::vector<std::string> WriteThemeGallery(const std::string& folder, std::string* error) {
-    std::string reason;
+ThemeGalleryReport WriteThemeGallery(const std::string& folder) {
+    ThemeGalleryReport report;
     if (engine::World::Current()) {
-        if (error) *error = "the gallery makes its own world, and one is running";
-        return {};
+        report.error = "the gallery makes its own world, and one is running";
+        return report;
     }
-    auto device = engine::GraphicsDevice::CreateHeadless(kSizes[0].width, kSizes[0].height, &reason);
-    if (!device) {
-        if (error) *error = reason;
-        return {};
-    }
+    auto device = engine::GraphicsDevice::CreateHeadless(kSizes[0].width, kSizes[0].height, &report.error);
+    if (!device) return report;
     std::filesystem::create_directories(folder);
-    std::vector<std::string> written;
     for (const Page& page : kPages)
         for (const ScreenSize& size : kSizes) {
             device->Resize(size.width, size.height);
@@ -143,17 +160,18 @@ std::vector<std::string> WriteThemeGallery(const std::string& folder, std::strin
             page.build(&canvas->transform());
             world.Frame(1.0 / 60);
             world.Frame(1.0 / 60);
-            const std::string path =
-                (std::filesystem::path(folder) / (std::string(page.name) + "-" + std::to_string(size.width) +
-                                                  "x" + std::to_string(size.height) + ".png"))
-                    .string();
+            const std::string file = std::string(page.name) + "-" + std::to_string(size.width) + "x" +
+                                     std::to_string(size.height) + ".png";
+            const std::string path = (std::filesystem::path(folder) / file).string();
             if (!renderer.Screenshot(path)) {
-                if (error) *error = "could not write " + path;
-                return {};
+                report.error = "could not write " + path;
+                return report;
             }
-            written.push_back(path);
+            report.files.push_back(path);
+            for (const std::string& name : OffScreen(canvas->transform(), size))
+                report.outside.push_back(file + ": " + name);
         }
-    return written;
+    return report;
 }
 
 }  // namespace content

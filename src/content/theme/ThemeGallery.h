@@ -7,8 +7,13 @@
 
 namespace content {
 
-// The files written, in order; empty when no headless device can be made or a file cannot
-// be written (`error` then says why). Needs a process with no world running.
-std::vector<std::string> WriteThemeGallery(const std::string& folder, std::string* error = nullptr);
+struct ThemeGalleryReport {
+    std::vector<std::string> files;    // written, in order
+    std::vector<std::string> outside;  // "<file>: <element>" for each drawn element off the screen
+    std::string error;                 // why nothing or not everything was written
+};
+
+// Needs a process with no world running. Without a headless device it writes nothing.
+ThemeGalleryReport WriteThemeGallery(const std::string& folder);
 
 }  // namespace content

@@ -8,18 +8,16 @@ using namespace content;
 
 namespace {
 
-TEST(ThemeGalleryTest, WritesEveryPageAtEveryScreenShape) {
+TEST(ThemeGalleryTest, WritesEveryPageAtEveryScreenShapeWithNothingOffScreen) {
     const std::string folder = ::testing::TempDir() + "theme-gallery";
     std::filesystem::remove_all(folder);
-    std::string error;
-    const std::vector<std::string> files = WriteThemeGallery(folder, &error);
-    if (files.empty() && error.find("could not write") == std::string::npos)
-        GTEST_SKIP() << "No headless drawing on this machine: " << error;
-    ASSERT_EQ(files.size(), 12u) << error;
-    for (const std::string& file : files) {
-        EXPECT_GT(std::filesystem::file_size(file), 10'000u) << file;
-    }
+    const ThemeGalleryReport report = WriteThemeGallery(folder);
+    if (report.files.empty() && report.error.find("could not write") == std::string::npos)
+        GTEST_SKIP() << "No headless drawing on this machine: " << report.error;
+    ASSERT_EQ(report.files.size(), 12u) << report.error;
+    for (const std::string& file : report.files) EXPECT_GT(std::filesystem::file_size(file), 10'000u) << file;
     EXPECT_TRUE(std::filesystem::exists(folder + "/dialog-768x1024.png"));
+    for (const std::string& outside : report.outside) ADD_FAILURE() << outside << " reaches past the screen";
 }
 
 }  // namespace
