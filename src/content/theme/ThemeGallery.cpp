@@ -108,23 +108,45 @@ void IconPage(engine::Transform* root) {
     }
 }
 
-// Drawn elements that reach past the screen's edges, by name.
-std::vector<std::string> OffScreen(engine::Transform& root, ScreenSize size) {
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     constexpr float kSlackPixels = 1;
-    std::vector<std::string> names;
-    std::function<void(engine::Transform&)> visit = [&](engine::Transform& at) {
-        const auto* graphic = at.gameObject().GetComponent<engine::Graphic>();
-        if (graphic && graphic->isActiveAndEnabled()) {
-            const engine::Rect rect = engine::RectTransform::Of(at.gameObject()).WorldRect();
-            if (rect.x < -kSlackPixels || rect.y < -kSlackPixels ||
-                rect.x + rect.width > static_cast<float>(size.width) + kSlackPixels ||
-                rect.y + rect.height > static_cast<float>(size.height) + kSlackPixels)
-                names.push_back(at.gameObject().name());
+    return a.x + a.width > b.x + kSlackPixels && b.x + b.width > a.x + kSlackPixels &&
+           a.y + a.height > b.y + kSlackPixels && b.y + b.height > a.y + kSlackPixels;
+}
+
+engine::Rect Box(engine::Transform& at) {
+    return engine::RectTransform::Of(at.gameObject()).WorldRect();
+}
+
+// Drawn elements past the screen's edges and texts that do not fit their rectangles.
+void CheckElements(engine::Transform& at, ScreenSize size, std::vector<std::string>& problems) {
+    constexpr float kSlackPixels = 1;
+    const auto* graphic = at.gameObject().GetComponent<engine::Graphic>();
+    if (graphic && graphic->isActiveAndEnabled()) {
+        const engine::Rect rect = Box(at);
+        if (rect.x < -kSlackPixels || rect.y < -kSlackPixels ||
+            rect.x + rect.width > static_cast<float>(size.width) + kSlackPixels ||
+            rect.y + rect.height > static_cast<float>(size.height) + kSlackPixels)
+            problems.push_back(at.gameObject().name() + " reaches past the screen");
+    }
+    if (auto* text = at.gameObject().GetComponent<engine::Text>(); text && !text->CurrentLayout().fits)
+        problems.push_back(at.gameObject().name() + " is cut off");
+    for (engine::Transform* child : at.children()) CheckElements(*child, size, problems);
+}
+
+// Widgets side by side in `container` (the canvas, a dialog's body) must not touch; the
+// pointing hand is meant to lie over what it points at.
+void CheckOverlaps(engine::Transform& container, std::vector<std::string>& problems) {
+    const auto& widgets = container.children();
+    for (size_t i = 0; i < widgets.size(); ++i)
+        for (size_t j = i + 1; j < widgets.size(); ++j) {
+            const std::string& a = widgets[i]->gameObject().name();
+            const std::string& b = widgets[j]->gameObject().name();
+            if (a != "Hand" && b != "Hand" && Overlap(Box(*widgets[i]), Box(*widgets[j])))
+                problems.push_back(a + " overlaps " + b);
         }
-        for (engine::Transform* child : at.children()) visit(*child);
-    };
-    visit(root);
-    return names;
+    for (engine::Transform* child : container.children())
+        if (engine::Transform* body = child->Find("Body")) CheckOverlaps(*body, problems);
 }
 
 struct Page {
@@ -168,8 +190,10 @@ ThemeGalleryReport WriteThemeGallery(const std::string& folder) {
                 return report;
             }
             report.files.push_back(path);
-            for (const std::string& name : OffScreen(canvas->transform(), size))
-                report.outside.push_back(file + ": " + name);
+            std::vector<std::string> problems;
+            CheckElements(canvas->transform(), size, problems);
+            CheckOverlaps(canvas->transform(), problems);
+            for (const std::string& problem : problems) report.problems.push_back(file + ": " + problem);
         }
     return report;
 }

@@ -8,7 +8,7 @@ using namespace content;
 
 namespace {
 
-TEST(ThemeGalleryTest, WritesEveryPageAtEveryScreenShapeWithNothingOffScreen) {
+TEST(ThemeGalleryTest, WritesEveryPageAtEveryScreenShapeWithNothingCutOffOrOverlapping) {
     const std::string folder = ::testing::TempDir() + "theme-gallery";
     std::filesystem::remove_all(folder);
     const ThemeGalleryReport report = WriteThemeGallery(folder);
@@ -17,7 +17,7 @@ TEST(ThemeGalleryTest, WritesEveryPageAtEveryScreenShapeWithNothingOffScreen) {
     ASSERT_EQ(report.files.size(), 12u) << report.error;
     for (const std::string& file : report.files) EXPECT_GT(std::filesystem::file_size(file), 10'000u) << file;
     EXPECT_TRUE(std::filesystem::exists(folder + "/dialog-768x1024.png"));
-    for (const std::string& outside : report.outside) ADD_FAILURE() << outside << " reaches past the screen";
+    for (const std::string& problem : report.problems) ADD_FAILURE() << problem;
 }
 
 }  // namespace
