@@ -87,7 +87,7 @@ void Round(engine::Image* image, float radius) {
     image->pixelsPerUnitMultiplier = 32 / std::max(radius, 1.0f);
 }
 
-// A box of the lip's paint with the face over it, raised by `lip`; the face is returned.
+// A box of the lip's paint with the face over it, raised by `lipHeight`; the face is returned.
 engine::Image* Lipped(engine::GameObject* root, content::Paint face, content::Paint lip, float lipHeight,
                       float radius, bool touchable) {
     Round(Painted(root, ThemeSprites::Rounded(), Colour(lip), touchable), radius);
@@ -117,9 +117,8 @@ float TextWidth(const std::string& text, int fontSize) {
 
 engine::Text* DarkWords(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position,
                         Vec2 size, const std::string& text, int fontSize) {
-    engine::Text* label =
-        screen::Label(name, parent, anchor, position, size, text, fontSize, Colour(Paint::Ink), false);
-    return label;
+    return screen::Label(name, parent, anchor, position, size, text, std::max(fontSize, kMinText),
+                         Colour(Paint::Ink), false);
 }
 
 }  // namespace

@@ -103,8 +103,12 @@ TEST_F(ThemeWidgetsTest, TouchTargetsAndTextsAreBigEnoughInReferenceUnits) {
             EXPECT_GE(size.x, theme::kMinTouch) << "widget " << i << ": " << button->gameObject().name();
             EXPECT_GE(size.y, theme::kMinTouch) << "widget " << i << ": " << button->gameObject().name();
         }
-        for (engine::Text* text : found.texts)
+        for (engine::Text* text : found.texts) {
             EXPECT_GE(text->fontSize, theme::kMinText) << "widget " << i << ": " << text->gameObject().name();
+            if (text->resizeTextForBestFit) {
+                EXPECT_GE(text->resizeTextMinSize, theme::kMinText);
+            }
+        }
     }
 }
 
