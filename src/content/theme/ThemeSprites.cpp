@@ -83,6 +83,18 @@ engine::SpritePtr ThemeSprites::BubbleTail() {
     return sprite;
 }
 
+engine::SpritePtr ThemeSprites::RibbonEnd() {
+    static engine::SpritePtr sprite = [] {
+        constexpr int size = 64;
+        const IconPicture end(
+            {{IconShape::Polygon(
+                  {{0.02f, 0.98f}, {0.98f, 0.98f}, {0.98f, 0.02f}, {0.02f, 0.02f}, {0.3f, 0.5f}}, 0.01f),
+              Paint::Snow, false}});
+        return MakeSprite(end.Rasterise("UI/Theme/RibbonEnd", size), 0);
+    }();
+    return sprite;
+}
+
 engine::SpritePtr ThemeSprites::Disc() {
     static engine::SpritePtr sprite = [] {
         constexpr int size = 128;

@@ -17,6 +17,8 @@ class ThemeSprites {
     // The tail of a speech bubble: a white triangle pointing down with a dark outline on
     // its two lower sides, to sit under the bubble's body.
     static engine::SpritePtr BubbleTail();
+    // The end of a title ribbon: a white band notched on its left; mirror it for the right.
+    static engine::SpritePtr RibbonEnd();
     // A white disc with a soft edge.
     static engine::SpritePtr Disc();
     // A white ring.

@@ -165,7 +165,8 @@ DialogParts Dialog(const std::string& name, engine::Transform* parent, Vec2 size
     for (float side : {-1.0f, 1.0f}) {
         engine::GameObject* end = Node(side < 0 ? "EndLeft" : "EndRight", &ribbon->transform(), kCentre,
                                        {side * (ribbonWidth / 2 - 10), -22}, {110, kRibbonHeight - 20});
-        Round(Painted(end, ThemeSprites::Rounded(), Colour(Paint::CoralDark)), 18);
+        Painted(end, ThemeSprites::RibbonEnd(), Colour(Paint::CoralDark))->type = engine::Image::Type::Simple;
+        if (side > 0) end->transform().SetLocalScale({-1, 1, 1});
     }
     engine::GameObject* band = Inset("Band", &ribbon->transform(), {0, 0, 0, 0});
     Lipped(band, Paint::Coral, Paint::CoralDark, kLip, 30, false);
