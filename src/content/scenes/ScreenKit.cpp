@@ -1,6 +1,7 @@
 #include "content/scenes/ScreenKit.h"
 
 #include "content/theme/ThemeSprites.h"
+#include "content/theme/ThemeWidgets.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -53,6 +54,11 @@ engine::Image* Button(const std::string& name, engine::Transform* parent, engine
     face->gameObject().AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick),
                                                                            &face->gameObject());
     return face;
+}
+
+engine::Image* Icon(const std::string& name, engine::Transform* parent, engine::Vec2 anchor,
+                    engine::Vec2 position, float size, const std::string& icon) {
+    return theme::Icon(name, parent, anchor, position, size, icon);
 }
 
 }  // namespace content::screen

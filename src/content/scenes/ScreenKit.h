@@ -26,5 +26,8 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, engine::
 engine::Image* Button(const std::string& name, engine::Transform* parent, engine::Vec2 anchor,
                       engine::Vec2 position, engine::Vec2 size, engine::Color color, const std::string& text,
                       std::function<void()> onClick);
+// An icon of the theme ("cash", "gem", ...; see ThemeIcons) in a square of `size`.
+engine::Image* Icon(const std::string& name, engine::Transform* parent, engine::Vec2 anchor,
+                    engine::Vec2 position, float size, const std::string& icon);
 
 }  // namespace content::screen

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/theme/IconPicture.h"
+
 namespace content {
 namespace {
 
@@ -49,6 +51,46 @@ engine::SpritePtr ThemeSprites::Panel() {
             }
         texture->Apply();
         return MakeSprite(texture, kPanelRadius + 4);
+    }();
+    return sprite;
+}
+
+engine::SpritePtr ThemeSprites::Rounded() {
+    static engine::SpritePtr sprite = [] {
+        constexpr int size = 96;
+        constexpr float border = 32;
+        auto texture = std::make_shared<engine::Texture>(size, size, "UI/Theme/Rounded");
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const float d = RoundedRectDistance(x + 0.5f, y + 0.5f, size, size, border - 1);
+                texture->SetPixel(x, y, Shade(1, std::clamp(0.5f - d, 0.0f, 1.0f)));
+            }
+        texture->Apply();
+        return MakeSprite(texture, border);
+    }();
+    return sprite;
+}
+
+engine::SpritePtr ThemeSprites::BubbleTail() {
+    static engine::SpritePtr sprite = [] {
+        constexpr int size = 64;
+        // The top runs past the square so that its outline is cut off: the body covers it.
+        const IconPicture tail(
+            {{IconShape::Polygon({{0.08f, 1.2f}, {0.92f, 1.2f}, {0.5f, 0.1f}}, 0.03f), Paint::Snow}});
+        auto texture = tail.Rasterise("UI/Theme/BubbleTail", size);
+        return MakeSprite(texture, 0);
+    }();
+    return sprite;
+}
+
+engine::SpritePtr ThemeSprites::RibbonEnd() {
+    static engine::SpritePtr sprite = [] {
+        constexpr int size = 64;
+        const IconPicture end(
+            {{IconShape::Polygon(
+                  {{0.02f, 0.98f}, {0.98f, 0.98f}, {0.98f, 0.02f}, {0.02f, 0.02f}, {0.3f, 0.5f}}, 0.01f),
+              Paint::Snow, false}});
+        return MakeSprite(end.Rasterise("UI/Theme/RibbonEnd", size), 0);
     }();
     return sprite;
 }
