@@ -2,6 +2,7 @@
 
 #include "content/cast/CastGallery.h"
 #include "content/props/PropsGallery.h"
+#include "content/theme/ThemeGallery.h"
 #include "engine/base/Log.h"
 
 namespace content {
@@ -11,6 +12,10 @@ std::vector<std::string> WriteGallery(const std::string& folder) {
     GalleryResult props = WritePropsGallery(folder + "/props");
     if (!props.error.empty()) engine::log::Error("Props gallery: {}", props.error);
     written.insert(written.end(), props.written.begin(), props.written.end());
+    const ThemeGalleryReport theme = WriteThemeGallery(folder + "/theme");
+    for (const std::string& problem : theme.problems) engine::log::Warn("Theme gallery: {}", problem);
+    if (!theme.error.empty()) engine::log::Error("Theme gallery: {}", theme.error);
+    written.insert(written.end(), theme.files.begin(), theme.files.end());
     return written;
 }
 
