@@ -11,7 +11,7 @@ using namespace content;
 
 namespace {
 
-class EffectTest : public ::testing::TestWithParam<std::string> {
+class EffectRowTest : public ::testing::TestWithParam<std::string> {
   protected:
     engine::World world;
     engine::ParticleService& particles = world.AddService<engine::ParticleService>();
@@ -30,7 +30,7 @@ int Live(engine::GameObject& effect) {
     return count;
 }
 
-TEST_P(EffectTest, EmitsWhenPlayedAndLoopsOnlyWhenItSaysSo) {
+TEST_P(EffectRowTest, EmitsWhenPlayedAndLoopsOnlyWhenItSaysSo) {
     const EffectRow& row = *Effects::Find(GetParam());
     engine::GameObject* root = world.CreateGameObject("Host");
     engine::GameObject& effect = AddEffect(*root, row.id);
@@ -56,10 +56,10 @@ TEST_P(EffectTest, EmitsWhenPlayedAndLoopsOnlyWhenItSaysSo) {
     EXPECT_EQ(Live(effect) > 0, row.playOnAwake) << "after four seconds";
 }
 
-INSTANTIATE_TEST_SUITE_P(Effects, EffectTest, ::testing::ValuesIn(Ids()),
+INSTANTIATE_TEST_SUITE_P(Effects, EffectRowTest, ::testing::ValuesIn(Ids()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
-TEST(PropEffectsTest, EveryEffectIsRegisteredAsABlueprint) {
+TEST(EffectRowsTest, EveryEffectIsRegisteredAsABlueprint) {
     engine::BlueprintLibrary::Clear();
     Effects::Register();
     for (const EffectRow& row : Effects::All()) {
