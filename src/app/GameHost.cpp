@@ -1,6 +1,7 @@
 #include "app/GameHost.h"
 
 #include "content/Content.h"
+#include "core/data/DataConfigLoader.h"
 
 #include "engine/animation/AnimationService.h"
 #include "engine/assets/Assets.h"
@@ -92,6 +93,8 @@ engine::Renderer& GameHost::AttachRenderer(engine::GraphicsDevice& device) {
 void GameHost::Frame(double realSeconds) {
     if (clock_) clock_->Advance(realSeconds);
     world_->Frame(realSeconds);
+    if (fatal_.empty() && DataConfigLoader::LoadFailed())
+        fatal_ = "the game's tables do not load: " + DataConfigLoader::LoadError();
 }
 
 }  // namespace app

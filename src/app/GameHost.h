@@ -35,6 +35,9 @@ class GameHost {
     engine::Renderer& AttachRenderer(std::unique_ptr<engine::GraphicsDevice> device);
     engine::Renderer* renderer() { return renderer_; }
 
+    // Set when the game cannot go on (a shipped table broke its rules): the reason.
+    const std::string& FatalError() const { return fatal_; }
+
     engine::World& world() { return *world_; }
     engine::Input& input() { return *input_; }
     // The simulated wall clock, or null for the device clock.
@@ -48,6 +51,7 @@ class GameHost {
     engine::Input* input_ = nullptr;
     engine::ManualWallClock* clock_ = nullptr;
     engine::Renderer* renderer_ = nullptr;
+    std::string fatal_;
     std::unique_ptr<engine::GraphicsDevice> ownDevice_;  // declared after the world: closed after it
 };
 

@@ -2,11 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <iostream>
 #include <istream>
 #include <ostream>
 #include <sstream>
 
 #include "app/StateProbe.h"
+#include "core/bus/SingletonSceneScript.h"
+#include "core/ui/PopupUI.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMesh.h"
@@ -112,6 +115,12 @@ Json State(engine::World& world) {
         const engine::Vec3 at = player->transform().position();
         state["player"] = Json::array({at.x, at.y, at.z});
     }
+    Json popups = Json::array();
+    if (auto* ui = SingletonSceneScript<UI::Presenter::Base::PopupUI>::TryInstance())
+        for (const auto& popup : ui->PopupPoolList())
+            if (popup && popup->gameObject().activeInHierarchy())
+                popups.push_back(popup->gameObject().name());
+    state["popups"] = popups;
     state["buttons"] = buttons;
     state["texts"] = texts;
     state["timeScale"] = engine::Time::timeScale();
@@ -145,7 +154,7 @@ bool Playtest::Shot(const std::string& path, std::string& error) {
 
 void Playtest::Frames(double seconds) {
     const int frames = std::max(1, static_cast<int>(seconds / kFrameSeconds + 0.5));
-    for (int i = 0; i < frames; ++i) host_.Frame(kFrameSeconds);
+    for (int i = 0; i < frames && host_.FatalError().empty(); ++i) host_.Frame(kFrameSeconds);
 }
 
 engine::Vec2 Playtest::ToScreen(float x, float y) const {
@@ -381,6 +390,10 @@ int Playtest::RunScript(std::istream& in, std::ostream& out) {
         if (reply.empty()) continue;
         out << reply << '\n' << std::flush;
         if (!ok) status = 1;
+        if (!host_.FatalError().empty()) {
+            std::cerr << "sunvale-playtest: " << host_.FatalError() << '\n';
+            return 2;
+        }
     }
     return status;
 }

@@ -41,6 +41,10 @@ int main(int argc, char** argv) {
         const double seconds = std::chrono::duration<double>(now - last).count();
         last = now;
         host.Frame(seconds);
+        if (!host.FatalError().empty()) {
+            std::fprintf(stderr, "sunvale: %s\n", host.FatalError().c_str());
+            return 2;
+        }
         const auto spent = Clock::now() - now;
         if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
     }

@@ -1,6 +1,9 @@
 #include "content/Content.h"
 
+#include "content/effects/Effects.h"
+#include "content/props/PropCatalog.h"
 #include "content/scenes/Scenes.h"
+#include "content/showcase/PopupShowcase.h"
 #include "content/showcase/ShowcaseScene.h"
 #include "content/sounds/SoundBook.h"
 #include "content/sounds/Synthesiser.h"
@@ -23,7 +26,10 @@ void RegisterSounds() {
 
 void RegisterAll() {
     RegisterSounds();
+    PropCatalog::Register();
+    Effects::Register();
     RegisterShowcaseScene();
+    RegisterPopupShowcaseScene();
     RegisterGameScenes();
 }
 

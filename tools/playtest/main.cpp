@@ -5,6 +5,9 @@
 #include "app/GameHost.h"
 #include "app/Options.h"
 #include "app/Playtest.h"
+#include "content/Content.h"
+#include "content/Gallery.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +18,14 @@ int main(int argc, char** argv) {
     if (!app::PrepareDataDir(options->dataDir, error)) {
         std::fprintf(stderr, "sunvale-playtest: %s\n", error.c_str());
         return 2;
+    }
+    if (!options->gallery.empty()) {
+        // Contact sheets need no game running, only the content and a way to draw.
+        engine::Assets::SetBuildRoot(SUNVALE_ASSET_DIR);
+        content::RegisterAll();
+        const std::vector<std::string> written = content::WriteGallery(options->gallery);
+        for (const std::string& path : written) std::printf("%s\n", path.c_str());
+        return written.empty() ? 1 : 0;
     }
     std::ifstream file;
     if (!options->script.empty()) {

@@ -5,8 +5,9 @@
 #include "engine/scene/Ref.h"
 
 namespace engine {
+class Scene;
 class Text;
-}
+}  // namespace engine
 
 namespace content {
 
@@ -17,5 +18,8 @@ class AdStandInScreen : public engine::Component {
     void LateUpdate() override;
     void CloseEarly();
 };
+
+// The stand-in's screen at the root of `scene`, above everything; it lasts the whole run.
+void BuildAdStandIn(engine::Scene& scene);
 
 }  // namespace content

@@ -41,22 +41,7 @@ void BuildServices(engine::Scene& scene) {
         ->AddComponent<Base::Vibrate::VibrateController>();
     World().CreateGameObject("MaxAdsManager", nullptr, &scene)->AddComponent<MaxAdsManager>();
 
-    // The stand-in ad covers everything while it plays.
-    GameObject* overlay = screen::Canvas("AdStandIn", scene, 1000);
-    World().DontDestroyOnLoad(*overlay);
-    auto* presenter = overlay->AddComponent<AdStandInScreen>();
-    engine::Image* page = screen::Panel("AdScreen", &overlay->transform(), {0.5f, 0.5f}, {0, 0}, {1080, 1920},
-                                        Color::Hex(0x2E2A45));
-    page->type = engine::Image::Type::Simple;
-    page->sprite = nullptr;
-    screen::Label("AdLabel", &page->transform(), {0.5f, 0.5f}, {0, 200}, {960, 300},
-                  "Ad stand-in\nno real ad is shown on desktop", 64);
-    presenter->countdown = screen::Label("AdCountdown", &page->transform(), {0.5f, 0.5f}, {0, -40},
-                                         {800, 120}, "Reward in 3 s", 56, Color::Hex(0xFFE27A));
-    screen::Button("AdClose", &page->transform(), {1, 1}, {-60, -60}, {130, 130}, Color::Hex(0xFF6B6B), "✖",
-                   [presenter] { presenter->CloseEarly(); });
-    presenter->screen = &page->gameObject();
-    page->gameObject().SetActive(false);
+    BuildAdStandIn(scene);
 }
 
 void BuildLoading(engine::Scene& scene) {

@@ -174,3 +174,16 @@ void TokenOfferConfigReader::OnLoad(const std::string& path) {
         Add(row, 0, config);
     });
 }
+
+// The levels come from the save holder; an object without progress counts as level -1.
+#include "core/bus/SingletonSceneScript.h"
+#include "core/save/GameDataController.h"
+
+void BoosterRemoteLoader::CheckConfig() {
+    GameDataController* saves = SingletonSceneScript<GameDataController>::Instance();
+    if (!saves || !saves->PlayerLevelLocalData()) return;
+    const int playerLevel = saves->PlayerLevelLocalData()->GetCurrentLevel();
+    CheckConfig(playerLevel, [saves](const std::string& id) {
+        return saves->ObjectInformationLocalData()->GetObjectInformation(id).level;
+    });
+}

@@ -5,7 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 float Utils::ParseFloat(const std::string& text, bool* ok) {
     std::string clean;
@@ -83,4 +86,15 @@ std::string Utils::GetStringFromStringBuilder(const std::vector<std::string>& pa
     std::string joined;
     for (const std::string& part : parts) joined += part;
     return joined;
+}
+
+engine::SpritePtr Utils::LoadSprite(const std::string& address) {
+    return engine::Resources::Load<engine::Sprite>(address);
+}
+
+engine::Vec2 Utils::GetScreenPoint(engine::GameObject& image) {
+    const engine::Vec2 screen = engine::RectTransform::Of(image).WorldRect().center();
+    engine::Canvas* canvas = image.GetComponentInParent<engine::Canvas>();
+    const float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1;
+    return screen / scale;
 }

@@ -9,6 +9,7 @@
 
 #include "core/data/DateTime.h"
 #include "core/data/EnumNames.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Routine.h"
 
@@ -63,4 +64,8 @@ class Utils {
         return sorted;
     }
     static std::string GetStringFromStringBuilder(const std::vector<std::string>& parts);
+    // The sprite at an asset address, loaded at once; null (logged) when missing.
+    static engine::SpritePtr LoadSprite(const std::string& address);
+    // The centre of a UI element's rectangle in its canvas's units.
+    static engine::Vec2 GetScreenPoint(engine::GameObject& image);
 };

@@ -8,6 +8,7 @@
 #include "core/data/DataConfigLoader.h"
 #include "core/data/Utils.h"
 #include "core/save/JsonFields.h"
+#include "core/services/Analytics.h"
 #include "engine/scene/World.h"
 
 namespace DataLoader::Runtime::ZendrikLocalData {
@@ -341,6 +342,7 @@ int CollectionLocalData::ClaimQuestReward() {
     auto row = GetCurrentQuestConfig();
     if (!row) return 0;
     data.quest.isClaim = true;
+    FireBaseAnalytics::LogEventParams(EventAnalytics::COMPLETED_PUZZLE_QUEST + row->id);
     AddNewPieces(row->rewardAmount);
     Save(data);
     Observer::Instance().Notify(ObserverKey::PUZZLE_CHANGED);

@@ -45,6 +45,8 @@ void GameDataController::Awake() {
 }
 
 void GameDataController::OnDestroy() {
+    // The game is closing (or its scene goes): remember when, for the offline earnings.
+    if (_offlineEarningLocalData) _offlineEarningLocalData->SetOfflineEarning();
     if (!subscribed) return;
     Observer& bus = Observer::Instance();
     bus.RemoveObserver(ObserverKey::UNLOCK_PLAYER_ABILITY,

@@ -3,6 +3,7 @@
 #include "core/bus/SingletonSceneScript.h"
 #include "core/services/Analytics.h"
 #include "core/services/SoundController.h"
+#include "core/ui/PopupUI.h"
 #include "engine/base/Log.h"
 #include "engine/device/Platform.h"
 #include "engine/scene/World.h"
@@ -55,6 +56,38 @@ void GameManagerController::Start() {
     AdjustAnalytics::LogEvent(EventAdjustType::loading_successful);
     if (engine::Platform* platform = LivePlatform())
         platform->analytics().LogEvent(EventAnalytics::LOADING_SUCCESSFUL);
+}
+
+namespace {
+void Open(const char* className, std::any data, bool isReusable) {
+    if (auto* popups = SingletonSceneScript<UI::Presenter::Base::PopupUI>::Instance())
+        popups->ShowPopupOfClass(className, std::move(data), isReusable, false);
+}
+}  // namespace
+
+void GameManagerController::ShowAbilityPopup() {
+    Open("PlayerAbilityPopup", {}, true);
+}
+void GameManagerController::ShowDailyQuestPopup() {
+    Open("DailyQuestPopup", std::string(), false);
+}
+void GameManagerController::ShowFundPopup() {
+    Open("ClubFundPopup", std::string(), false);
+}
+void GameManagerController::ShowSkinPopup() {
+    Open("PlayerSkinPopup", std::string(), false);
+}
+void GameManagerController::ShowShopPopup() {
+    Open("ShopPopup", std::string(), false);
+}
+void GameManagerController::ShowPlayerLevelUpPopup() {
+    Open("PlayerLevelUpPopup", {}, true);
+}
+void GameManagerController::ShowGacha() {
+    Open("EggGachaPopup", {}, true);
+}
+void GameManagerController::ShowCollect() {
+    Open("MonsterCollectionPopup", {}, true);
 }
 
 int AutoChangeGraphics::QualityFor(int processors, int memoryMb) {

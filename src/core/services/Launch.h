@@ -11,6 +11,15 @@
 class GameManagerController : public engine::Component {
   public:
     void Start() override;
+    // Openers for controls placed in the scene.
+    void ShowAbilityPopup();
+    void ShowDailyQuestPopup();
+    void ShowFundPopup();
+    void ShowSkinPopup();
+    void ShowShopPopup();
+    void ShowPlayerLevelUpPopup();
+    void ShowGacha();
+    void ShowCollect();
 };
 
 // Picks the graphics quality from the device's processors and memory.
