@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <set>
 
+#include <unistd.h>
+
 #include "core/data/EnumNames.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Texture.h"
@@ -16,7 +18,9 @@ using namespace content;
 TEST(CastGalleryTest, WritesTheModelSheetsTheGameViewAndAStripForEveryClip) {
     std::string error;
     if (!engine::GraphicsDevice::CreateHeadless(8, 8, &error)) GTEST_SKIP() << "no drawing device: " << error;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "sunvale-cast-gallery";
+    // A folder of this process's own: other checkouts on the machine may run the same test.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("sunvale-cast-gallery-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     const std::vector<std::string> written = WriteCastGallery(folder.string());
     std::set<std::string> names;
