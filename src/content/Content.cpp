@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/cast/CastTemplates.h"
 #include "content/effects/Effects.h"
 #include "content/props/PropCatalog.h"
 #include "content/scenes/Scenes.h"
@@ -26,6 +27,7 @@ void RegisterSounds() {
 
 void RegisterAll() {
     RegisterSounds();
+    CastTemplates::RegisterAll();
     PropCatalog::Register();
     Effects::Register();
     RegisterShowcaseScene();
