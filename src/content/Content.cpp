@@ -5,6 +5,7 @@
 #include "content/props/PropCatalog.h"
 #include "content/scenes/Scenes.h"
 #include "content/showcase/PopupShowcase.h"
+#include "content/showcase/RoomShowcase.h"
 #include "content/showcase/ShowcaseScene.h"
 #include "content/sounds/SoundBook.h"
 #include "content/sounds/Synthesiser.h"
@@ -32,6 +33,7 @@ void RegisterAll() {
     Effects::Register();
     RegisterShowcaseScene();
     RegisterPopupShowcaseScene();
+    RegisterRoomShowcaseScene();
     RegisterGameScenes();
 }
 
