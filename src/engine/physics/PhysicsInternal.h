@@ -42,6 +42,8 @@ struct Body {
     int layer = 0;
     size_t index = 0;  // place in the service's body list
     bool inAwakeList = false;
+    bool changed = false;   // its transform or layer changed since it was last mirrored
+    bool targeted = false;  // its rigid body has a move target for the next step
 };
 
 inline bool IsMirrored(BodyKind kind) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/base/Guard.h"
 #include "engine/base/Log.h"
@@ -127,6 +128,14 @@ struct Touch {
 
 enum class EventType : uint8_t { Enter, Stay, Exit };
 
+// Bullet's world, with access to the dynamic bodies it keeps apart from the rest.
+class SparseWorld final : public btDiscreteDynamicsWorld {
+  public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    const btAlignedObjectArray<btRigidBody*>& dynamicBodies() const { return m_nonStaticRigidBodies; }
+};
+
 struct Event {
     EventType type = EventType::Enter;
     Contact contact;
@@ -153,11 +162,24 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
+
+    // Tells the service which bodies a change of their transform or layer concerns, so that a
+    // step mirrors only those instead of asking every resting body whether it moved.
+    struct Watch final : TransformListener {
+        Impl* impl = nullptr;
+        std::vector<Body*> bodies;  // all on the watched transform
+        void OnTransformChanged(Transform&) override {
+            for (Body* body : bodies) impl->MarkChanged(*body);
+        }
+    };
 
     std::vector<std::unique_ptr<Body>> bodies;
     std::vector<Body*> awake;  // mirrored bodies inside their wake window
+    SparseWorld world{&dispatcher, &broadphase, &solver, &config};
+    std::unordered_map<const Transform*, std::unique_ptr<Watch>> watches;
+    std::vector<Body*> changed;   // to mirror at the next step, in the order they changed
+    std::vector<Body*> targeted;  // rigid bodies with a move target, until written back
     std::vector<Ref<Joint>> joints;
     bool jointsDirty = false;
     uint32_t layerMasks[kLayerCount];
@@ -168,6 +190,7 @@ struct PhysicsWorld::Impl {
     std::vector<Touch> touches;     // scratch
     std::vector<Event> events;      // scratch
     std::vector<Body*> moved;       // scratch
+    std::vector<GameObject*> rescaled;  // scratch
     std::vector<ObjectId> targets;  // scratch
 
     // ---------------------------------------------------------------- poses
@@ -213,6 +236,38 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    void MarkChanged(Body& body) {
+        if (body.changed) return;
+        body.changed = true;
+        changed.push_back(&body);
+    }
+
+    void Target(Body& body) {
+        if (body.targeted) return;
+        body.targeted = true;
+        targeted.push_back(&body);
+    }
+
+    void Follow(Body& body) {
+        Transform& transform = *body.transform;
+        std::unique_ptr<Watch>& watch = watches[&transform];
+        if (!watch) {
+            watch = std::make_unique<Watch>();
+            watch->impl = this;
+            transform.SetListener(watch.get());
+        }
+        watch->bodies.push_back(&body);
+    }
+
+    void Unfollow(Body& body) {
+        const auto it = watches.find(body.transform);
+        if (it == watches.end()) return;
+        std::erase(it->second->bodies, &body);
+        if (!it->second->bodies.empty()) return;
+        if (body.transform->listener() == it->second.get()) body.transform->SetListener(nullptr);
+        watches.erase(it);
+    }
+
     void AddToWorld(Body& body) {
         const bool empty = IsRigid(body.kind) && body.parts.empty();
         const int group = empty ? 0 : GroupOf(body.layer);
@@ -239,6 +294,8 @@ struct PhysicsWorld::Impl {
         body.layer = body.owner->layer();
         bodies.push_back(std::move(owned));
         AddToWorld(body);
+        // The pose was read when the body was made, so the transform will tell of any change.
+        Follow(body);
         body.stamp = body.transform->changeStamp();
         Wake(body);
         return body;
@@ -335,6 +392,7 @@ struct PhysicsWorld::Impl {
             if (rb.pendingForce_ != Vec3(0)) rigid->applyCentralForce(ToBullet(rb.pendingForce_));
             rb.pendingForce_ = Vec3(0);
         }
+        if (rb.hasMoveTarget_) Target(kept);
         Wake(kept);
         jointsDirty = true;
     }
@@ -389,7 +447,10 @@ struct PhysicsWorld::Impl {
             jointsDirty = true;
         }
         RemoveFromWorld(*body);
+        Unfollow(*body);
         if (body->inAwakeList) std::erase(awake, body);
+        if (body->changed) std::erase(changed, body);
+        if (body->targeted) std::erase(targeted, body);
         for (Collider* collider : body->colliders) collider->body_ = nullptr;
         delete body->object;
         for (btCollisionShape* part : body->parts) delete part;
@@ -486,6 +547,8 @@ struct PhysicsWorld::Impl {
 
     // False when the body must be rebuilt for a new scale.
     bool Mirror(Body& body) {
+        // Reading the pose now is what makes a later change through a parent reach the watch.
+        body.transform->localToWorldMatrix();
         const uint64_t stamp = body.transform->changeStamp();
         if (body.owner->layer() != body.layer) ReAdd(body);
         Rigidbody* rb = body.rigidbody;
@@ -508,22 +571,34 @@ struct PhysicsWorld::Impl {
         return true;
     }
 
+    // Mirrors the bodies whose transform or layer changed, and those with a move target.
+    // Nothing here destroys a body, so the lists stay as they are while they are walked.
     void MirrorAll() {
-        std::vector<GameObject*> rescaled;
-        for (const auto& body : bodies)
+        rescaled.clear();
+        for (Body* body : changed) {
+            body->changed = false;
+            if (!Mirror(*body)) rescaled.push_back(body->owner);
+        }
+        changed.clear();
+        for (Body* body : targeted)
             if (!Mirror(*body)) rescaled.push_back(body->owner);
         std::sort(rescaled.begin(), rescaled.end());
         rescaled.erase(std::unique(rescaled.begin(), rescaled.end()), rescaled.end());
         for (GameObject* object : rescaled) Refresh(*object);
     }
 
+    // Writes the awake dynamic bodies into their transforms and moves kinematic bodies to
+    // their targets.
     void WriteBack() {
         moved.clear();
-        for (const auto& owned : bodies) {
-            Body& body = *owned;
-            if (body.kind == BodyKind::Dynamic && body.object->isActive()) moved.push_back(&body);
-            if (body.kind == BodyKind::Kinematic && body.rigidbody->hasMoveTarget_) moved.push_back(&body);
+        const btAlignedObjectArray<btRigidBody*>& dynamics = world.dynamicBodies();
+        for (int i = 0; i < dynamics.size(); ++i)
+            if (dynamics[i]->isActive()) moved.push_back(static_cast<Body*>(dynamics[i]->getUserPointer()));
+        for (Body* body : targeted) {
+            body->targeted = false;
+            if (body->kind == BodyKind::Kinematic && body->rigidbody->hasMoveTarget_) moved.push_back(body);
         }
+        targeted.clear();
         if (moved.empty()) return;
         // Parents first, so that writing a parent does not move a child written before it.
         std::sort(moved.begin(), moved.end(), [](const Body* a, const Body* b) {
@@ -770,6 +845,10 @@ void PhysicsWorld::BodyMoved(Body& body) {
     impl_->world.updateSingleAabb(body.object);
     body.stamp = body.transform->changeStamp();
     impl_->Wake(body);
+}
+
+void PhysicsWorld::MoveTargetSet(Rigidbody& body) {
+    if (body.body_) impl_->Target(*body.body_);
 }
 
 void PhysicsWorld::SetGravity(const Vec3& value) {

@@ -83,6 +83,8 @@ class PhysicsWorld : public Service {
     btDiscreteDynamicsWorld& bullet();
     // After a body was placed by hand: refreshes its bounds and keeps it awake a while.
     void BodyMoved(physics_detail::Body& body);
+    // After MovePosition or MoveRotation on a simulated rigid body.
+    void MoveTargetSet(Rigidbody& body);
 
     std::unique_ptr<Impl> impl_;
     Vec3 gravity_{0, -9.81f, 0};

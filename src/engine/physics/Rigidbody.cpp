@@ -216,7 +216,9 @@ void Rigidbody::MovePosition(const Vec3& target) {
     if (!body_) {
         transform().SetPosition(target);
         hasMoveTarget_ = false;
+        return;
     }
+    if (PhysicsWorld* physics = PhysicsWorld::Current()) physics->MoveTargetSet(*this);
 }
 
 void Rigidbody::MoveRotation(const Quat& target) {
@@ -226,7 +228,9 @@ void Rigidbody::MoveRotation(const Quat& target) {
     if (!body_) {
         transform().SetRotation(target);
         hasMoveTarget_ = false;
+        return;
     }
+    if (PhysicsWorld* physics = PhysicsWorld::Current()) physics->MoveTargetSet(*this);
 }
 
 void Rigidbody::Sleep() {

@@ -19,7 +19,10 @@ GameObject::~GameObject() {
 }
 
 void GameObject::SetLayer(int layer) {
-    layer_ = std::clamp(layer, 0, 31);
+    layer = std::clamp(layer, 0, 31);
+    if (layer == layer_) return;
+    layer_ = layer;
+    if (TransformListener* listener = transform_.listener()) listener->OnTransformChanged(transform_);
 }
 
 void GameObject::SetLayerRecursively(int layer) {

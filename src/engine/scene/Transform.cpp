@@ -73,6 +73,7 @@ void Transform::SetAsFirstSibling() {
 }
 
 void Transform::MarkDirty() {
+    if (listener_) listener_->OnTransformChanged(*this);
     // A subtree that is already dirty has dirty descendants too.
     if (dirty_) {
         stamp_ = nextStamp++;

@@ -11,6 +11,19 @@
 namespace engine {
 
 class GameObject;
+class Transform;
+
+// Told when the object of a watched transform may need mirroring again: its world pose
+// changed (also through a parent) or its layer did. A parent passes its changes down only
+// to children whose pose was read since their last change, so a listener hears of every
+// change only if it reads the world pose (position() or localToWorldMatrix()) when told.
+class TransformListener {
+  public:
+    virtual void OnTransformChanged(Transform& transform) = 0;
+
+  protected:
+    ~TransformListener() = default;
+};
 
 class Transform {
   public:
@@ -71,6 +84,9 @@ class Transform {
     // Grows whenever the world pose of this transform changes (also through a parent).
     // Services that mirror transforms (physics, drawing) compare it to skip unchanged ones.
     uint64_t changeStamp() const;
+    // The one service that mirrors this transform and wants to be told of its changes, or null.
+    TransformListener* listener() const { return listener_; }
+    void SetListener(TransformListener* listener) { listener_ = listener; }
 
   private:
     friend class GameObject;
@@ -87,6 +103,7 @@ class Transform {
     mutable Mat4 world_{1};
     mutable bool dirty_ = true;
     mutable uint64_t stamp_ = 1;
+    TransformListener* listener_ = nullptr;
 };
 
 }  // namespace engine
