@@ -20,7 +20,9 @@ void BuildRoomShowcase(engine::Scene& scene) {
     sun->AddComponent<engine::Light>();
 
     if (const engine::Blueprint* lawn = engine::BlueprintLibrary::Load("Props/Outdoors/Lawn"))
-        world.Instantiate(*lawn, Vec3(0, -0.08f, 0), engine::Quat(1, 0, 0, 0))->transform().SetLocalScale(Vec3(6, 1, 6));
+        world.Instantiate(*lawn, Vec3(0, -0.08f, 0), engine::Quat(1, 0, 0, 0))
+            ->transform()
+            .SetLocalScale(Vec3(6, 1, 6));
     const Vec3 trees[] = {{-6.5f, 0, 4}, {6.5f, 0, 5}, {-7, 0, -3}, {7, 0, -2}, {0, 0, 8}};
     for (const Vec3& at : trees)
         if (const engine::Blueprint* tree = engine::BlueprintLibrary::Load("Props/Outdoors/TreeRound"))
@@ -48,6 +50,8 @@ void BuildRoomShowcase(engine::Scene& scene) {
 
 }  // namespace
 
-void RegisterRoomShowcaseScene() { engine::SceneManager::Register(kRoomShowcaseScene, BuildRoomShowcase); }
+void RegisterRoomShowcaseScene() {
+    engine::SceneManager::Register(kRoomShowcaseScene, BuildRoomShowcase);
+}
 
 }  // namespace content

@@ -46,16 +46,16 @@ AudioClipPtr AudioClip::FromInt16(std::string name, const std::vector<int16_t>& 
 AudioClipPtr AudioClip::FromWav(std::string_view bytes, std::string name) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return nullptr;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wanted{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(stream, 1, &spec, &buffer, &length)) return nullptr;
+    if (!SDL_LoadWAV_RW(stream, 1, &wanted, &buffer, &length)) return nullptr;
 
-    const int channels = std::min<int>(spec.channels, 2);
+    const int channels = std::min<int>(wanted.channels, 2);
     SDL_AudioCVT convert;
     AudioClipPtr clip;
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
-                          static_cast<Uint8>(channels), spec.freq) >= 0) {
+    if (SDL_BuildAudioCVT(&convert, wanted.format, wanted.channels, wanted.freq, AUDIO_F32SYS,
+                          static_cast<Uint8>(channels), wanted.freq) >= 0) {
         std::vector<Uint8> work(static_cast<size_t>(length) *
                                 static_cast<size_t>(std::max(convert.len_mult, 1)));
         std::memcpy(work.data(), buffer, length);
@@ -65,7 +65,7 @@ AudioClipPtr AudioClip::FromWav(std::string_view bytes, std::string name) {
             std::vector<float> samples(static_cast<size_t>(convert.len_cvt) / sizeof(float));
             std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
             samples.resize(samples.size() - samples.size() % static_cast<size_t>(channels));
-            clip = FromSamples(std::move(name), std::move(samples), channels, spec.freq);
+            clip = FromSamples(std::move(name), std::move(samples), channels, wanted.freq);
         }
     }
     SDL_FreeWAV(buffer);

@@ -186,12 +186,12 @@ struct PhysicsWorld::Impl {
     uint32_t nextRegistration = 1;
     uint64_t step = 0;
     float stepSeconds = 0.02f;
-    std::vector<Contact> contacts;  // touching after the last step, by key
-    std::vector<Touch> touches;     // scratch
-    std::vector<Event> events;      // scratch
-    std::vector<Body*> moved;       // scratch
+    std::vector<Contact> contacts;      // touching after the last step, by key
+    std::vector<Touch> touches;         // scratch
+    std::vector<Event> events;          // scratch
+    std::vector<Body*> moved;           // scratch
     std::vector<GameObject*> rescaled;  // scratch
-    std::vector<ObjectId> targets;  // scratch
+    std::vector<ObjectId> targets;      // scratch
 
     // ---------------------------------------------------------------- poses
 
