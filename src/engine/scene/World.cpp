@@ -203,10 +203,10 @@ void World::DontDestroyOnLoad(GameObject& object) {
     RefreshActivation({&object});
 }
 
-GameObject* World::FindWithTag(std::string_view tag) {
+GameObject* World::FindFirstActive(const std::function<bool(const GameObject&)>& matches) {
     std::function<GameObject*(GameObject&)> walk = [&](GameObject& object) -> GameObject* {
         if (!object.activeInHierarchy()) return nullptr;
-        if (object.CompareTag(tag)) return &object;
+        if (matches(object)) return &object;
         for (Transform* child : object.transform().children())
             if (GameObject* found = walk(child->gameObject())) return found;
         return nullptr;
@@ -219,20 +219,12 @@ GameObject* World::FindWithTag(std::string_view tag) {
     return nullptr;
 }
 
+GameObject* World::FindWithTag(std::string_view tag) {
+    return FindFirstActive([tag](const GameObject& object) { return object.CompareTag(tag); });
+}
+
 GameObject* World::Find(std::string_view name) {
-    std::function<GameObject*(GameObject&)> walk = [&](GameObject& object) -> GameObject* {
-        if (!object.activeInHierarchy()) return nullptr;
-        if (object.name() == name) return &object;
-        for (Transform* child : object.transform().children())
-            if (GameObject* found = walk(child->gameObject())) return found;
-        return nullptr;
-    };
-    std::vector<Scene*> scenes = scenes_.LoadedScenes();
-    scenes.push_back(&scenes_.Persistent());
-    for (Scene* scene : scenes)
-        for (GameObject* root : scene->GetRootGameObjects())
-            if (GameObject* found = walk(*root)) return found;
-    return nullptr;
+    return FindFirstActive([name](const GameObject& object) { return object.name() == name; });
 }
 
 // ---------------------------------------------------------------- activation

@@ -139,6 +139,8 @@ class World {
         return id;
     }
     static uint32_t NextQueryId();
+    // Depth first through the loaded scenes, then the persistent one.
+    GameObject* FindFirstActive(const std::function<bool(const GameObject&)>& matches);
     static bool Visible(const Component& component, bool includeInactive);
     TypeQuery& Query(uint32_t id, bool (*matches)(Component*));
 
