@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -128,12 +129,72 @@ struct Touch {
 
 enum class EventType : uint8_t { Enter, Stay, Exit };
 
-// Bullet's world, with access to the dynamic bodies it keeps apart from the rest.
+// Bullet's world, with the passes it makes over every collision object in a step narrowed
+// to the objects that can have moved: the mirrored bodies inside their wake window, and the
+// dynamic bodies, which Bullet keeps in a list of their own. A resting static, trigger,
+// character or kinematic body is then met by nothing but the broad phase.
 class SparseWorld final : public btDiscreteDynamicsWorld {
   public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    SparseWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                btCollisionConfiguration* config, const std::vector<Body*>& awake)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), awake_(awake) {}
 
     const btAlignedObjectArray<btRigidBody*>& dynamicBodies() const { return m_nonStaticRigidBodies; }
+
+    // Bullet refreshes the bounds of active objects only (all bounds are not forced).
+    void updateAabbs() override {
+        for (Body* body : awake_)
+            if (body->object->isActive()) updateSingleAabb(body->object);
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+            if (m_nonStaticRigidBodies[i]->isActive()) updateSingleAabb(m_nonStaticRigidBodies[i]);
+    }
+
+  protected:
+    // Velocities of the kinematic bodies that may have moved; a sleeping one keeps its last.
+    void saveKinematicState(btScalar stepSeconds) override {
+        for (Body* body : awake_)
+            if (body->kind == BodyKind::Kinematic && body->object->getActivationState() != ISLAND_SLEEPING)
+                static_cast<btRigidBody*>(body->object)->saveKinematicState(stepSeconds);
+    }
+
+    // Islands are made of dynamic bodies only. Static and kinematic objects keep the island
+    // tag -1 they were made with, and the solver hands their companion ids back as -1, so
+    // they need not be visited to reset either.
+    void calculateSimulationIslands() override {
+        btSimulationIslandManager& islands = *getSimulationIslandManager();
+        int count = 0;
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isStaticOrKinematicObject()) continue;
+            body->setIslandTag(count++);
+            body->setCompanionId(-1);
+            body->setHitFraction(1);
+        }
+        islands.initUnionFind(count);
+        islands.findUnions(getDispatcher(), this);
+        btUnionFind& unions = islands.getUnionFind();
+        const auto join = [&](const btCollisionObject* a, const btCollisionObject* b) {
+            if (a && b && !a->isStaticOrKinematicObject() && !b->isStaticOrKinematicObject())
+                unions.unite(a->getIslandTag(), b->getIslandTag());
+        };
+        for (int i = 0; i < m_predictiveManifolds.size(); ++i)
+            join(m_predictiveManifolds[i]->getBody0(), m_predictiveManifolds[i]->getBody1());
+        for (int i = 0; i < m_constraints.size(); ++i)
+            if (m_constraints[i]->isEnabled())
+                join(&m_constraints[i]->getRigidBodyA(), &m_constraints[i]->getRigidBodyB());
+        int index = 0;
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isStaticOrKinematicObject()) continue;
+            body->setIslandTag(unions.find(index));
+            unions.getElement(index).m_sz = body->getWorldArrayIndex();
+            body->setCompanionId(-1);
+            ++index;
+        }
+    }
+
+  private:
+    const std::vector<Body*>& awake_;
 };
 
 struct Event {
@@ -176,7 +237,7 @@ struct PhysicsWorld::Impl {
 
     std::vector<std::unique_ptr<Body>> bodies;
     std::vector<Body*> awake;  // mirrored bodies inside their wake window
-    SparseWorld world{&dispatcher, &broadphase, &solver, &config};
+    SparseWorld world{&dispatcher, &broadphase, &solver, &config, awake};
     std::unordered_map<const Transform*, std::unique_ptr<Watch>> watches;
     std::vector<Body*> changed;   // to mirror at the next step, in the order they changed
     std::vector<Body*> targeted;  // rigid bodies with a move target, until written back
