@@ -166,7 +166,8 @@ class LayeredBroadphase final : public btBroadphaseInterface {
         const btDbvtVolume before = dbvt.leaf->volume;
         LaneOf(*proxy).setAabb(proxy, aabbMin, aabbMax, dispatcher);
         // The lane re-pairs a proxy whose tree box grew or moved; the other lanes follow.
-        if (NotEqual(before, dbvt.leaf->volume)) PairAcrossLanes(LaneIndex(proxy->m_collisionFilterGroup), dbvt);
+        if (NotEqual(before, dbvt.leaf->volume))
+            PairAcrossLanes(LaneIndex(proxy->m_collisionFilterGroup), dbvt);
     }
 
     void getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const override {
@@ -180,7 +181,8 @@ class LayeredBroadphase final : public btBroadphaseInterface {
             if (lane) lane->rayTest(from, to, callback, aabbMin, aabbMax);
     }
 
-    void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) override {
+    void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
+                  btBroadphaseAabbCallback& callback) override {
         for (const auto& lane : lanes_)
             if (lane) lane->aabbTest(aabbMin, aabbMax, callback);
     }
@@ -379,12 +381,12 @@ struct PhysicsWorld::Impl {
     uint32_t nextRegistration = 1;
     uint64_t step = 0;
     float stepSeconds = 0.02f;
-    std::vector<Contact> contacts;  // touching after the last step, by key
-    std::vector<Touch> touches;     // scratch
-    std::vector<Event> events;      // scratch
-    std::vector<Body*> moved;       // scratch
+    std::vector<Contact> contacts;      // touching after the last step, by key
+    std::vector<Touch> touches;         // scratch
+    std::vector<Event> events;          // scratch
+    std::vector<Body*> moved;           // scratch
     std::vector<GameObject*> rescaled;  // scratch
-    std::vector<ObjectId> targets;  // scratch
+    std::vector<ObjectId> targets;      // scratch
 
     // ---------------------------------------------------------------- poses
 
