@@ -14,6 +14,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsInternal.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -177,15 +178,18 @@ class LayeredBroadphase final : public btBroadphaseInterface {
 
     void rayTest(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& callback,
                  const btVector3& aabbMin, const btVector3& aabbMax) override {
-        for (const auto& lane : lanes_)
-            if (lane) lane->rayTest(from, to, callback, aabbMin, aabbMax);
+        for (int index = 0; index < kLayerCount; ++index)
+            if (Queried(index)) lanes_[index]->rayTest(from, to, callback, aabbMin, aabbMax);
     }
 
     void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
                   btBroadphaseAabbCallback& callback) override {
-        for (const auto& lane : lanes_)
-            if (lane) lane->aabbTest(aabbMin, aabbMax, callback);
+        for (int index = 0; index < kLayerCount; ++index)
+            if (Queried(index)) lanes_[index]->aabbTest(aabbMin, aabbMax, callback);
     }
+
+    // Layers that ray and box queries search; the simulation itself pairs by layer masks.
+    uint32_t queryLayers = kAllLayers;
 
     void calculateOverlappingPairs(btDispatcher* dispatcher) override {
         for (const auto& lane : lanes_)
@@ -228,6 +232,8 @@ class LayeredBroadphase final : public btBroadphaseInterface {
             pairs->addOverlappingPair(static_cast<btDbvtProxy*>(a->data), static_cast<btDbvtProxy*>(b->data));
         }
     };
+
+    bool Queried(int index) const { return lanes_[index] && (queryLayers & (1u << index)); }
 
     static int LaneIndex(int group) {
         const auto bits = static_cast<uint32_t>(group);
@@ -1042,6 +1048,15 @@ PhysicsWorld* PhysicsWorld::Current() {
 
 btDiscreteDynamicsWorld& PhysicsWorld::bullet() {
     return impl_->world;
+}
+
+PhysicsWorld::QueryLayers::QueryLayers(PhysicsWorld& physics, uint32_t layers)
+    : physics_(physics), previous_(physics.impl_->broadphase.queryLayers) {
+    physics.impl_->broadphase.queryLayers = layers;
+}
+
+PhysicsWorld::QueryLayers::~QueryLayers() {
+    physics_.impl_->broadphase.queryLayers = previous_;
 }
 
 void PhysicsWorld::BodyMoved(Body& body) {
