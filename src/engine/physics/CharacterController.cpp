@@ -129,6 +129,7 @@ uint8_t CharacterController::Move(const Vec3& displacement) {
     const float halfHeight = capsule->getHalfHeight() + capsule->getRadius();
     const int group = self.object->getBroadphaseHandle()->m_collisionFilterGroup;
     const int mask = self.object->getBroadphaseHandle()->m_collisionFilterMask;
+    const PhysicsWorld::QueryLayers layers(*physics, static_cast<uint32_t>(mask));
 
     // Sweeps `length` meters along the unit `direction`, looking a skin further ahead.
     auto sweep = [&](const Vec3& from, const Vec3& direction, float length) {

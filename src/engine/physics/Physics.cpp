@@ -142,6 +142,7 @@ std::vector<Collider*> Physics::Overlap(btCollisionShape& shape, const Vec3& cen
     query.setCollisionShape(&shape);
     query.setWorldTransform(physics_detail::MakeTransform(center, orientation));
     OverlapCallback callback(MakeFilter(*physics, layerMask, triggers));
+    const PhysicsWorld::QueryLayers layers(*physics, layerMask);
     physics->bullet().contactTest(&query, callback);
     std::vector<Collider*>& found = callback.found;
     std::sort(found.begin(), found.end(),
@@ -165,6 +166,7 @@ bool Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistan
     const float range = RayLength(maxDistance);
     const btVector3 from = ToBullet(origin), to = ToBullet(origin + unit * range);
     RayCallback callback(MakeFilter(*physics, layerMask, triggers), false);
+    const PhysicsWorld::QueryLayers layers(*physics, layerMask);
     physics->bullet().rayTest(from, to, callback);
     if (callback.hits.empty()) return false;
     const RayCallback::Found& found = callback.hits.front();
@@ -183,6 +185,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vec3& origin, const Vec3& dire
     const Vec3 unit = direction / length;
     const float range = RayLength(maxDistance);
     RayCallback callback(MakeFilter(*physics, layerMask, triggers), true);
+    const PhysicsWorld::QueryLayers layers(*physics, layerMask);
     physics->bullet().rayTest(ToBullet(origin), ToBullet(origin + unit * range), callback);
     std::vector<RaycastHit> hits;
     for (const RayCallback::Found& found : callback.hits) {
@@ -210,6 +213,7 @@ bool Physics::SphereCast(const Vec3& origin, float radius, const Vec3& direction
     const btTransform from = physics_detail::MakeTransform(origin, Quat(1, 0, 0, 0));
     const btTransform to = physics_detail::MakeTransform(origin + unit * range, Quat(1, 0, 0, 0));
     SweepCallback callback(MakeFilter(*physics, layerMask, triggers));
+    const PhysicsWorld::QueryLayers layers(*physics, layerMask);
     physics->bullet().convexSweepTest(&sphere, from, to, callback, 0);
     if (!callback.collider) return false;
     hit.collider = callback.collider;

@@ -40,7 +40,9 @@ struct Body {
     Vec3 scale{1};                // lossy scale the shapes were built for
     Vec3 centerOfMass{0};         // rigid bodies: offset from the pivot, world units
     int layer = 0;
-    size_t index = 0;  // place in the service's body list
+    size_t index = 0;        // place in the service's body list
+    size_t awakeSlot = 0;    // place in the awake list, while in it
+    size_t changedSlot = 0;  // place in the changed list, while in it
     bool inAwakeList = false;
     bool changed = false;   // its transform or layer changed since it was last mirrored
     bool targeted = false;  // its rigid body has a move target for the next step

@@ -81,6 +81,19 @@ class PhysicsWorld : public Service {
     void RebuildJoint(Joint& joint);
     // For sweeps and queries.
     btDiscreteDynamicsWorld& bullet();
+    // While one lives, queries of bullet() search the broad phase of the given layers only:
+    // those a query's layer mask keeps, whose other hits its callback would drop anyway.
+    class QueryLayers {
+      public:
+        QueryLayers(PhysicsWorld& physics, uint32_t layers);
+        ~QueryLayers();
+        QueryLayers(const QueryLayers&) = delete;
+        QueryLayers& operator=(const QueryLayers&) = delete;
+
+      private:
+        PhysicsWorld& physics_;
+        uint32_t previous_;
+    };
     // After a body was placed by hand: refreshes its bounds and keeps it awake a while.
     void BodyMoved(physics_detail::Body& body);
     // After MovePosition or MoveRotation on a simulated rigid body.

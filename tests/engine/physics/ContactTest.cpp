@@ -111,6 +111,60 @@ TEST_F(ContactTest, ReparentingAndResizingKeepContacts) {
     EXPECT_EQ(Heard(mover).stays, 7);
 }
 
+TEST_F(ContactTest, RestingBodiesMovedAfterALongRestUpdateTheirContacts) {
+    GameObject* zone = Make("zone", Kind::Trigger, {0, 0, 0}, Vec3(2));
+    GameObject* placed = Make("placed", Kind::Kinematic, {6, 0, 0});
+    GameObject* pushed = Make("pushed", Kind::Kinematic, {-6, 0, 0});
+    // A static post two levels down a hierarchy, moved only through its ancestors.
+    GameObject* holder = world.CreateGameObject("holder");
+    GameObject* arm = world.CreateGameObject("arm", &holder->transform());
+    GameObject* post = Make("post", Kind::Static, {0, 0, 0});
+    post->transform().SetParent(&arm->transform(), false);
+    holder->transform().SetPosition({0, 0, 6});
+    Steps(200);
+
+    placed->transform().SetPosition({0.5f, 0, 0});
+    pushed->GetComponent<Rigidbody>()->MovePosition({-0.5f, 0, 0});
+    arm->transform().SetLocalPosition({0, 0, -3});
+    holder->transform().SetPosition({0, 0, 3});  // the arm has not been read since it moved
+    Steps(2);
+    EXPECT_EQ(Heard(zone).enters, 3);
+    EXPECT_EQ(Heard(placed).enters, 1);
+    EXPECT_EQ(Heard(pushed).enters, 1);
+    EXPECT_EQ(Heard(post).enters, 1);
+    EXPECT_NEAR(pushed->transform().position().x, -0.5f, 1e-4f);
+
+    Steps(200);
+    placed->transform().SetPosition({6, 0, 0});
+    pushed->GetComponent<Rigidbody>()->MovePosition({-6, 0, 0});
+    holder->transform().SetPosition({0, 0, 9});
+    Steps(2);
+    EXPECT_EQ(Heard(zone).exits, 3);
+    EXPECT_EQ(Heard(post).exits, 1);
+}
+
+TEST_F(ContactTest, TriggerEnabledAroundSleepingBodiesRaisesEnter) {
+    Floor();
+    GameObject* crate = Make("crate", Kind::Dynamic, {0, 0.5f, 0}, Vec3(1), true);
+    GameObject* bill = Make("bill", Kind::Kinematic, {3, 0.5f, 0});
+    Steps(200);
+    ASSERT_TRUE(crate->GetComponent<Rigidbody>()->IsSleeping());
+    ASSERT_TRUE(bill->GetComponent<Rigidbody>()->IsSleeping());
+    GameObject* zone = Make("zone", Kind::Trigger, {1.5f, 0.6f, 0}, {5, 1, 2});  // clear of the floor
+    Steps(1);
+    EXPECT_EQ(Heard(zone).enters, 2);
+    EXPECT_EQ(Heard(crate).enters, 1);
+    EXPECT_EQ(Heard(bill).enters, 1);
+
+    Steps(200);
+    zone->GetComponent<Collider>()->SetEnabled(false);
+    Steps(3);
+    zone->GetComponent<Collider>()->SetEnabled(true);
+    Steps(1);
+    EXPECT_EQ(Heard(zone).enters, 4);
+    EXPECT_EQ(Heard(zone).exits, 0);
+}
+
 TEST_F(ContactTest, SleepingPairsGoOnStayingAndTriggersThatDoNotMoveSleep) {
     Floor();
     GameObject* zone = Make("zone", Kind::Trigger, {0, 1, 0}, {3, 1.8f, 3});  // around the lower two crates
@@ -220,6 +274,32 @@ TEST_F(ContactTest, IgnoredLayersNeverPairAndTouchOnceAllowedAgain) {
     Physics::IgnoreLayerCollision(kSpots, kSpots + 1);
     Steps(1);
     EXPECT_EQ(Heard(spot).exits, 1) << "a pair that becomes ignored ends";
+}
+
+TEST_F(ContactTest, LayerChangesAfterALongRestPairAndUnpairAndLayersStillCollide) {
+    constexpr int kSpots = 8, kCash = 9, kLoose = 10, kGround = 3, kCrates = 4;
+    Physics::IgnoreLayerCollision(kSpots, kCash);
+    GameObject* spot = Make("spot", Kind::Trigger, {0, 3, 0}, Vec3(2));  // clear of the floor
+    spot->SetLayer(kSpots);
+    GameObject* bill = Make("bill", Kind::Kinematic, {0, 3, 0});
+    bill->SetLayer(kCash);
+    Floor()->SetLayer(kGround);
+    GameObject* crate = Make("crate", Kind::Dynamic, {6, 2, 0}, Vec3(1), true);
+    crate->SetLayer(kCrates);
+    Steps(200);
+    EXPECT_EQ(Heard(spot).enters, 0);
+    EXPECT_EQ(Heard(crate).collisionEnters, 1);
+    EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.02f) << "rests on a floor of another layer";
+
+    bill->SetLayer(kLoose);
+    Steps(1);
+    EXPECT_EQ(Heard(spot).enters, 1);
+    EXPECT_EQ(Heard(bill).enters, 1);
+    Steps(200);
+    bill->SetLayer(kCash);
+    Steps(1);
+    EXPECT_EQ(Heard(spot).exits, 1);
+    EXPECT_EQ(Heard(bill).exits, 1);
 }
 
 }  // namespace
