@@ -42,7 +42,7 @@ Bounds Collider::bounds() const {
     btVector3 min, max;
     if (body_ && body_->object) {
         btTransform pose = body_->object->getWorldTransform();
-        if (body_->parts.size() > part_) {
+        if (body_->parts.size() > part_ && body_->shape != body_->parts[part_]) {
             auto* compound = static_cast<btCompoundShape*>(body_->shape);
             pose = pose * compound->getChildTransform(static_cast<int>(part_));
             body_->parts[part_]->getAabb(pose, min, max);

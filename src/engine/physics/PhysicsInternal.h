@@ -29,8 +29,8 @@ enum class BodyKind : uint8_t { Static, Trigger, Character, Kinematic, Dynamic }
 struct Body {
     BodyKind kind = BodyKind::Static;
     btCollisionObject* object = nullptr;
-    btCollisionShape* shape = nullptr;     // a compound for rigid bodies
-    std::vector<btCollisionShape*> parts;  // compound children, one per collider
+    btCollisionShape* shape = nullptr;     // rigid bodies: a compound, or their one convex part
+    std::vector<btCollisionShape*> parts;  // rigid bodies: one per collider
     std::vector<Collider*> colliders;      // by compound child index
     Rigidbody* rigidbody = nullptr;        // for kinematic and dynamic bodies
     GameObject* owner = nullptr;

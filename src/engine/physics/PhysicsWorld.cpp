@@ -543,14 +543,23 @@ struct PhysicsWorld::Impl {
         return solids;
     }
 
+    // As a solid box filling the shapes' bounds, the way Bullet rates a compound.
+    static btVector3 InertiaOf(const Body& body, float mass) {
+        if (body.parts.empty()) return btVector3(1, 1, 1) * (mass * kEmptyBodyInertia);
+        btVector3 min, max;
+        body.shape->getAabb(btTransform::getIdentity(), min, max);
+        const btVector3 size = max - min;
+        const btVector3 squared = size * size;
+        return btVector3(squared.y() + squared.z(), squared.x() + squared.z(), squared.x() + squared.y()) *
+               (mass / 12.0f);
+    }
+
     void CreateRigidBody(Rigidbody& rb) {
         auto body = std::make_unique<Body>();
         body->kind = rb.isKinematic() ? BodyKind::Kinematic : BodyKind::Dynamic;
         body->transform = &rb.transform();
         body->rigidbody = &rb;
         body->scale = Abs(body->transform->lossyScale());
-        auto* compound = new btCompoundShape(false);
-        body->shape = compound;
         std::vector<Vec3> centers;
         for (Collider* collider : SolidCollidersOf(rb.gameObject())) {
             btCollisionShape* part = collider->CreateShape(body->scale);
@@ -567,23 +576,23 @@ struct PhysicsWorld::Impl {
             centers.push_back(collider->center() * body->scale);
         }
         for (const Vec3& center : centers) body->centerOfMass += center / static_cast<float>(centers.size());
-        for (size_t i = 0; i < body->parts.size(); ++i) {
-            btTransform local = btTransform::getIdentity();
-            local.setOrigin(ToBullet(centers[i] - body->centerOfMass));
-            compound->addChildShape(local, body->parts[i]);
+        if (body->parts.size() == 1 && body->parts.front()->isConvex()) {
+            // One convex collider sits on the centre of mass: Bullet pairs the shape itself,
+            // without a compound and its child manifolds in between.
+            body->shape = body->parts.front();
+        } else {
+            auto* compound = new btCompoundShape(false);
+            for (size_t i = 0; i < body->parts.size(); ++i) {
+                btTransform local = btTransform::getIdentity();
+                local.setOrigin(ToBullet(centers[i] - body->centerOfMass));
+                compound->addChildShape(local, body->parts[i]);
+            }
+            body->shape = compound;
         }
         const bool dynamic = body->kind == BodyKind::Dynamic;
         const float mass = dynamic ? std::max(rb.mass(), 1e-4f) : 0.0f;
-        btVector3 inertia(0, 0, 0);
-        if (dynamic) {
-            if (body->parts.empty()) {
-                inertia.setValue(mass * kEmptyBodyInertia, mass * kEmptyBodyInertia,
-                                 mass * kEmptyBodyInertia);
-            } else {
-                compound->calculateLocalInertia(mass, inertia);
-            }
-        }
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound, inertia);
+        const btVector3 inertia = dynamic ? InertiaOf(*body, mass) : btVector3(0, 0, 0);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, body->shape, inertia);
         info.m_startWorldTransform = PoseOf(*body);
         info.m_friction = kDefaultFriction;
         auto* rigid = new btRigidBody(info);
@@ -625,15 +634,8 @@ struct PhysicsWorld::Impl {
             rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
             rigid->setGravity(btVector3(0, 0, 0));
         }
-        btVector3 inertia(0, 0, 0);
         const float mass = std::max(rb.mass(), 1e-4f);
-        auto* compound = static_cast<btCompoundShape*>(rb.body_->shape);
-        if (compound->getNumChildShapes() > 0) {
-            compound->calculateLocalInertia(mass, inertia);
-        } else {
-            inertia.setValue(mass * kEmptyBodyInertia, mass * kEmptyBodyInertia, mass * kEmptyBodyInertia);
-        }
-        rigid->setMassProps(mass, inertia);
+        rigid->setMassProps(mass, InertiaOf(*rb.body_, mass));
         rigid->updateInertiaTensor();
     }
 
@@ -661,8 +663,9 @@ struct PhysicsWorld::Impl {
         if (body->targeted) std::erase(targeted, body);
         for (Collider* collider : body->colliders) collider->body_ = nullptr;
         delete body->object;
+        if (std::find(body->parts.begin(), body->parts.end(), body->shape) == body->parts.end())
+            delete body->shape;
         for (btCollisionShape* part : body->parts) delete part;
-        delete body->shape;
         const size_t index = body->index;
         bodies[index] = std::move(bodies.back());
         bodies[index]->index = index;
