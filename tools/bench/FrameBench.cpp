@@ -65,7 +65,7 @@ struct Inn {
         Physics::IgnoreLayerCollision(kAgentLayer, kCashLayer);
 
         GameObject* floor = world->CreateGameObject("floor");
-        floor->AddComponent<NavMeshSource>()->SetBox({size / 2, -0.5f, size / 2}, {size, 1, size});
+        floor->AddComponent<NavMeshSource>()->SetBox({0, 0, 0}, {size, 1, size});
         floor->transform().SetPosition({size / 2, -0.5f, size / 2});
         Look(*floor, looks ? looks->floor : nullptr, true, {size, 1, size});
         // Rows of walls with gaps, so paths turn corners.
