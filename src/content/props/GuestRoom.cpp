@@ -3,6 +3,15 @@
 #include <fmt/format.h>
 
 #include "content/effects/Effects.h"
+#include "content/props/SpotWiring.h"
+#include "world/money/CurrencyStackingController.h"
+#include "world/rooms/CleanObjectiveDestination.h"
+#include "world/rooms/RoomActiveEffect.h"
+#include "world/rooms/RoomController.h"
+#include "world/rooms/RoomDecorator.h"
+#include "world/rooms/RoomStayTimer.h"
+#include "world/rooms/SleepObjectiveDestination.h"
+#include "world/rooms/TableController.h"
 #include "content/props/Cash.h"
 #include "content/props/PropKit.h"
 #include "content/props/RoomLayout.h"
@@ -40,31 +49,54 @@ void BuildGuestRoom(engine::GameObject& root, const GuestRoom& room) {
         },
         true);
 
+    auto* controller = root.AddComponent<RoomController>();
+    auto* stay = root.AddComponent<RoomStayTimer>();
+    stay->room = controller;
     engine::GameObject& bed =
         AddSpot(root, {.name = "BedSpot", .position = room::kBedSpot, .zone = {1.6f, 1.2f}});
     Child(bed, "LiePoint", {.position = room::kLiePoint - room::kBedSpot, .rotation = {0, 180, 0}});
+    auto& sleep = WireSpot<SleepObjectiveDestination>(bed, SleepObjectiveDestination::kSleepSeconds);
+    sleep.type = RoomDirectionType::Down;
+    sleep.isVIPRoom = room.vip;
+    sleep.tags = {SleepObjectiveDestination::kGuestTag};
+    // The stay ends a while after the guest has slept and tipped.
+    sleep.SetEndLoaderAction([stay = engine::Ref<RoomStayTimer>(stay)] {
+        if (RoomStayTimer* timer = stay.Get()) timer->Begin();
+    });
+    controller->sleepPosition = &sleep;
     AddSpot(root, {.name = "SpecialSpot", .position = room::kSpecialSpot, .fill = Paint::Coral})
         .SetActive(false);
     engine::GameObject& cleans = Child(root, "CleanSpots");
     for (int i = 0; i < room::kTrashCount; ++i) {
-        AddSpot(cleans, {.name = fmt::format("Clean_{}", i),
-                         .position = room::kCleanSpots[i],
-                         .facing = room::kCleanFacing[i],
-                         .fill = Paint::Mint})
-            .SetActive(false);
+        engine::GameObject& spot = AddSpot(cleans, {.name = fmt::format("Clean_{}", i),
+                                                    .position = room::kCleanSpots[i],
+                                                    .facing = room::kCleanFacing[i],
+                                                    .fill = Paint::Mint});
+        auto& clean = WireSpot<CleanObjectiveDestination>(spot, CleanObjectiveDestination::kDefaultCleanSeconds);
+        clean.typeClean = static_cast<CleanType>(i);
+        clean.lookAtPos = {0, room::kCleanFacing[i], 0};
+        controller->cleanDestinations.emplace_back(&clean);
+        spot.SetActive(false);
     }
-    AddCashStack(root, {.position = room::kCashStack});
+    controller->currencyStackingController =
+        AddCashStack(root, {.position = room::kCashStack}).GetComponent<CurrencyStackingController>();
 
     engine::GameObject& sign = Child(root, "Sign", {.position = room::kSign});
     Model(sign, "Room/Sign", [](MeshBuilder& b) { Add(b, SignBoard{.height = 1.3f}); });
     sign.SetActive(false);
+    controller->roomSign = &sign;
 
     engine::GameObject& effects = Child(root, "Effects");
+    auto* active = effects.AddComponent<RoomActiveEffect>();
     for (const EffectSpot& spot : kEffects) {
         engine::GameObject& effect = AddEffect(effects, spot.effect, {.position = spot.position});
         effect.SetName(spot.name);
         effect.SetActive(false);
+        // The effects shown while the room is in use come first: Zs, then the request's hearts.
+        if (spot.name == std::string("Sleep") || spot.name == std::string("Request"))
+            active->sceneNodes.emplace_back(&effect);
     }
+    controller->roomActiveEffect = active;
 
     Zone(Child(root, "CameraZone"), {room::kSize.x, 3, room::kSize.y});
 
@@ -72,8 +104,25 @@ void BuildGuestRoom(engine::GameObject& root, const GuestRoom& room) {
     const InteriorLook& look = room.look  ? *room.look
                                : room.vip ? InteriorLooks::Vip()
                                           : InteriorLooks::Of(1, 0);
-    AddInterior(decorator, look);
-    AddInterior(decorator, InteriorLooks::Broken()).SetActive(false);
+    auto* dresser = decorator.AddComponent<RoomDecorator>();
+    engine::GameObject& interior = AddInterior(decorator, look);
+    engine::GameObject& broken = AddInterior(decorator, InteriorLooks::Broken());
+    broken.SetActive(false);
+    dresser->roomCurrent = &interior;
+    dresser->roomBroken = &broken;
+    controller->roomDecorator = dresser;
+    if (engine::Transform* table = interior.transform().Find("Table")) {
+        auto* mess = table->gameObject().AddComponent<TableController>();
+        for (int i = 0; i < room::kTrashCount; ++i) {
+            engine::Transform* piece = table->Find(fmt::format("Trash_{}", i));
+            if (!piece) continue;
+            auto* trash = piece->gameObject().AddComponent<TrashController>();
+            trash->typeTrash = static_cast<CleanType>(i);
+            if (engine::Transform* tidy = table->Find(fmt::format("Tidy_{}", i)))
+                trash->cleanObjects.emplace_back(&tidy->gameObject());
+            mess->trashInsideTable.emplace_back(trash);
+        }
+    }
 }
 
 }  // namespace content

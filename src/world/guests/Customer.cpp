@@ -31,6 +31,7 @@ void Customer::MoveOut() {
     isMoveOut = true;
     NPCMoveController* mover = MoveController();
     if (!mover) return;
+    if (!endPosition) endPosition = engine::World::Current()->FindWithTag(kExitTag);
     if (engine::GameObject* exit = endPosition.Get()) mover->target = exit->transform().position();
     engine::Ref<engine::GameObject> self = &gameObject();
     mover->MoveToTarget([self] {

@@ -15,6 +15,7 @@ class Customer : public NPCMission {
     static constexpr float kLeaveSpeed = 6;                // metres a second
     static constexpr float kResumeRealSeconds = 1;         // then walks on if a spot halted it
     static constexpr float kTurnSeconds = 0.2f;
+    static constexpr const char* kExitTag = "Exit";  // the scene's way out, when the template sets none
 
     engine::Ref<engine::GameObject> endPosition;  // the exit
     engine::Ref<NPCChangeMaterial> changeMaterialController;

@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "world/guests/Customer.h"
 #include "world/rooms/RoomController.h"
+#include "world/states/NPCMoveController.h"
 #include "world/states/NPCCharacter.h"
 
 void SleepObjectiveDestination::Start() {
@@ -30,6 +31,11 @@ void SleepObjectiveDestination::OnLoader(engine::Collider& other) {
     isShooting = true;
     if (NPCCharacter* character = guest->CharacterState()) character->ChangeState(npcState);
     guest->ChangeToStartActionInRoom();
+    // The guest lies down on the bed's spot, not wherever it touched the zone, and its
+    // agent stops steering it round.
+    if (NPCMoveController* mover = guest->MoveController()) mover->OnStopMove();
+    const engine::Vec3 spot = GetObjectiveLoaderTransform().position();
+    engine::Tweens::Move(guest->transform(), {spot.x, guest->transform().position().y, spot.z}, kTurnSeconds);
     const bool sideways = type == RoomDirectionType::TopLeft || type == RoomDirectionType::TopRight;
     engine::Tweens::Rotate(guest->transform(), engine::Vec3(0, sideways ? 90.0f : 0.0f, 0), kTurnSeconds);
     TimingObjectiveDestination::OnLoader(other);
