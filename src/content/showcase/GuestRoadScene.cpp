@@ -42,6 +42,7 @@ const Vec3 kSpawner{0, 0, -10};
 const Vec3 kExit{-9, 0, -12};
 const Vec3 kRoom{8, 0, -1};
 const Vec3 kPlayerStart{3, 0.05f, 4};
+const Vec3 kRoomView{5, 0, 3.5};  // outside the room's door, clear of its bed and its cash
 constexpr float kMagnetRadius = 1.2f;
 constexpr float kCleanRadius = 0.8f;
 
@@ -157,6 +158,9 @@ void BuildGuestRoad(engine::Scene& scene) {
     for (const char* id : {"Customer_1", "Customer_2", "Customer_3"})
         if (const engine::Blueprint* guest = engine::BlueprintLibrary::Load(std::string("Customers/") + id))
             spawn->customerPool.push_back(guest);
+
+    // A place to stand and watch the room from, for walking there by name.
+    World().CreateGameObject("RoomView", nullptr, &scene)->transform().SetPosition(kRoomView);
 
     GameObject* exit = World().CreateGameObject("Exit", nullptr, &scene);
     exit->SetTag("Exit");

@@ -99,7 +99,13 @@ void RoomController::ChangeToDirtyRoom() {
     if (engine::GameObject* sign = roomSign.Get()) sign->SetActive(true);
     isAvailableRoom = false;
     DelayedCall(kMessDelayRealSeconds, [this] {
-        if (::RoomDecorator* decorator = RoomDecorator()) decorator->OnDirtyTable();
+        if (::RoomDecorator* decorator = RoomDecorator()) {
+            decorator->OnDirtyTable();
+            // Mess whose spot this level does not use stays tidy, or nothing could ever clean it.
+            for (size_t i = UsedCleanSpots(); i < cleanDestinations.size(); ++i)
+                if (const CleanObjectiveDestination* spot = cleanDestinations[i].Get())
+                    decorator->CleanTrash(spot->typeClean);
+        }
         ChangeCleanDestinationStatus(true);
     });
     if (::RoomActiveEffect* effects = RoomActiveEffect()) effects->ChangeObjectState(false);
@@ -127,10 +133,15 @@ void RoomController::CheckRoomState() {
     });
 }
 
-void RoomController::ChangeCleanDestinationStatus(bool show) {
+size_t RoomController::UsedCleanSpots() const {
     size_t count = cleanDestinations.size();
-    // A level-1 room has one piece of mess fewer.
+    // A level-1 room has one piece of mess fewer: its last spot is never used.
     if (RoomLevel() == 1 && count > 0) --count;
+    return count;
+}
+
+void RoomController::ChangeCleanDestinationStatus(bool show) {
+    const size_t count = UsedCleanSpots();
     for (size_t i = 0; i < count; ++i)
         if (CleanObjectiveDestination* spot = cleanDestinations[i].Get()) spot->gameObject().SetActive(show);
 }

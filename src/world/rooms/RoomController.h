@@ -67,7 +67,9 @@ class RoomController : public Room {
     virtual bool CheckRoomDirty() const;
     void OnClean(CleanType type);
     void CheckRoomState();
+    // Shows or hides the clean spots this level uses (a level-1 room skips the last one).
     void ChangeCleanDestinationStatus(bool show);
+    size_t UsedCleanSpots() const;
     void PlayEffects(const std::vector<engine::Ref<ZKParticleController>>& effects);
 
   private:
