@@ -4,14 +4,14 @@
 #include "content/props/Cash.h"
 #include "content/props/Lineup.h"
 #include "content/props/PropKit.h"
+#include "content/props/Spot.h"
 #include "content/props/SpotWiring.h"
+#include "content/props/models/Fixtures.h"
+#include "content/props/models/Furniture.h"
 #include "world/guests/FrontDeskController.h"
 #include "world/guests/NPCLineupController.h"
 #include "world/guests/ZombieReceptionistLoaderDestination.h"
 #include "world/money/CurrencyStackingController.h"
-#include "content/props/Spot.h"
-#include "content/props/models/Fixtures.h"
-#include "content/props/models/Furniture.h"
 
 namespace content {
 
@@ -34,12 +34,12 @@ void BuildFrontDesk(engine::GameObject& root) {
         },
         true);
     auto* desk = root.AddComponent<FrontDeskController>();
-    engine::GameObject& serving =
-        AddSpot(root, {.name = "Receptionist", .position = {0, 0, 1.3f}, .facing = 180, .zone = {2.0f, 1.4f}});
+    engine::GameObject& serving = AddSpot(
+        root, {.name = "Receptionist", .position = {0, 0, 1.3f}, .facing = 180, .zone = {2.0f, 1.4f}});
     if (engine::Transform* zone = serving.transform().Find("Zone"))
         desk->receptionist = zone->gameObject().AddComponent<ObjectiveLoaderPosition>();
-    engine::GameObject& checkIn =
-        AddSpot(root, {.name = "CheckIn_0", .position = {0, 0, -1.3f}, .zone = {1.4f, 1.2f}, .fill = Paint::Cash});
+    engine::GameObject& checkIn = AddSpot(
+        root, {.name = "CheckIn_0", .position = {0, 0, -1.3f}, .zone = {1.4f, 1.2f}, .fill = Paint::Cash});
     auto& spot = WireSpot<ZombieReceptionistLoaderDestination>(checkIn, kCheckInSeconds);
     engine::GameObject& line = AddLineup(root, {.name = "Lineup_0", .head = {0, 0, -1.3f}});
     auto* lineup = line.AddComponent<NPCLineupController>();

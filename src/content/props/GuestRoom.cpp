@@ -3,7 +3,13 @@
 #include <fmt/format.h>
 
 #include "content/effects/Effects.h"
+#include "content/props/Cash.h"
+#include "content/props/PropKit.h"
+#include "content/props/RoomLayout.h"
+#include "content/props/Spot.h"
 #include "content/props/SpotWiring.h"
+#include "content/props/models/Fixtures.h"
+#include "content/props/models/Shell.h"
 #include "world/money/CurrencyStackingController.h"
 #include "world/rooms/CleanObjectiveDestination.h"
 #include "world/rooms/RoomActiveEffect.h"
@@ -12,12 +18,6 @@
 #include "world/rooms/RoomStayTimer.h"
 #include "world/rooms/SleepObjectiveDestination.h"
 #include "world/rooms/TableController.h"
-#include "content/props/Cash.h"
-#include "content/props/PropKit.h"
-#include "content/props/RoomLayout.h"
-#include "content/props/Spot.h"
-#include "content/props/models/Fixtures.h"
-#include "content/props/models/Shell.h"
 
 namespace content {
 
@@ -72,7 +72,8 @@ void BuildGuestRoom(engine::GameObject& root, const GuestRoom& room) {
                                                     .position = room::kCleanSpots[i],
                                                     .facing = room::kCleanFacing[i],
                                                     .fill = Paint::Mint});
-        auto& clean = WireSpot<CleanObjectiveDestination>(spot, CleanObjectiveDestination::kDefaultCleanSeconds);
+        auto& clean =
+            WireSpot<CleanObjectiveDestination>(spot, CleanObjectiveDestination::kDefaultCleanSeconds);
         clean.typeClean = static_cast<CleanType>(i);
         clean.lookAtPos = {0, room::kCleanFacing[i], 0};
         controller->cleanDestinations.emplace_back(&clean);

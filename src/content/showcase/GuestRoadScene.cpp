@@ -26,8 +26,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VariableJoystick.h"
-#include "world/guests/SpawnNPCCustomer.h"
 #include "world/guests/NPCLineupController.h"
+#include "world/guests/SpawnNPCCustomer.h"
 #include "world/money/MoneyManager.h"
 
 namespace content {
@@ -66,7 +66,8 @@ void BuildFloor(engine::Scene& scene) {
              {.position = {0, -0.2f, 0}});
     lawn.Add(RoundedBox{.size = {kFloor * 0.6f, 0.1f, kFloor * 0.6f}, .radius = 0.05f}, Paint::Sand,
              {.position = {0, 0.0f, -2}});
-    auto* renderer = ground->AddComponent<engine::MeshRenderer>(lawn.Build(), std::make_shared<engine::Material>());
+    auto* renderer =
+        ground->AddComponent<engine::MeshRenderer>(lawn.Build(), std::make_shared<engine::Material>());
     renderer->isStatic = true;
     auto* box = ground->AddComponent<engine::BoxCollider>();
     box->SetSize({kFloor * 2, 1, kFloor * 2});
@@ -132,7 +133,8 @@ void BuildGuestRoad(engine::Scene& scene) {
     holders->AddComponent<GameDataController>();
     GameObject* services = World().CreateGameObject("InnServices", nullptr, &scene);
     services->AddComponent<ObjectPool>();
-    services->AddComponent<MoneyManager>()->moneyCurrencyBlueprint = engine::BlueprintLibrary::Load("Props/Cash/Bill");
+    services->AddComponent<MoneyManager>()->moneyCurrencyBlueprint =
+        engine::BlueprintLibrary::Load("Props/Cash/Bill");
 
     GameObject* sun = World().CreateGameObject("Sun", nullptr, &scene);
     sun->transform().SetEulerAngles({52, -35, 0});

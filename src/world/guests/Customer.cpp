@@ -7,7 +7,8 @@
 #include "world/states/NPCMoveController.h"
 
 ::CustomerStateController* Customer::CustomerStateController() {
-    if (!customerStateController_) customerStateController_ = gameObject().GetComponent<::CustomerStateController>();
+    if (!customerStateController_)
+        customerStateController_ = gameObject().GetComponent<::CustomerStateController>();
     return customerStateController_.Get();
 }
 

@@ -12,8 +12,8 @@ class CustomerStateController;
 
 class Customer : public NPCMission {
   public:
-    static constexpr float kLeaveSpeed = 6;                // metres a second
-    static constexpr float kResumeRealSeconds = 1;         // then walks on if a spot halted it
+    static constexpr float kLeaveSpeed = 6;         // metres a second
+    static constexpr float kResumeRealSeconds = 1;  // then walks on if a spot halted it
     static constexpr float kTurnSeconds = 0.2f;
     static constexpr const char* kExitTag = "Exit";  // the scene's way out, when the template sets none
 
@@ -21,7 +21,7 @@ class Customer : public NPCMission {
     engine::Ref<NPCChangeMaterial> changeMaterialController;
     engine::Ref<engine::GameObject> specialRequestController;  // the request bubble's template object
     engine::Ref<engine::GameObject> specialRequest;            // the bubble shown
-    int roomLevel = 1;                                          // of the room it checked in to
+    int roomLevel = 1;                                         // of the room it checked in to
     bool isMoveOut = false;
 
     ::CustomerStateController* CustomerStateController();

@@ -7,7 +7,7 @@ class Customer;
 
 class CustomerStateController : public NPCCharacter {
   public:
-    float walk = 2.0f;         // agent speeds set by the clips' "walk" and "injuredWalk" events
+    float walk = 2.0f;  // agent speeds set by the clips' "walk" and "injuredWalk" events
     float injuredWalk = 0.2f;
     engine::Ref<Customer> customer;
 

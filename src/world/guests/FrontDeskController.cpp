@@ -16,7 +16,8 @@ constexpr int kVibrateAmplitude = 50;
 
 void FrontDeskController::Awake() {
     // Rooms announce themselves when they start, which may be before the desk does.
-    Observer::Instance().AddObserver(ObserverKey::ADD_ROOM, Observer::Bind(this, &FrontDeskController::AddRoom));
+    Observer::Instance().AddObserver(ObserverKey::ADD_ROOM,
+                                     Observer::Bind(this, &FrontDeskController::AddRoom));
 }
 
 void FrontDeskController::Start() {
@@ -32,7 +33,8 @@ void FrontDeskController::Start() {
 }
 
 void FrontDeskController::OnDestroy() {
-    Observer::Instance().RemoveObserver(ObserverKey::ADD_ROOM, Observer::Bind(this, &FrontDeskController::AddRoom));
+    Observer::Instance().RemoveObserver(ObserverKey::ADD_ROOM,
+                                        Observer::Bind(this, &FrontDeskController::AddRoom));
 }
 
 void FrontDeskController::HireReceptionist() {
@@ -60,12 +62,14 @@ engine::Routine FrontDeskController::WatchRooms() {
         if (CheckHasRoom()) {
             if (engine::GameObject* sign = noRoomText.Get()) sign->SetActive(false);
             LoaderCustomer();
-        } else if (engine::GameObject* sign = noRoomText.Get(); sign && !sign->activeSelf() && !signPending_) {
+        } else if (engine::GameObject* sign = noRoomText.Get();
+                   sign && !sign->activeSelf() && !signPending_) {
             signPending_ = true;
             DelayedCall(kSignDelayRealSeconds, [this] {
                 signPending_ = false;
                 // A room may have come free meanwhile.
-                if (engine::GameObject* shown = noRoomText.Get(); shown && !CheckHasRoom()) shown->SetActive(true);
+                if (engine::GameObject* shown = noRoomText.Get(); shown && !CheckHasRoom())
+                    shown->SetActive(true);
             });
         }
         co_await engine::Seconds(kWatchSeconds);

@@ -22,10 +22,10 @@ class FrontDeskController : public engine::Component {
   public:
     static constexpr const char* kPlayerTag = "Manager";
     static constexpr const char* kReceptionistId = "NPC_2";
-    static constexpr float kFirstWatchSeconds = 8;       // scaled
-    static constexpr float kWatchSeconds = 1;            // scaled
+    static constexpr float kFirstWatchSeconds = 8;  // scaled
+    static constexpr float kWatchSeconds = 1;       // scaled
     static constexpr float kSignDelayRealSeconds = 0.95f;
-    static constexpr float kPassStepSeconds = 0.2f;      // scaled, between two lineups
+    static constexpr float kPassStepSeconds = 0.2f;  // scaled, between two lineups
     static constexpr float kVibrateDelayRealSeconds = 1;
 
     engine::Ref<ObjectiveLoaderPosition> receptionist;
@@ -43,7 +43,9 @@ class FrontDeskController : public engine::Component {
     void Start() override;
     void OnDestroy() override;
 
-    ::CurrencyStackingController* CurrencyStackingController() const { return currencyStackingController.Get(); }
+    ::CurrencyStackingController* CurrencyStackingController() const {
+        return currencyStackingController.Get();
+    }
     // The first listed room without a guest that is available and unbroken, or null.
     RoomController* CheckHasRoom() const;
     // Starts one check-in pass over the lineups, unless one is running.

@@ -80,14 +80,16 @@ bool NPCLineupController::IsHasNPCAvailable(int count) const {
     if (static_cast<int>(lstCustomerIntoLobby.size()) < count) return false;
     for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
         const Customer* guest = lstCustomerIntoLobby[i].Get();
-        if (!guest || glm::length(guest->transform().position() - SlotPosition(i)) >= kSlotMetres) return false;
+        if (!guest || glm::length(guest->transform().position() - SlotPosition(i)) >= kSlotMetres)
+            return false;
     }
     return true;
 }
 
 engine::Routine NPCLineupController::SortPosition() {
     co_await engine::Seconds(kSortDelaySeconds);
-    const std::vector<engine::Ref<Customer>> snapshot(lstCustomerIntoLobby.begin(), lstCustomerIntoLobby.end());
+    const std::vector<engine::Ref<Customer>> snapshot(lstCustomerIntoLobby.begin(),
+                                                      lstCustomerIntoLobby.end());
     for (size_t i = 0; i < snapshot.size(); ++i) {
         Customer* guest = snapshot[i].Get();
         if (!guest) continue;

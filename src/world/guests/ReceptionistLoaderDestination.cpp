@@ -20,12 +20,14 @@ void ReceptionistLoaderDestination::StartLoader() {
 
 void ReceptionistLoaderDestination::EndObjectiveLoader() {
     EmptyRing();
-    if (ObjectiveLoaderProgressController* ring = progressController.Get()) ring->gameObject().SetActive(false);
+    if (ObjectiveLoaderProgressController* ring = progressController.Get())
+        ring->gameObject().SetActive(false);
     RoomController* room = roomController.Get();
     NPCLineupController* lineup = lineupController.Get();
     Customer* guest = nullptr;
     if (room && lineup) {
-        std::vector<Customer*> sent = lineup->MoveToMission({NPCMissionInformation(room->GetSleepPosition(), kRunSpeed)});
+        std::vector<Customer*> sent =
+            lineup->MoveToMission({NPCMissionInformation(room->GetSleepPosition(), kRunSpeed)});
         if (!sent.empty()) guest = sent.front();
     }
     if (room && guest) {
@@ -34,11 +36,13 @@ void ReceptionistLoaderDestination::EndObjectiveLoader() {
         const int level = room->RoomLevel();
         guest->roomLevel = level;
         DataConfigLoader* config = SingletonSceneScript<DataConfigLoader>::TryInstance();
-        auto row = config && config->RoomLevelConfigReader() ? config->RoomLevelConfigReader()->GetRoomLevelConfig(level)
-                                                              : nullptr;
+        auto row = config && config->RoomLevelConfigReader()
+                       ? config->RoomLevelConfigReader()->GetRoomLevelConfig(level)
+                       : nullptr;
         FrontDeskController* desk = frontDeskController.Get();
         if (row && desk && desk->CurrencyStackingController())
-            desk->CurrencyStackingController()->CreateCash(row->checkinCash, guest->transform().position(), kBillValue);
+            desk->CurrencyStackingController()->CreateCash(row->checkinCash, guest->transform().position(),
+                                                           kBillValue);
     } else if (room) {
         // Nobody was left to check in: the reservation is given back.
         room->isAvailableRoom = true;

@@ -63,10 +63,11 @@ void CurrencyCollectEffect::StartEffect() {
     engine::Tweens::KillAll(gameObject().Id());
     engine::Random& random = engine::World::Current()->random();
     const engine::Vec3 from = transform().position();
-    const engine::Vec3 peak = from + engine::Vec3(random.Range(-kJumpSideways, kJumpSideways),
-                                                  random.Range(kJumpUpMin, kJumpUpMax),
-                                                  random.Range(-kJumpDepth, kJumpDepth));
-    const engine::Vec3 spin(random.Range(-kSpinDegrees, kSpinDegrees), random.Range(-kSpinDegrees, kSpinDegrees),
+    const engine::Vec3 peak =
+        from + engine::Vec3(random.Range(-kJumpSideways, kJumpSideways), random.Range(kJumpUpMin, kJumpUpMax),
+                            random.Range(-kJumpDepth, kJumpDepth));
+    const engine::Vec3 spin(random.Range(-kSpinDegrees, kSpinDegrees),
+                            random.Range(-kSpinDegrees, kSpinDegrees),
                             random.Range(-kSpinDegrees, kSpinDegrees));
     engine::Tweens::Rotate(transform(), spin, throwDuration).SetEase(effectType);
     engine::Tweens::Move(transform(), peak, throwDuration).SetEase(effectType).OnComplete([this] { Home(); });

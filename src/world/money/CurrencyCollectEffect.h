@@ -23,14 +23,14 @@ class CurrencyCollectEffect : public engine::Component {
     static constexpr int kVibrateMilliseconds = 25;
     static constexpr int kVibrateAmplitude = 50;
 
-    float magnitude = 5;           // multiplies a throw's force
-    float throwDuration = 0.75f;   // seconds of the jump, scaled time
-    float magnetDuration = 0.2f;   // seconds of the homing flight
+    float magnitude = 5;          // multiplies a throw's force
+    float throwDuration = 0.75f;  // seconds of the jump, scaled time
+    float magnetDuration = 0.2f;  // seconds of the homing flight
     engine::Ease effectType = engine::Ease::OutElastic;
     engine::Ref<CurrencyStackingController> currencyStackingController;  // the stack holding it, or none
-    engine::Ref<engine::GameObject> player;  // where it flies
-    bool isCollect = false;                  // flying
-    bool isSpent = false;                    // merged into another bill: worth nothing on its own
+    engine::Ref<engine::GameObject> player;                              // where it flies
+    bool isCollect = false;                                              // flying
+    bool isSpent = false;  // merged into another bill: worth nothing on its own
     engine::Ref<engine::Rigidbody> rigidbody;
 
     void Start() override;

@@ -51,7 +51,8 @@ void CurrencyStackingController::AddCurrency(engine::GameObject& bill) {
 }
 
 void CurrencyStackingController::AddCurrencyToStack(engine::GameObject& bill) {
-    if (stacking.size() != static_cast<size_t>(CellCount())) stacking.resize(static_cast<size_t>(CellCount()));
+    if (stacking.size() != static_cast<size_t>(CellCount()))
+        stacking.resize(static_cast<size_t>(CellCount()));
     engine::GameObject* mergeInto = nullptr;
     for (int level = 0; level < height; ++level)
         for (int r = 0; r < row; ++r)
@@ -65,8 +66,10 @@ void CurrencyStackingController::AddCurrencyToStack(engine::GameObject& bill) {
                 }
                 stacking[static_cast<size_t>(Index(level, r, c))] = &bill;
                 bill.transform().SetParent(&transform());
-                if (auto* effect = bill.GetComponent<CurrencyCollectEffect>()) effect->currencyStackingController = this;
-                engine::Tweens::LocalMove(bill.transform(), CellPosition(level, r, c), duration).SetEase(effectType);
+                if (auto* effect = bill.GetComponent<CurrencyCollectEffect>())
+                    effect->currencyStackingController = this;
+                engine::Tweens::LocalMove(bill.transform(), CellPosition(level, r, c), duration)
+                    .SetEase(effectType);
                 bill.transform().SetLocalRotation(engine::Quat(1, 0, 0, 0));
                 return;
             }

@@ -23,6 +23,7 @@ class MoneyManager : public engine::Component {
     // Adds to the cash record, saved and announced; the position is where the cash came from.
     void CreateMoney(int amount, const engine::Vec3& position);
     // A bill worth `amount` at `position`, onto `stack`. Returns it (null without a template).
-    engine::GameObject* CreateMoney(int amount, const engine::Vec3& position, CurrencyStackingController& stack);
+    engine::GameObject* CreateMoney(int amount, const engine::Vec3& position,
+                                    CurrencyStackingController& stack);
     void PlayCashSound();
 };

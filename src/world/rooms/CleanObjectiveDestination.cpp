@@ -49,7 +49,8 @@ void CleanObjectiveDestination::OnLoader(engine::Collider& other) {
         servedByAttendant_ = true;
         const auto& row = attendant->Config();
         ring->SetEffectTime(row ? row->cleanDuration : kDefaultCleanSeconds);
-        attendant->ChangeState(typeClean == CleanType::FirstPos ? ObjectState::CleanTable : ObjectState::CleanTrash);
+        attendant->ChangeState(typeClean == CleanType::FirstPos ? ObjectState::CleanTable
+                                                                : ObjectState::CleanTrash);
         if (auto* mover = other.gameObject().GetComponent<NPCMoveController>()) mover->OnStopMove();
         engine::Tweens::Rotate(other.transform(), lookAtPos, 0.1f);
     }

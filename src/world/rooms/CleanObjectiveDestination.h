@@ -4,10 +4,10 @@
 // time (the player's less its cleaning bonus). A started clean always finishes, also
 // when the cleaner steps off; then the mess of its type is tidied and the room checks
 // whether any mess is left.
+#include "core/ui/ZKParticleController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Ref.h"
-#include "core/ui/ZKParticleController.h"
 #include "world/rooms/CleanType.h"
 #include "world/rooms/TimingObjectiveDestination.h"
 

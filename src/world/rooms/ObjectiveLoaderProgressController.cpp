@@ -26,17 +26,18 @@ void ObjectiveLoaderProgressController::Initialize(float max, float min, float c
 
 void ObjectiveLoaderProgressController::AddProgress(float value, bool isCheck) {
     currentValue = std::min(currentValue + value, maxValue);
-    const float target = maximumOffset > 0 ? std::clamp((currentValue - minValue) / maximumOffset, 0.0f, 1.0f) : 1.0f;
+    const float target =
+        maximumOffset > 0 ? std::clamp((currentValue - minValue) / maximumOffset, 0.0f, 1.0f) : 1.0f;
     if (isCheck && _tweenerCore && _tweenerCore.IsPlaying()) return;
     if (_tweenerCore) _tweenerCore.Kill();
     // From wherever the ring stands to the target, always over the whole effect time.
     const float seconds = std::max(effectTime, 0.0f);
-    _tweenerCore = engine::Tweens::To(
-                       *this, [this] { return fill_; }, [this](float fill) { ShowFill(fill); }, target,
-                       seconds)
-                       .SetEase(engine::Ease::Linear)
-                       .SetAutoKill(false)
-                       .OnComplete([this] { OnCompleteUpdateProgress(); });
+    _tweenerCore =
+        engine::Tweens::To(
+            *this, [this] { return fill_; }, [this](float fill) { ShowFill(fill); }, target, seconds)
+            .SetEase(engine::Ease::Linear)
+            .SetAutoKill(false)
+            .OnComplete([this] { OnCompleteUpdateProgress(); });
 }
 
 void ObjectiveLoaderProgressController::OnCompleteUpdateProgress() {

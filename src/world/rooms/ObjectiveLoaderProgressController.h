@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "core/ui/ProgressController.h"
-#include "engine/scene/Ref.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 
 class ObjectiveLoaderProgressController : public Base::UI::ProgressController {
   public:

@@ -113,7 +113,8 @@ void RoomController::ChangeToDirtyRoom() {
 
 bool RoomController::CheckRoomDirty() const {
     for (const engine::Ref<CleanObjectiveDestination>& spot : cleanDestinations)
-        if (const CleanObjectiveDestination* live = spot.Get(); live && live->gameObject().activeInHierarchy())
+        if (const CleanObjectiveDestination* live = spot.Get();
+            live && live->gameObject().activeInHierarchy())
             return true;
     return false;
 }

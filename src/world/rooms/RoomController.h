@@ -49,7 +49,9 @@ class RoomController : public Room {
     void Start() override;
 
     SleepObjectiveDestination* SleepPosition() const { return sleepPosition.Get(); }
-    ::CurrencyStackingController* CurrencyStackingController() const { return currencyStackingController.Get(); }
+    ::CurrencyStackingController* CurrencyStackingController() const {
+        return currencyStackingController.Get();
+    }
     ::RoomDecorator* RoomDecorator();
     ::RoomActiveEffect* RoomActiveEffect();
     const std::vector<engine::Ref<::Customer>>& Customer() const { return customer; }

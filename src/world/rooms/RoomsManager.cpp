@@ -13,7 +13,8 @@ void RoomsManager::OnDestroy() {
 }
 
 void RoomsManager::AddRoom(const std::any& payload) {
-    if (const auto* room = std::any_cast<RoomController*>(&payload); room && *room) lstRoom.emplace_back(*room);
+    if (const auto* room = std::any_cast<RoomController*>(&payload); room && *room)
+        lstRoom.emplace_back(*room);
 }
 
 RoomController* RoomsManager::GetRoomCLean() const {

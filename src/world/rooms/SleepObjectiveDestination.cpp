@@ -7,13 +7,14 @@
 #include "engine/tween/Tweens.h"
 #include "world/guests/Customer.h"
 #include "world/rooms/RoomController.h"
-#include "world/states/NPCMoveController.h"
 #include "world/states/NPCCharacter.h"
+#include "world/states/NPCMoveController.h"
 
 void SleepObjectiveDestination::Start() {
     TimingObjectiveDestination::Start();
     roomController = gameObject().GetComponentInParent<RoomController>();
-    if (ObjectiveLoaderProgressController* ring = progressController.Get()) ring->SetEffectTime(kSleepSeconds);
+    if (ObjectiveLoaderProgressController* ring = progressController.Get())
+        ring->SetEffectTime(kSleepSeconds);
 }
 
 void SleepObjectiveDestination::OnLoader(engine::Collider& other) {
@@ -61,7 +62,8 @@ int SleepObjectiveDestination::TipOf(const engine::GameObject& guest) const {
     float ability = 0;
     if (GameDataController* saves = SingletonSceneScript<GameDataController>::TryInstance();
         saves && saves->PlayerAbilitiesLocalData())
-        ability = static_cast<float>(saves->PlayerAbilitiesLocalData()->GetAbilityValue(PlayerAbilityType::TipIncome));
+        ability = static_cast<float>(
+            saves->PlayerAbilitiesLocalData()->GetAbilityValue(PlayerAbilityType::TipIncome));
     return static_cast<int>(static_cast<float>(row->tip) * (1 + ability));
 }
 

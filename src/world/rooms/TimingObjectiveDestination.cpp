@@ -53,5 +53,6 @@ engine::Transform& TimingObjectiveDestination::GetObjectiveLoaderTransform() con
 
 bool TimingObjectiveDestination::CheckTags(const engine::Collider& other) const {
     if (tags.empty()) return true;
-    return std::any_of(tags.begin(), tags.end(), [&other](const std::string& tag) { return other.CompareTag(tag); });
+    return std::any_of(tags.begin(), tags.end(),
+                       [&other](const std::string& tag) { return other.CompareTag(tag); });
 }

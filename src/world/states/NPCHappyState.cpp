@@ -11,7 +11,9 @@ void NPCHappyState::Enter() {
     heart->SetActive(true);
     engine::Tweens::Scale(at, kHeartScale, kGrowSeconds);
     engine::Tweens::LocalMove(at, engine::Vec3(0, kHeartRise, 0), kGrowSeconds);
-    Invoke([this] {
-        if (engine::GameObject* shown = heartEffect.Get()) shown->SetActive(false);
-    }, kGrowSeconds + kHoldSeconds);
+    Invoke(
+        [this] {
+            if (engine::GameObject* shown = heartEffect.Get()) shown->SetActive(false);
+        },
+        kGrowSeconds + kHoldSeconds);
 }

@@ -32,8 +32,9 @@ engine::GameObject* NPCMission::GetMission() const {
 }
 
 bool NPCMission::HasMission(const engine::GameObject* target) const {
-    return std::any_of(missions.begin(), missions.end(),
-                       [target](const engine::Ref<engine::GameObject>& entry) { return entry.Get() == target; });
+    return std::any_of(
+        missions.begin(), missions.end(),
+        [target](const engine::Ref<engine::GameObject>& entry) { return entry.Get() == target; });
 }
 
 void NPCMission::RebuildView() {

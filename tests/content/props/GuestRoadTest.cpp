@@ -32,7 +32,8 @@ class GuestRoadTest : public WorldFixture {
         content::PropCatalog::Register();
         money->moneyCurrencyBlueprint = engine::BlueprintLibrary::Load("Props/Cash/Bill");
         for (const char* topic : {"Q_3", "Q_16", "Q_17"}) {
-            counters.emplace_back(topic, Observer::Bind(this, [this, topic](const std::any&) { ++quests[topic]; }));
+            counters.emplace_back(topic,
+                                  Observer::Bind(this, [this, topic](const std::any&) { ++quests[topic]; }));
             Observer::Instance().AddObserver(topic, counters.back().second);
         }
         deskObject = world->CreateGameObject("FrontDesk");
@@ -80,7 +81,8 @@ class GuestRoadTest : public WorldFixture {
         return guest;
     }
     CleanObjectiveDestination* Clean(int i) {
-        return FindPath(*roomObject, "CleanSpots/Clean_" + std::to_string(i))->GetComponent<CleanObjectiveDestination>();
+        return FindPath(*roomObject, "CleanSpots/Clean_" + std::to_string(i))
+            ->GetComponent<CleanObjectiveDestination>();
     }
 
     engine::GameObject* deskObject = nullptr;
@@ -114,7 +116,8 @@ TEST_F(GuestRoadTest, ServingTheDeskChecksTheHeadGuestInAndPaysTheRoomLevelsCash
 
 TEST_F(GuestRoadTest, AGuestStillWalkingToItsSlotIsNotCheckedIn) {
     Customer* first = Queue("Customer_1");
-    first->transform().SetPosition(lineup->lstPositionLobby[0]->transform().position() + engine::Vec3(0, 0, -3));
+    first->transform().SetPosition(lineup->lstPositionLobby[0]->transform().position() +
+                                   engine::Vec3(0, 0, -3));
     ServeAtDesk();
     Seconds(2);
     EXPECT_TRUE(room->customer.empty());

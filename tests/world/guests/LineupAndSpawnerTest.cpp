@@ -29,7 +29,9 @@ class LineupAndSpawnerTest : public WorldFixture {
         guestTemplate = engine::BlueprintLibrary::Load("Customers/Customer_1");
     }
     Customer* Guest() { return world->Instantiate(*guestTemplate)->GetComponent<Customer>(); }
-    engine::Vec3 Slot(int i) const { return lineup->lstPositionLobby[static_cast<size_t>(i)]->transform().position(); }
+    engine::Vec3 Slot(int i) const {
+        return lineup->lstPositionLobby[static_cast<size_t>(i)]->transform().position();
+    }
     SpawnNPCCustomer* Spawner(bool preset, const std::string& conditionId, int level) {
         engine::GameObject* at = world->CreateGameObject("Spawner");
         at->SetActive(false);

@@ -25,7 +25,9 @@ class CurrencyStackingTest : public WorldFixture {
     }
     engine::GameObject* Pay(int amount) { return money->CreateMoney(amount, {3, 0, 3}, *stack); }
     int Amount(engine::GameObject* bill) { return bill->GetComponent<CurrencyInfo>()->amount; }
-    CurrencyCollectEffect& Effect(engine::GameObject* bill) { return *bill->GetComponent<CurrencyCollectEffect>(); }
+    CurrencyCollectEffect& Effect(engine::GameObject* bill) {
+        return *bill->GetComponent<CurrencyCollectEffect>();
+    }
     void Touch(engine::GameObject* bill) { Effect(bill).OnTriggerEnter(*magnetCollider); }
 
     CurrencyStackingController* stack = nullptr;
@@ -106,7 +108,7 @@ TEST_F(CurrencyStackingTest, TouchingABillCollectsItsWholeColumnAndEachBillPaysO
     Seconds(0.5);
     const int before = Wallet();
     Touch(bills[0]);
-    Touch(bills[0]);                                  // a second contact while flying
+    Touch(bills[0]);                                   // a second contact while flying
     Effect(bills[4]).OnTriggerEnter(*magnetCollider);  // the bill above, already flying
     EXPECT_TRUE(Effect(bills[0]).isCollect);
     EXPECT_TRUE(Effect(bills[4]).isCollect);
