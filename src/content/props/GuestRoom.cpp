@@ -1,5 +1,7 @@
 #include "content/props/GuestRoom.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "content/effects/Effects.h"
@@ -10,6 +12,7 @@
 #include "content/props/SpotWiring.h"
 #include "content/props/models/Fixtures.h"
 #include "content/props/models/Shell.h"
+#include "engine/navigation/NavMeshSource.h"
 #include "world/money/CurrencyStackingController.h"
 #include "world/rooms/CleanObjectiveDestination.h"
 #include "world/rooms/RoomActiveEffect.h"
@@ -38,16 +41,44 @@ constexpr EffectSpot kEffects[]{
     {"Wrecked", "DustPuff", {0, 0.3f, 0}},
 };
 
+struct WallPiece {
+    engine::Vec3 center;  // of its foot
+    engine::Vec3 size;
+};
+
+// The back and side walls whole, the front in two pieces beside the doorway.
+std::array<WallPiece, 5> WallPieces() {
+    constexpr float kThickness = 0.2f;
+    constexpr float kHeight = 0.9f;
+    const float halfX = room::kSize.x / 2, halfZ = room::kSize.y / 2;
+    const float frontPiece = halfX - room::kDoorWidth / 2;
+    const float frontCenter = room::kDoorWidth / 2 + frontPiece / 2;
+    return {{{{0, 0, halfZ}, {room::kSize.x, kHeight, kThickness}},
+             {{-halfX, 0, 0}, {kThickness, kHeight, room::kSize.y}},
+             {{halfX, 0, 0}, {kThickness, kHeight, room::kSize.y}},
+             {{-frontCenter, 0, -halfZ}, {frontPiece, kHeight, kThickness}},
+             {{frontCenter, 0, -halfZ}, {frontPiece, kHeight, kThickness}}}};
+}
+
 }  // namespace
 
 void BuildGuestRoom(engine::GameObject& root, const GuestRoom& room) {
     const ShellSkin& skin = ShellSkins::OfLevel(room.skinLevel);
+    engine::GameObject& shell = Child(root, "Shell");
     Model(
-        Child(root, "Shell"), fmt::format("Room/Shell/{}", room.skinLevel),
+        shell, fmt::format("Room/Shell/{}", room.skinLevel),
         [&skin](MeshBuilder& b) {
             Add(b, RoomShell{.size = room::kSize, .skin = skin, .doorWidth = room::kDoorWidth});
         },
         true);
+    // The walls stop walkers and the navigation mesh alike, so everybody uses the doorway.
+    for (const WallPiece& piece : WallPieces()) {
+        engine::GameObject& wall = Child(shell, "Wall", {.position = piece.center});
+        Solid(wall, piece.size);
+        auto* blocker = wall.AddComponent<engine::NavMeshSource>();
+        blocker->SetKind(engine::NavMeshSource::Kind::NotWalkable);
+        blocker->SetBox({0, piece.size.y / 2, 0}, piece.size);
+    }
 
     auto* controller = root.AddComponent<RoomController>();
     auto* stay = root.AddComponent<RoomStayTimer>();

@@ -1,9 +1,12 @@
 #include "world/guests/Customer.h"
 
+#include <algorithm>
+
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "world/guests/CustomerStateController.h"
 #include "world/rooms/ObjectiveLoaderPosition.h"
+#include "world/rooms/ToaletController.h"
 #include "world/states/NPCMoveController.h"
 
 ::CustomerStateController* Customer::CustomerStateController() {
@@ -25,6 +28,22 @@ void Customer::NextMission() {
 void Customer::RandomMoveOutAction() {
     missions.clear();
     RebuildView();
+    // Three guests in four look for a toilet first.
+    if (engine::World::Current()->random().Range(0, kToiletOdds) > 0) {
+        const engine::Vec3 at = transform().position();
+        std::vector<ToaletController*> blocks =
+            engine::World::Current()->FindObjectsOfType<ToaletController>();
+        std::stable_sort(
+            blocks.begin(), blocks.end(), [&at](const ToaletController* a, const ToaletController* b) {
+                const engine::Vec3 da = a->transform().position() - at, db = b->transform().position() - at;
+                return glm::dot(da, da) < glm::dot(db, db);
+            });
+        for (ToaletController* block : blocks) {
+            if (!block->IsAvailableSlot() || !block->IsAvailable()) continue;
+            block->AddToLineup(this, ObjectState::Run, ObjectState::Idle, kToiletSpeed);
+            return;
+        }
+    }
     MoveOut();
 }
 

@@ -15,6 +15,8 @@ class Customer : public NPCMission {
     static constexpr float kLeaveSpeed = 6;         // metres a second
     static constexpr float kResumeRealSeconds = 1;  // then walks on if a spot halted it
     static constexpr float kTurnSeconds = 0.2f;
+    static constexpr int kToiletOdds = 4;  // a draw of 0 .. 3; above 0 looks for a toilet
+    static constexpr float kToiletSpeed = 4.5f;
     static constexpr const char* kExitTag = "Exit";  // the scene's way out, when the template sets none
 
     engine::Ref<engine::GameObject> endPosition;  // the exit
@@ -27,8 +29,8 @@ class Customer : public NPCMission {
     ::CustomerStateController* CustomerStateController();
 
     void NextMission() override;
-    // Leaves the room: clears its errands and runs out (toilets are not built yet, so
-    // every guest takes the exit).
+    // Leaves the room: clears its errands, then three times in four joins the nearest
+    // available toilet block with a free place in line; otherwise (or with none) runs out.
     void RandomMoveOutAction();
     virtual void MoveOut();
     // Changes to `state` and slides to (point.x, own height, point.z) over `seconds`.
