@@ -7,6 +7,8 @@ bool ToaletController::IsAvailableSlot() const {
     return line && !line->IsFullLineup();
 }
 
-void ToaletController::AddToLineup(Customer* guest, ObjectState moveState, ObjectState idleState, float speed) {
-    if (NPCLineupController* line = npcLineupController.Get()) line->AddToLineup(guest, moveState, idleState, speed);
+void ToaletController::AddToLineup(Customer* guest, ObjectState moveState, ObjectState idleState,
+                                   float speed) {
+    if (NPCLineupController* line = npcLineupController.Get())
+        line->AddToLineup(guest, moveState, idleState, speed);
 }
