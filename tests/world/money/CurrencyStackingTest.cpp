@@ -119,6 +119,21 @@ TEST_F(CurrencyStackingTest, TouchingABillCollectsItsWholeColumnAndEachBillPaysO
     EXPECT_NE(stack->At(0, 0, 1), nullptr);
 }
 
+TEST_F(CurrencyStackingTest, ABillLandingOnAFullStackInFlightWaitsLooseInsteadOfJoiningAPaidBill) {
+    std::vector<engine::GameObject*> bills;
+    for (int i = 0; i < stack->CellCount(); ++i) bills.push_back(Pay(10));
+    Seconds(0.5);
+    const int before = Wallet();
+    for (engine::GameObject* held : bills) Effect(held).StartEffect();
+    engine::GameObject* late = Pay(40);
+    EXPECT_TRUE(Effect(late).IsCollectable());
+    Seconds(2);
+    EXPECT_EQ(Wallet() - before, 10 * stack->CellCount());
+    Touch(late);
+    Seconds(2);
+    EXPECT_EQ(Wallet() - before, 10 * stack->CellCount() + 40);
+}
+
 TEST_F(CurrencyStackingTest, OnlyTheMagnetCollects) {
     engine::GameObject* held = Pay(10);
     Seconds(0.5);
