@@ -3,6 +3,7 @@
 #include "content/cast/Rig.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/scene/Blueprint.h"
 #include "engine/scene/World.h"
 #include "world/guests/Customer.h"
 #include "world/guests/CustomerStateController.h"
@@ -16,6 +17,7 @@ namespace content {
 namespace {
 
 constexpr float kRadius = 0.4f;
+constexpr int kLyingLooks = 3;
 constexpr float kHeight = 2;
 // From the foot of the bed, where the guest stands, onto the mattress.
 const engine::Vec3 kOntoMattress{0, 0.72f, -2.1f};
@@ -51,6 +53,10 @@ void RigGuest(engine::GameObject& root) {
     if (engine::Transform* model = root.transform().Find(Rig::Name(Joint::Model)))
         lay->rootModelPlace = &model->gameObject();
     lay->offset = kOntoMattress;
+    // Its lying looks: new, woken and asking; the object's name is the guest's kind.
+    for (int look = 0; look < kLyingLooks; ++look)
+        lay->monsterLevels.push_back(
+            engine::BlueprintLibrary::Find("CustomerLooks/" + root.name() + "/" + std::to_string(look)));
     StateChild<NPCAppear>(*states, "Appear");
     StateChild<NPCWavingState>(*states, "Waving");
     StateChild<NPCHappyState>(*states, "Happy");

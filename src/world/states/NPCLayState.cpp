@@ -1,5 +1,6 @@
 #include "world/states/NPCLayState.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
@@ -32,7 +33,12 @@ void NPCLayState::ChangeModel(int variant) {
     if (!model || !look) return;
     engine::Transform* place = &model->transform();
     engine::World& world = *engine::World::Current();
-    for (engine::Transform* child : std::vector<engine::Transform*>(place->children()))
+    // The old model leaves the tree at once, so that the animator finds only the new one.
+    for (engine::Transform* child : std::vector<engine::Transform*>(place->children())) {
+        child->gameObject().SetActive(false);
+        child->SetParent(nullptr);
         world.Destroy(&child->gameObject());
+    }
     world.Instantiate(*look, place);
+    if (auto* animator = model->GetComponent<engine::Animator>()) animator->Rebind();
 }

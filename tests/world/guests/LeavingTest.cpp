@@ -21,14 +21,16 @@ class LeavingTest : public WorldFixture {
         exit->transform().SetPosition({-9, 0, -12});
     }
     Customer* Guest() {
-        return world->Instantiate(*engine::BlueprintLibrary::Load("Customers/Customer_1"))->GetComponent<Customer>();
+        return world->Instantiate(*engine::BlueprintLibrary::Load("Customers/Customer_1"))
+            ->GetComponent<Customer>();
     }
     ToaletController* Block(const engine::Vec3& at, int slots, bool available) {
         engine::GameObject* root = world->CreateGameObject("WC");
         root->transform().SetPosition(at);
         auto* block = root->AddComponent<ToaletController>();
         auto* line = root->AddComponent<NPCLineupController>();
-        for (int i = 0; i < slots; ++i) line->lstPositionLobby.emplace_back(world->CreateGameObject("Slot", &root->transform()));
+        for (int i = 0; i < slots; ++i)
+            line->lstPositionLobby.emplace_back(world->CreateGameObject("Slot", &root->transform()));
         block->npcLineupController = line;
         block->isAvailable = available;
         return block;
@@ -88,6 +90,21 @@ TEST_F(LeavingTest, AGuestLeavingTheBedPopsUpAndThenWalks) {
     Seconds(0.5);
     EXPECT_EQ(character->CurrentState(), ObjectState::Move);
     EXPECT_EQ(lay->rootModelPlace->transform().localPosition(), engine::Vec3(0));
+}
+
+TEST_F(LeavingTest, ChangeModelSwapsTheLyingLookAtOnceAndIgnoresUnknownVariants) {
+    Customer* guest = Guest();
+    auto* lay = guest->gameObject().GetComponentInChildren<NPCLayState>(true);
+    ASSERT_NE(lay, nullptr);
+    engine::Transform& model = lay->rootModelPlace->transform();
+    ASSERT_EQ(model.childCount(), 1u);
+    const engine::ObjectId before = model.GetChild(0)->gameObject().Id();
+    lay->ChangeModel(7);
+    EXPECT_EQ(model.GetChild(0)->gameObject().Id(), before);
+    lay->ChangeModel(2);
+    ASSERT_EQ(model.childCount(), 1u);  // the old look has left already, not at the frame's end
+    EXPECT_NE(model.GetChild(0)->gameObject().Id(), before);
+    EXPECT_EQ(model.GetChild(0)->gameObject().name(), "Look");
 }
 
 }  // namespace
