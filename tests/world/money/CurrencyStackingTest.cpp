@@ -3,6 +3,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "world/WorldFixture.h"
 #include "world/money/CurrencyStackingController.h"
+#include "world/states/NPCVIPStates.h"
 
 namespace {
 
@@ -141,6 +142,31 @@ TEST_F(CurrencyStackingTest, OnlyTheMagnetCollects) {
     auto* foot = stranger->AddComponent<engine::SphereCollider>();
     Effect(held).OnTriggerEnter(*foot);
     EXPECT_FALSE(Effect(held).isCollect);
+}
+
+TEST_F(CurrencyStackingTest, ALyingVipThrowsTwentyBillsOfTwoASecondUntilItGetsUp) {
+    engine::GameObject* root = world->CreateGameObject("Stack");
+    auto* vipStack = root->AddComponent<CurrencyStackingController>();  // the default 150 cells
+    engine::GameObject* vip = world->CreateGameObject("VIP");
+    engine::GameObject* holder = world->CreateGameObject("Lay", &vip->transform());
+    auto* lying = holder->AddComponent<NPCVIPLayState>();
+    lying->currencyStackingController = vipStack;
+    Frames(1);
+    lying->Enter();
+    Seconds(1);
+    int count = 0, worth = 0;
+    for (const auto& cell : vipStack->stacking)
+        if (engine::GameObject* held = cell.Get()) {
+            ++count;
+            worth += Amount(held);
+        }
+    EXPECT_NEAR(count, 20, 1);
+    EXPECT_EQ(worth, 2 * count);
+    lying->Exit();
+    Seconds(1);
+    int after = 0;
+    for (const auto& cell : vipStack->stacking) after += cell.Get() ? 1 : 0;
+    EXPECT_EQ(after, count);
 }
 
 }  // namespace
