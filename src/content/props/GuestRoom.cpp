@@ -20,7 +20,6 @@
 #include "world/rooms/RoomDecorator.h"
 #include "world/rooms/RoomStayTimer.h"
 #include "world/rooms/SleepObjectiveDestination.h"
-#include "world/rooms/TableController.h"
 
 namespace content {
 
@@ -143,17 +142,14 @@ void BuildGuestRoom(engine::GameObject& root, const GuestRoom& room) {
     dresser->roomCurrent = &interior;
     dresser->roomBroken = &broken;
     controller->roomDecorator = dresser;
-    if (engine::Transform* table = interior.transform().Find("Table")) {
-        auto* mess = table->gameObject().AddComponent<TableController>();
-        for (int i = 0; i < room::kTrashCount; ++i) {
-            engine::Transform* piece = table->Find(fmt::format("Trash_{}", i));
-            if (!piece) continue;
-            auto* trash = piece->gameObject().AddComponent<TrashController>();
-            trash->typeTrash = static_cast<CleanType>(i);
-            if (engine::Transform* tidy = table->Find(fmt::format("Tidy_{}", i)))
-                trash->cleanObjects.emplace_back(&tidy->gameObject());
-            mess->trashInsideTable.emplace_back(trash);
-        }
+    // The upgraded looks, by variant, for levels 2 and 3.
+    for (int level = 2; level <= 3; ++level) {
+        auto look = [level](int variant) {
+            return engine::BlueprintLibrary::Find("Props/Interiors/" + InteriorLooks::Of(level, variant).id);
+        };
+        dresser->lstRoomType1.push_back(look(0));
+        dresser->lstRoomType2.push_back(look(1));
+        dresser->lstRoomTypeAds.push_back(look(2));
     }
 }
 
