@@ -41,7 +41,8 @@ TEST_F(RoomDecoratorTest, ARoomPutsBackItsSavedVariantForItsLevel) {
     // Upgrading shows and saves the new choice.
     decorator->OnUplevel(ItemUpgradeRoomType::SpecialAds, 3);
     EXPECT_EQ(decorator->roomCurrent->name(), "Interior_" + content::InteriorLooks::Of(3, 2).id);
-    EXPECT_EQ(saves->RoomTypeLocalData()->GetRoomTypeData("Room_1")->GetType(), ItemUpgradeRoomType::SpecialAds);
+    EXPECT_EQ(saves->RoomTypeLocalData()->GetRoomTypeData("Room_1")->GetType(),
+              ItemUpgradeRoomType::SpecialAds);
     // The new look's mess is what a dirty room shows.
     decorator->OnDirtyTable();
     int dirty = 0;
