@@ -80,6 +80,14 @@ void Customer::FixedPositionAndLookAt(const engine::Vec3& lookAt, const engine::
     engine::Tweens::Rotate(transform(), {0, yaw, 0}, seconds);
 }
 
+void Customer::ShowSpecialRequest() {
+    if (specialRequestController) {
+        if (engine::GameObject* shown = specialRequest.Get()) engine::World::Current()->Destroy(shown);
+        specialRequest = engine::World::Current()->Instantiate(*specialRequestController, &transform());
+    }
+    if (NPCCharacter* character = CharacterState()) character->ChangeState(ObjectState::Waving);
+}
+
 void Customer::HideSpecialRequest() {
     if (engine::GameObject* bubble = specialRequest.Get()) bubble->SetActive(false);
 }

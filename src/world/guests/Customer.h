@@ -2,6 +2,7 @@
 // A guest: an NPC whose errands are its lineup slot, its bed and the way out. It walks to
 // the zone of each mission's spot (or to the mission object itself), and once its stay is
 // over it runs to `endPosition` and is removed there.
+#include "engine/scene/Blueprint.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "world/states/NPCChangeMaterial.h"
@@ -21,9 +22,9 @@ class Customer : public NPCMission {
 
     engine::Ref<engine::GameObject> endPosition;  // the exit
     engine::Ref<NPCChangeMaterial> changeMaterialController;
-    engine::Ref<engine::GameObject> specialRequestController;  // the request bubble's template object
-    engine::Ref<engine::GameObject> specialRequest;            // the bubble shown
-    int roomLevel = 1;                                         // of the room it checked in to
+    const engine::Blueprint* specialRequestController = nullptr;  // the request bubble
+    engine::Ref<engine::GameObject> specialRequest;               // the bubble shown
+    int roomLevel = 1;                                            // of the room it checked in to
     bool isMoveOut = false;
 
     ::CustomerStateController* CustomerStateController();
@@ -37,6 +38,8 @@ class Customer : public NPCMission {
     void FixedPosition(const engine::Vec3& point, float seconds, ObjectState state);
     void FixedPositionAndLookAt(const engine::Vec3& lookAt, const engine::Vec3& point, float seconds,
                                 ObjectState state);
+    // Shows a copy of the request bubble above the guest, who waves.
+    void ShowSpecialRequest();
     void HideSpecialRequest();
     void ChangeToStartActionInRoom();
     void ChangeToEndActionInRoom();

@@ -1,4 +1,6 @@
 #include "world/rooms/RoomController.h"
+
+#include <algorithm>
 #include "world/states/NPCCharacter.h"
 
 #include "core/bus/Observer.h"
@@ -145,6 +147,22 @@ void RoomController::ChangeCleanDestinationStatus(bool show) {
     const size_t count = UsedCleanSpots();
     for (size_t i = 0; i < count; ++i)
         if (CleanObjectiveDestination* spot = cleanDestinations[i].Get()) spot->gameObject().SetActive(show);
+}
+
+void RoomController::InitCleanDestination(CleanObjectiveDestination* spot) {
+    std::erase_if(cleanDestinations,
+                  [](const engine::Ref<CleanObjectiveDestination>& entry) { return !entry; });
+    if (!spot) return;
+    const bool known =
+        std::any_of(cleanDestinations.begin(), cleanDestinations.end(),
+                    [spot](const engine::Ref<CleanObjectiveDestination>& e) { return e.Get() == spot; });
+    if (!known) cleanDestinations.emplace_back(spot);
+    spot->gameObject().SetActive(false);
+}
+
+void RoomController::ChangeStateToDirtyRoom() {
+    for (const engine::Ref<CleanObjectiveDestination>& spot : cleanDestinations)
+        if (CleanObjectiveDestination* live = spot.Get()) live->gameObject().SetActive(true);
 }
 
 void RoomController::PlayEffects(const std::vector<engine::Ref<ZKParticleController>>& effects) {

@@ -73,6 +73,10 @@ class RoomController : public Room {
     void ChangeCleanDestinationStatus(bool show);
     size_t UsedCleanSpots() const;
     void PlayEffects(const std::vector<engine::Ref<ZKParticleController>>& effects);
+    // Forgets spots that have gone, then adds `spot` (hidden) when it is new.
+    void InitCleanDestination(CleanObjectiveDestination* spot);
+    // Shows every clean spot, the last one too.
+    void ChangeStateToDirtyRoom();
 
   private:
     ObjectInformationSaveData ReadInformation() const;

@@ -73,6 +73,19 @@ void SleepObjectiveDestination::CreateCash(int amount, const engine::Vec3& posit
     if (stack) stack->CreateCash(amount, position, kTipBillValue);
 }
 
+void SleepObjectiveDestination::OnSleep() {
+    // The bed may be hidden meanwhile, so the room times it.
+    RoomController* room = roomController.Get();
+    if (!room) return;
+    engine::Ref<SleepObjectiveDestination> bed = this;
+    room->DelayedCall(kSleepAgainRealSeconds, [bed] {
+        SleepObjectiveDestination* live = bed.Get();
+        if (!live) return;
+        live->gameObject().SetActive(true);
+        if (engine::Collider* guest = live->npc.Get()) live->OnLoader(*guest);
+    });
+}
+
 void SleepObjectiveDestination::Reset() {
     RoomController* room = roomController.Get();
     if (room)

@@ -18,6 +18,7 @@ class SleepObjectiveDestination : public TimingObjectiveDestination {
     static constexpr float kSleepSeconds = 4;
     static constexpr int kTipBillValue = 5;
     static constexpr float kTurnSeconds = 0.2f;
+    static constexpr float kSleepAgainRealSeconds = 2.5f;
 
     engine::Ref<RoomController> roomController;  // on the parent, taken before the first frame
     bool isVIPRoom = false;
@@ -32,6 +33,8 @@ class SleepObjectiveDestination : public TimingObjectiveDestination {
 
     // Frees the bed: effects off, ring empty, bed shown, the guest forgotten.
     void Reset();
+    // Lays the remembered guest down again kSleepAgainRealSeconds later.
+    void OnSleep();
     ObjectState NpcState() const { return npcState; }
     bool IsShooting() const { return isShooting; }
 

@@ -192,4 +192,19 @@ TEST_F(GuestRoadTest, CleaningEverySpotFreesTheRoomAndCountsEachQuestOnce) {
     EXPECT_EQ(desk->CheckHasRoom(), room);
 }
 
+TEST_F(GuestRoadTest, OnSleepLaysTheRoomsGuestDownAgainAfterAWhile) {
+    Queue("Customer_1");
+    Customer* guest = CheckInAndSleep();
+    SleepObjectiveDestination* bed = room->SleepPosition();
+    bed->gameObject().SetActive(false);
+    guest->CharacterState()->ChangeState(ObjectState::Idle);
+    bed->OnSleep();
+    Seconds(2);
+    EXPECT_FALSE(bed->gameObject().activeSelf());
+    Seconds(1);
+    EXPECT_TRUE(bed->gameObject().activeSelf());
+    EXPECT_EQ(guest->CharacterState()->CurrentState(), ObjectState::Lay);
+    EXPECT_GT(bed->ProgressController()->FillAmount(), 0);
+}
+
 }  // namespace
