@@ -107,4 +107,16 @@ TEST_F(LeavingTest, ChangeModelSwapsTheLyingLookAtOnceAndIgnoresUnknownVariants)
     EXPECT_EQ(model.GetChild(0)->gameObject().name(), "Look");
 }
 
+TEST_F(LeavingTest, AGuestsRequestBubbleShowsOverItWhileItWavesAndHides) {
+    Customer* guest = Guest();
+    engine::Blueprint bubble{"Bubble", [](engine::GameObject&) {}};
+    guest->specialRequestController = &bubble;
+    guest->ShowSpecialRequest();
+    ASSERT_TRUE(guest->specialRequest);
+    EXPECT_EQ(guest->specialRequest->transform().parent(), &guest->transform());
+    EXPECT_EQ(guest->CharacterState()->CurrentState(), ObjectState::Waving);
+    guest->HideSpecialRequest();
+    EXPECT_FALSE(guest->specialRequest->activeSelf());
+}
+
 }  // namespace
