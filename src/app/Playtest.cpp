@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/GameStateFields.h"
 #include "app/StateProbe.h"
 #include "core/bus/SingletonSceneScript.h"
 #include "core/ui/PopupUI.h"
@@ -131,7 +132,9 @@ Json State(engine::World& world) {
 
 }  // namespace
 
-Playtest::Playtest(GameHost& host) : host_(host) {}
+Playtest::Playtest(GameHost& host) : host_(host) {
+    RegisterGameStateFields();
+}
 
 Playtest::~Playtest() = default;
 
