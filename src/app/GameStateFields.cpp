@@ -24,21 +24,23 @@ std::function<std::string()> FromSaves(Read read) {
 }  // namespace
 
 void RegisterGameStateFields() {
-    RegisterStateField("money", FromSaves([](GameDataController& s) { return s.MoneyLocalData()->GetData(); }));
+    RegisterStateField("money",
+                       FromSaves([](GameDataController& s) { return s.MoneyLocalData()->GetData(); }));
     RegisterStateField("gems", FromSaves([](GameDataController& s) { return s.GemLocalData()->GetData(); }));
     RegisterStateField("tokens",
                        FromSaves([](GameDataController& s) { return s.AbilityCoinLocalData()->GetData(); }));
-    RegisterStateField("level",
-                       FromSaves([](GameDataController& s) { return s.PlayerLevelLocalData()->GetCurrentLevel(); }));
+    RegisterStateField("level", FromSaves([](GameDataController& s) {
+                           return s.PlayerLevelLocalData()->GetCurrentLevel();
+                       }));
     RegisterStateField("tutorial",
                        FromSaves([](GameDataController& s) { return s.TutorialLocalData()->GetData(); }));
-    RegisterStateField("levels", FromSaves([](GameDataController& s) {
-                           Json levels = Json::object();
-                           for (const auto& [id, entry] :
-                                s.ObjectInformationLocalData()->GetData().allObjects)
-                               levels[id] = entry.level;
-                           return levels;
-                       }));
+    RegisterStateField(
+        "levels", FromSaves([](GameDataController& s) {
+            Json levels = Json::object();
+            for (const auto& [id, entry] : s.ObjectInformationLocalData()->GetData().allObjects)
+                levels[id] = entry.level;
+            return levels;
+        }));
 }
 
 }  // namespace app
