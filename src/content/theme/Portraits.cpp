@@ -25,23 +25,25 @@ constexpr float kHighestShown = 1.18f;
 void RegisterAll(std::span<const Species> species) {
     for (const Species& one : species) {
         const std::string id = one.id;
-        engine::Resources::Register<engine::Sprite>(Portraits::Path(id), [id]() -> std::shared_ptr<engine::Sprite> {
-            if (!CastModels::Character(id)) return nullptr;
-            auto sprite = std::make_shared<engine::Sprite>();
-            sprite->name = Portraits::Path(id);
-            sprite->texture = engine::RenderTexture::Create(Portraits::kPixels, Portraits::kPixels, sprite->name);
-            sprite->rect = {0, 0, Portraits::kPixels, Portraits::kPixels};
-            engine::World* world = engine::World::Current();
-            if (!world) return sprite;
-            PortraitStudio* studio = world->FindObjectOfType<PortraitStudio>();
-            if (!studio) {
-                engine::GameObject* made = world->CreateGameObject("PortraitStudio");
-                world->DontDestroyOnLoad(*made);
-                studio = made->AddComponent<PortraitStudio>();
-            }
-            studio->Request(id, sprite->texture);
-            return sprite;
-        });
+        engine::Resources::Register<engine::Sprite>(
+            Portraits::Path(id), [id]() -> std::shared_ptr<engine::Sprite> {
+                if (!CastModels::Character(id)) return nullptr;
+                auto sprite = std::make_shared<engine::Sprite>();
+                sprite->name = Portraits::Path(id);
+                sprite->texture =
+                    engine::RenderTexture::Create(Portraits::kPixels, Portraits::kPixels, sprite->name);
+                sprite->rect = {0, 0, Portraits::kPixels, Portraits::kPixels};
+                engine::World* world = engine::World::Current();
+                if (!world) return sprite;
+                PortraitStudio* studio = world->FindObjectOfType<PortraitStudio>();
+                if (!studio) {
+                    engine::GameObject* made = world->CreateGameObject("PortraitStudio");
+                    world->DontDestroyOnLoad(*made);
+                    studio = made->AddComponent<PortraitStudio>();
+                }
+                studio->Request(id, sprite->texture);
+                return sprite;
+            });
     }
 }
 
@@ -64,7 +66,8 @@ engine::SpritePtr Portraits::Of(const std::string& speciesId) {
 
 void PortraitStudio::Awake() {
     gameObject().transform().SetPosition(kStage);
-    engine::GameObject* eye = engine::World::Current()->CreateGameObject("PortraitCamera", &gameObject().transform());
+    engine::GameObject* eye =
+        engine::World::Current()->CreateGameObject("PortraitCamera", &gameObject().transform());
     engine::Camera* camera = eye->AddComponent<engine::Camera>();
     camera->fieldOfView = kFieldOfViewDegrees;
     camera->backgroundColor = engine::Color{0, 0, 0, 0};
