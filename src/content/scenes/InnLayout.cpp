@@ -65,8 +65,9 @@ void BuildFloor(GameObject& parent, const LayoutRow& row) {
                          .cells = std::max(2, static_cast<int>(std::lround(row.size.x / 1.5f))),
                          .first = Paint::Sand,
                          .second = Paint::Cream};
-    Model(floor, Key("Floor", row.size.x, row.size.y) + row.pattern, [tile](MeshBuilder& b) { Add(b, tile); },
-          true);
+    Model(
+        floor, Key("Floor", row.size.x, row.size.y) + row.pattern, [tile](MeshBuilder& b) { Add(b, tile); },
+        true);
     floor.AddComponent<engine::NavMeshSource>()->SetBox({0, -0.06f, 0}, {row.size.x, 0.12f, row.size.y});
 }
 
@@ -76,17 +77,19 @@ void BuildWall(GameObject& parent, const LayoutRow& row) {
     if (length < 0.01f) return;
     const float turn = glm::degrees(std::atan2(-along.z, along.x));
     const float height = row.height > 0 ? row.height : kWallHeight;
-    GameObject& wall =
-        Child(parent, row.id.empty() ? "Wall" : row.id, {.position = (row.at + row.to) * 0.5f, .rotation = {0, turn, 0}});
+    GameObject& wall = Child(parent, row.id.empty() ? "Wall" : row.id,
+                             {.position = (row.at + row.to) * 0.5f, .rotation = {0, turn, 0}});
     const LowWall piece{.length = length, .height = height, .thickness = kWallThickness};
-    Model(wall, Key("Wall", length, height), [piece](MeshBuilder& b) { Add(b, piece); }, true);
+    Model(
+        wall, Key("Wall", length, height), [piece](MeshBuilder& b) { Add(b, piece); }, true);
     Block(wall, {length, kBlockHeight, kWallThickness}, {0, kBlockHeight * 0.5f, 0});
 }
 
 void BuildFence(GameObject& parent, const LayoutRow& row) {
     GameObject& fence = Child(parent, "Fence", {.position = row.at, .rotation = {0, row.turn, 0}});
     const float length = row.size.x;
-    Model(fence, Key("Fence", length, 0), [length](MeshBuilder& b) { Add(b, Fence{.length = length}); }, true);
+    Model(
+        fence, Key("Fence", length, 0), [length](MeshBuilder& b) { Add(b, Fence{.length = length}); }, true);
     Block(fence, {length, kBlockHeight, kFenceDepth}, {0, kBlockHeight * 0.5f, 0});
 }
 
@@ -94,21 +97,24 @@ void BuildFence(GameObject& parent, const LayoutRow& row) {
 void BuildPath(GameObject& parent, const LayoutRow& row) {
     GameObject& path = Child(parent, "Path", {.position = row.at, .rotation = {0, row.turn, 0}});
     const Path piece{.size = row.size};
-    Model(path, Key("Path", row.size.x, row.size.y), [piece](MeshBuilder& b) { Add(b, piece); }, true);
+    Model(
+        path, Key("Path", row.size.x, row.size.y), [piece](MeshBuilder& b) { Add(b, piece); }, true);
     path.AddComponent<engine::NavMeshSource>()->SetBox({0, -0.06f, 0}, {row.size.x, 0.12f, row.size.y});
 }
 
 // An unseen bar across a doorway: the player stays inside, while guests walk through it
 // on the navigation mesh.
 void BuildGate(GameObject& parent, const LayoutRow& row) {
-    GameObject& gate = Child(parent, row.id.empty() ? "Gate" : row.id, {.position = row.at, .rotation = {0, row.turn, 0}});
+    GameObject& gate =
+        Child(parent, row.id.empty() ? "Gate" : row.id, {.position = row.at, .rotation = {0, row.turn, 0}});
     Solid(gate, {row.size.x, kBlockHeight, kWallThickness}, {0, kBlockHeight * 0.5f, 0});
 }
 
 void BuildRoad(GameObject& parent, const LayoutRow& row) {
     GameObject& road = Child(parent, "Road", {.position = row.at, .rotation = {0, row.turn, 0}});
     const Road piece{.length = row.size.x, .width = row.size.y};
-    Model(road, Key("Road", piece.length, piece.width), [piece](MeshBuilder& b) { Add(b, piece); }, true);
+    Model(
+        road, Key("Road", piece.length, piece.width), [piece](MeshBuilder& b) { Add(b, piece); }, true);
 }
 
 void BuildProp(GameObject& parent, const LayoutRow& row) {
@@ -197,7 +203,8 @@ void InnLayout::Build(engine::Scene& scene, const InnPlan& plan) {
     RegisterStaticBuilders();
     engine::World& world = *engine::World::Current();
     std::map<std::string, GameObject*> areas;
-    for (const InnPlan::Area& area : plan.areas) areas[area.id] = world.CreateGameObject(area.id + "_Plan", nullptr, &scene);
+    for (const InnPlan::Area& area : plan.areas)
+        areas[area.id] = world.CreateGameObject(area.id + "_Plan", nullptr, &scene);
     for (const LayoutRow& row : plan.rows) {
         auto builder = Builders().find(row.kind);
         if (builder == Builders().end()) {
