@@ -106,20 +106,20 @@ std::vector<PropEntry> Entries() {
     };
     // The lobby's furnishings, placed by the inn's plan.
     const std::vector<PropEntry> lobby{
-        Lobby("PlantTall", 300, [](MeshBuilder& b) { Add(b, Plant{.height = 1.6f, .tall = true}); }),
-        Lobby("PlantBush", 300, [](MeshBuilder& b) { Add(b, Plant{.flower = Paint::Blush}); }),
-        Lobby("Sofa", 600,
+        Lobby("PlantTall", 400, [](MeshBuilder& b) { Add(b, Plant{.height = 1.6f, .tall = true}); }),
+        Lobby("PlantBush", 450, [](MeshBuilder& b) { Add(b, Plant{.flower = Paint::Blush}); }),
+        Lobby("Sofa", 1100,
               [](MeshBuilder& b) { Add(b, Sofa{.seats = 3, .body = Paint::Sky, .cushion = Paint::Snow}); }),
-        Lobby("Armchair", 400, [](MeshBuilder& b) { Add(b, Sofa{.seats = 1, .body = Paint::Coral}); }),
+        Lobby("Armchair", 900, [](MeshBuilder& b) { Add(b, Sofa{.seats = 1, .body = Paint::Coral}); }),
         Lobby("Rug", 200,
               [](MeshBuilder& b) {
                   Add(b, Rug{.size = {5, 2.6f}, .field = Paint::Violet, .stripe = Paint::VioletDark});
               }),
-        Lobby("RugRound", 300,
+        Lobby("RugRound", 360,
               [](MeshBuilder& b) {
                   Add(b, Rug{.size = {2.4f, 2.4f}, .field = Paint::Mint, .round = true});
               }),
-        Lobby("LowTable", 200,
+        Lobby("LowTable", 400,
               [](MeshBuilder& b) {
                   Add(b, Table{.size = {1.2f, 0.45f, 0.7f}, .round = true});
               }),
