@@ -33,6 +33,9 @@ using engine::Vec3;
 constexpr const char* kHandTopPath = "Tutorial/HandTop";
 constexpr const char* kHandRightPath = "Tutorial/HandRight";
 constexpr const char* kHandWorldPath = "Tutorial/HandWorld";
+constexpr const char* kSpotMarkerPath = "Tutorial/SpotMarker";
+constexpr float kWorldHandScale = 7.5f;    // what callers give world hands
+constexpr float kSpotMarkerHeight = 2.2f;  // world units above the clean spot
 constexpr const char* kFlyIconFolder = "UI/FlyIcons/";
 
 // Reference units (1080 wide).
@@ -46,8 +49,8 @@ constexpr float kHandBobPixels = 26;
 constexpr float kHandBobSeconds = 0.45f;
 // The world marker, in its own units before the 7.5 scale of its callers.
 constexpr float kMarkerBobUnits = 0.05f;
-constexpr float kMoveHintBottom = 260;  // above the bottom edge, where the stick is held
-constexpr float kDeskHintTop = -250;    // under the currency bar
+constexpr float kMoveHintBottom = 70;  // above the bottom edge, where the stick is held
+constexpr float kDeskHintTop = -250;   // under the currency bar
 
 engine::Color Colour(Paint paint, float alpha = 1) {
     engine::Color c = Palette::Color(paint);
@@ -82,11 +85,11 @@ void BuildWorldHand(GameObject& root) {
     engine::World& world = *engine::World::Current();
     GameObject* body = world.CreateGameObject("Marker", &root.transform());
     MeshBuilder marker("tutorial-marker");
-    marker.Add(Cone{.radius = 0.09f, .height = 0.12f, .bevel = 0.01f, .segments = 16}, Paint::Coral,
-               {.position = {0, 0.12f, 0}, .rotation = {180, 0, 0}});
-    marker.Add(Cylinder{.radius = 0.04f, .height = 0.13f, .bevel = 0.01f}, Paint::Coral,
-               {.position = {0, 0.12f, 0}});
-    marker.Add(Torus{.radius = 0.07f, .tubeRadius = 0.015f}, Paint::Snow, {.position = {0, 0.005f, 0}});
+    marker.Add(Cone{.radius = 0.08f, .height = 0.14f, .bevel = 0.01f, .segments = 16}, Paint::Coral,
+               {.position = {0, 0.14f, 0}, .rotation = {180, 0, 0}});
+    marker.Add(Cylinder{.radius = 0.032f, .height = 0.16f, .bevel = 0.008f, .segments = 12}, Paint::Coral,
+               {.position = {0, 0.2f, 0}});
+    marker.Add(Sphere{.radius = 0.036f}, Paint::Snow, {.position = {0, 0.29f, 0}});
     body->AddComponent<engine::MeshRenderer>(marker.Build(), std::make_shared<engine::Material>());
     root.AddComponent<engine::TweenAnimation>()->Add({.kind = engine::TweenKind::LocalMove,
                                                       .to = Vec3(0, kMarkerBobUnits, 0),
@@ -97,6 +100,14 @@ void BuildWorldHand(GameObject& root) {
                                                       .loopType = engine::LoopType::Yoyo,
                                                       .realTime = true,
                                                       .target = &body->transform()});
+}
+
+// The clean spot's marker: the world hand standing over the spot's centre.
+void BuildSpotMarker(GameObject& root) {
+    GameObject* hand = engine::World::Current()->CreateGameObject("Hand", &root.transform());
+    hand->transform().SetLocalPosition({0, kSpotMarkerHeight, 0});
+    hand->transform().SetLocalScale(Vec3(kWorldHandScale * 0.8f));
+    BuildWorldHand(*hand);
 }
 
 void BuildFlyIcon(GameObject& root, const char* icon) {
@@ -134,6 +145,7 @@ void RegisterHudBlueprints() {
                                                             BuildUiHand(root, -90, {-kHandBobPixels, 0});
                                                         }});
     engine::BlueprintLibrary::Register(kHandWorldPath, {"HandWorld", BuildWorldHand});
+    engine::BlueprintLibrary::Register(kSpotMarkerPath, {"TutorialMarker", BuildSpotMarker});
     for (const char* icon : {"cash", "gem", "token"})
         engine::BlueprintLibrary::Register(
             std::string(kFlyIconFolder) + icon,

@@ -15,7 +15,13 @@
 //
 // Blueprints: "Tutorial/HandTop", "Tutorial/HandRight" (UI hands, the fingertip at the
 // pivot), "Tutorial/HandWorld" (a bobbing marker whose tip is at its origin, made to be
-// shown at scale 7.5), "UI/FlyIcons/cash", "UI/FlyIcons/gem", "UI/FlyIcons/token".
+// shown at scale 7.5), "Tutorial/SpotMarker" (the world hand at its size, standing over its
+// origin: a clean spot's CleanObjectiveTutorial marker, made as a child of the spot),
+// "UI/FlyIcons/cash", "UI/FlyIcons/gem", "UI/FlyIcons/token".
+//
+// The scene then sets the desk hint's `frontDesk` and the controller's
+// `missionDirectionController` (the arrow on the player), and places UnlockTutorial
+// components for the pads of their steps.
 namespace engine {
 class Scene;
 class GameObject;

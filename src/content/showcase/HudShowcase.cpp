@@ -113,16 +113,16 @@ void BuildHudShowcase(engine::Scene& scene) {
     engine::Transform* panel = &hud.hud->transform();
     // The buttons fly their icons from where they stand, so each learns its own face.
     auto cashFace = std::make_shared<engine::Ref<engine::Image>>();
-    *cashFace = theme::Button("AddCash", panel, {0.5f, 0}, {-250, 520}, {420, 140},
+    *cashFace = theme::Button("AddCash", panel, {0.5f, 0}, {-250, 440}, {420, 140},
                               theme::ButtonKind::Primary, "+50 cash", [cashFace] {
                                   if (*cashFace) Grant("Cash", kCashGrant, kCashIcons, cashFace->Get());
                               });
     auto gemFace = std::make_shared<engine::Ref<engine::Image>>();
-    *gemFace = theme::Button("AddGems", panel, {0.5f, 0}, {250, 520}, {420, 140}, theme::ButtonKind::Gem,
+    *gemFace = theme::Button("AddGems", panel, {0.5f, 0}, {250, 440}, {420, 140}, theme::ButtonKind::Gem,
                              "+5", [gemFace] {
                                  if (*gemFace) Grant("Gem", kGemGrant, kGemGrant, gemFace->Get());
                              });
-    theme::Button("CheckIn", panel, {0.5f, 0}, {-250, 700}, {420, 140}, theme::ButtonKind::Secondary,
+    theme::Button("CheckIn", panel, {0.5f, 0}, {-250, 600}, {420, 140}, theme::ButtonKind::Secondary,
                   "At the desk", [] {
                       if (TutorialController* tutorial = Tutorial()) {
                           tutorial->PassTutorial(TutorialIndexEnum::FocusFrontDesk);
@@ -130,7 +130,7 @@ void BuildHudShowcase(engine::Scene& scene) {
                       }
                   });
     theme::Button(
-        "Hint", panel, {0.5f, 0}, {250, 700}, {420, 140}, theme::ButtonKind::Secondary, "Show a hint",
+        "Hint", panel, {0.5f, 0}, {250, 600}, {420, 140}, theme::ButtonKind::Secondary, "Show a hint",
         [cashFace] {
             TutorialController* tutorial = Tutorial();
             if (!tutorial || !*cashFace) return;
