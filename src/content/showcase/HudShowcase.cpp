@@ -5,6 +5,7 @@
 #include "content/models/MeshBuilder.h"
 #include "content/models/Palette.h"
 #include "content/scenes/HudCanvas.h"
+#include "content/theme/ThemeIcons.h"
 #include "content/theme/ThemeWidgets.h"
 #include "core/bus/SingletonSceneScript.h"
 #include "core/data/DataConfigLoader.h"
@@ -24,6 +25,7 @@
 #include "screens/hud/RewardFactory.h"
 #include "screens/tutorial/FrontDeskTutorial.h"
 #include "screens/tutorial/TutorialController.h"
+#include "screens/tutorial/TutorialUIButton.h"
 
 namespace content {
 namespace {
@@ -36,6 +38,7 @@ constexpr int kCashIcons = 12;
 constexpr int kGemGrant = 5;
 constexpr float kStartPauseSeconds = 2;  // real time, like the player's start pause
 constexpr Vec3 kDeskAt{0, 0, 4};
+constexpr float kStepButtonSize = 150;
 constexpr Vec3 kArrowAt{2.5f, 0.05f, 0.5f};  // where the player would stand
 
 engine::World& World() {
@@ -147,6 +150,26 @@ void BuildHudShowcase(engine::Scene& scene) {
             const Vec3 at = marker->transform().position();
             tutorial->ShowTopUITutorial({at.x + 50, at.y - 50, 0}, PopupPositionType::None, false, 1.5f, 0);
         });
+
+    // A HUD button that comes with the walking step: it flies in once the start pause is over.
+    GameObject* quest = engine::CreateUiObject("QuestButton", panel);
+    engine::RectTransform::Of(*quest).Place({1, 0.5f}, {-40, 320}, {kStepButtonSize, kStepButtonSize});
+    auto* questImage = quest->AddComponent<engine::Image>();
+    questImage->sprite = ThemeIcons::Load("quest");
+    questImage->preserveAspect = true;
+    auto* questButton = quest->AddComponent<TutorialUIButton>();
+    questButton->tutorialIndex = TutorialIndexEnum::Movement;
+    engine::Ref<engine::Image> questFace(questImage);
+    questButton->SetUpEvent(
+        [questFace] {
+            TutorialController* tutorial = Tutorial();
+            if (!tutorial || !questFace) return;
+            const engine::Vec2 at = engine::RectTransform::Of(questFace->gameObject()).WorldRect().center();
+            tutorial->ShowPopupTutorial(engine::Localization::Translate("tutorial/mission"),
+                                        PopupPositionType::Right, false);
+            tutorial->ShowRightUITutorial({at.x - 50, at.y - 50, 0}, PopupPositionType::None, false, 1.5f);
+        },
+        true);
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // record changes, icons fly, the counter rolls when the first lands); two seconds after
 // the start the first step passes, as the player's start pause does, and the walk hint and
 // the desk hint show; "CheckIn" stands in for reaching the desk; "Hint" shows the mask,
-// the bubble and a hand on "AddCash". Start it with `--scene Hud`.
+// the bubble and a hand on "AddCash"; "QuestButton" flies in when the walking step comes,
+// and a tap on it shows a right-pointing hand and the bubble. Start it with `--scene Hud`.
 namespace content {
 
 inline constexpr const char* kHudShowcaseScene = "Hud";

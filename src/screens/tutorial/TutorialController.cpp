@@ -95,6 +95,11 @@ void TutorialController::SetTutorial(int index) {
 
 engine::Vec3 TutorialController::BubblePosition(PopupPositionType type) const {
     const int h = static_cast<int>(engine::Canvas::ScreenSize().y);
+    // The fixed heights are reference-layout units; on the screen they scale with the canvas.
+    float units = 1;
+    if (tutorialInformationObj)
+        if (const auto* canvas = tutorialInformationObj->GetComponentInParent<engine::Canvas>())
+            units = canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1;
     switch (type) {
         case PopupPositionType::Top:
             return {0, static_cast<float>(h / 4 + h / 2), 0};
@@ -102,9 +107,9 @@ engine::Vec3 TutorialController::BubblePosition(PopupPositionType type) const {
             return {0, static_cast<float>(h / 2), 0};
         case PopupPositionType::Left:
         case PopupPositionType::Right:
-            return {0, static_cast<float>(kSideBubbleY), 0};
+            return {0, kSideBubbleY * units, 0};
         case PopupPositionType::Bottom:
-            return {0, static_cast<float>(kBottomBubbleY), 0};
+            return {0, kBottomBubbleY * units, 0};
         default:
             return {0, 0, 0};
     }

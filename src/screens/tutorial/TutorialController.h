@@ -40,7 +40,8 @@ class TutorialController : public engine::Component {
     static constexpr float kOpeningFixedStep = 0.01f;
     static constexpr float kBubbleOpenSeconds = 0.25f;  // real time
     static constexpr float kTypingSeconds = 0.75f;      // game time
-    // Bubble heights by place, in screen pixels from the bottom.
+    // Bubble heights of the side and bottom places, in reference units (1080 x 1920) from
+    // the bottom; the top and the middle are fractions of the screen's height.
     static constexpr int kSideBubbleY = 540;
     static constexpr int kBottomBubbleY = 150;
     static constexpr float kDragSeconds = 1.5f;

@@ -141,6 +141,15 @@ TEST_F(TutorialControllerTest, ABubbleThatLeavesTimeAloneKeepsAFreezeOn) {
     EXPECT_FLOAT_EQ(tutorial->tutorialInformationObj->transform().position().y, 150);
 }
 
+TEST_F(TutorialControllerTest, FixedBubblePlacesFollowTheScreensScale) {
+    input->SetScreenSize(540, 960);
+    Frame();
+    tutorial->ShowPopupTutorial("Tap here!", PopupPositionType::Right, false);
+    EXPECT_FLOAT_EQ(tutorial->tutorialInformationObj->transform().position().y, 270);
+    tutorial->ShowPopupTutorial("Tap here!", PopupPositionType::Top, false);
+    EXPECT_FLOAT_EQ(tutorial->tutorialInformationObj->transform().position().y, 960 / 4 + 960 / 2);
+}
+
 TEST_F(TutorialControllerTest, StepTextsShowOnlyForStepsThatHaveOne) {
     tutorial->tutorialTextInformation = {"", "tutorial/cleaning"};
     SetStep(1);
