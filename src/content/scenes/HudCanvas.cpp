@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screens/hud/CurrencyPresenter.h"
+#include "screens/hud/GameplayUIController.h"
 #include "screens/tutorial/FrontDeskTutorial.h"
 #include "screens/tutorial/TutorialController.h"
 #include "world/money/MoneyManager.h"
@@ -164,6 +165,8 @@ HudParts BuildHud(engine::Scene& scene) {
     engine::Image* cashIcon = Counter<MoneyPresenter>("Cash", &bar->transform(), -360, "cash");
     engine::Image* gemIcon = Counter<GemPresenter>("Gem", &bar->transform(), 0, "gem");
     engine::Image* tokenIcon = Counter<AbilityTokenPresenter>("Token", &bar->transform(), 360, "token");
+    // Full-screen sequences hide the bar; the main-screen buttons join `gameplayUI` where they are built.
+    parts.hud->AddComponent<GameplayUIController>()->hideCurrency = bar;
 
     // The tutorial's widgets, over the HUD and under the dialogs.
     parts.tutorialCanvas = screen::Canvas("TutorialUI", scene, 40);

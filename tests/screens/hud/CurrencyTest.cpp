@@ -132,10 +132,21 @@ TEST_F(CurrencyTest, GemAndTokenBurstsAreSizedByThreeAndTellTheirOwnCounters) {
     EXPECT_EQ(parts.money->IconsInFlight(), 12);
     RewardFactory::GetReward("Token")->ShowEffect(2, {0, 0, 0});
     EXPECT_EQ(parts.money->IconsInFlight(), 18);
+    RewardFactory::GetReward("Gem")->ShowEffect(1000, {0, 0, 0});
+    EXPECT_EQ(parts.money->IconsInFlight(), 18 + MoneyManager::kMaxIcons) << "a big grant flies at most 50";
     Seconds(3);
     EXPECT_EQ(Presenter<GemPresenter>()->lastCurrency, 4);
     EXPECT_EQ(Presenter<AbilityTokenPresenter>()->lastCurrency, 2);
     EXPECT_EQ(Presenter<MoneyPresenter>()->lastCurrency, 80);
+}
+
+TEST_F(CurrencyTest, AnEffectWithNothingToFlyStillTellsTheCounter) {
+    parts.money->gemTarget = nullptr;  // a HUD without a gem counter icon
+    ASSERT_TRUE(RewardFactory::GetReward("Gem")->Reward(3));
+    RewardFactory::GetReward("Gem")->ShowEffect(3, {0, 0, 0});
+    EXPECT_EQ(parts.money->IconsInFlight(), 0);
+    Seconds(0.6);
+    EXPECT_EQ(Presenter<GemPresenter>()->lastCurrency, 3);
 }
 
 }  // namespace

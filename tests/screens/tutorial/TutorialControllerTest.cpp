@@ -206,6 +206,16 @@ TEST_F(TutorialControllerTest, ADelayedUiHandComesInRealTimeEvenAfterAHideAndCan
     EXPECT_EQ(HandCopies(), 0u);
 }
 
+TEST_F(TutorialControllerTest, AHandShownWhileADelayedOneWaitsMakesWayForIt) {
+    tutorial->ShowTopUITutorial({500, 600, 0}, PopupPositionType::None, false, 1.5f, 0.5f);
+    tutorial->ShowRightUITutorial({300, 400, 0}, PopupPositionType::None, false, 1.5f);
+    Frame();
+    EXPECT_EQ(HandCopies(), 1u);
+    Seconds(0.6);
+    EXPECT_EQ(HandCopies(), 1u) << "one hand at a time";
+    EXPECT_EQ(tutorial->currentTutorialObj->name(), "HandTop");
+}
+
 TEST_F(TutorialControllerTest, TheMaskCopiesTheTargetAndItsClickDoesWhatTheButtonWould) {
     EXPECT_EQ(tutorial->ShowMaskUI(nullptr, true, nullptr, 1), nullptr);
     EXPECT_TRUE(Active(tutorial->maskUIObj)) << "the mask stays shown without a target";
