@@ -36,7 +36,7 @@ constexpr const char* kHandRightPath = "Tutorial/HandRight";
 constexpr const char* kHandWorldPath = "Tutorial/HandWorld";
 constexpr const char* kSpotMarkerPath = "Tutorial/SpotMarker";
 constexpr float kWorldHandScale = 7.5f;    // what callers give world hands
-constexpr float kSpotMarkerHeight = 2.2f;  // world units above the clean spot
+constexpr float kSpotMarkerHeight = 1.5f;  // world units above the clean spot
 constexpr const char* kFlyIconFolder = "UI/FlyIcons/";
 
 // Reference units (1080 wide).

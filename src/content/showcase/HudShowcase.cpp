@@ -4,9 +4,13 @@
 
 #include "content/models/MeshBuilder.h"
 #include "content/models/Palette.h"
+#include "content/props/Pad.h"
+#include "content/props/Spot.h"
 #include "content/scenes/HudCanvas.h"
 #include "content/theme/ThemeIcons.h"
 #include "content/theme/ThemeWidgets.h"
+#include "core/bus/Observer.h"
+#include "core/bus/ObserverKey.h"
 #include "core/bus/SingletonSceneScript.h"
 #include "core/data/DataConfigLoader.h"
 #include "core/data/Utils.h"
@@ -23,9 +27,11 @@
 #include "engine/ui/RectTransform.h"
 #include "player/camera/MissionDirectionController.h"
 #include "screens/hud/RewardFactory.h"
+#include "screens/tutorial/CleanObjectiveTutorial.h"
 #include "screens/tutorial/FrontDeskTutorial.h"
 #include "screens/tutorial/TutorialController.h"
 #include "screens/tutorial/TutorialUIButton.h"
+#include "screens/tutorial/UnlockTutorial.h"
 
 namespace content {
 namespace {
@@ -39,6 +45,8 @@ constexpr int kGemGrant = 5;
 constexpr float kStartPauseSeconds = 2;  // real time, like the player's start pause
 constexpr Vec3 kDeskAt{0, 0, 4};
 constexpr float kStepButtonSize = 150;
+constexpr Vec3 kSpotAt{3.4f, 0, 5.2f};
+constexpr Vec3 kPadAt{-3.6f, 0, 5.2f};
 constexpr Vec3 kArrowAt{2.5f, 0.05f, 0.5f};  // where the player would stand
 
 engine::World& World() {
@@ -68,6 +76,39 @@ class HudShowcaseStart : public engine::Component {
     }
 };
 
+// Stands in for the room: its clean spot appears when the cleaning step comes (as a room
+// turns dirty) and goes when that step is passed (as the last spot is cleaned).
+class HudShowcaseRoom : public engine::Component {
+  public:
+    engine::Ref<GameObject> spot;
+    void Start() override {
+        Observer::Instance().AddObserver(ObserverKey::CHANGE_TUTORIAL_INDEX,
+                                         Observer::Bind(this, &HudShowcaseRoom::StepChanged));
+    }
+    void OnDestroy() override {
+        Observer::Instance().RemoveObserver(ObserverKey::CHANGE_TUTORIAL_INDEX,
+                                            Observer::Bind(this, &HudShowcaseRoom::StepChanged));
+    }
+    void StepChanged(const Observer::Payload& /*payload*/) {
+        TutorialController* tutorial = Tutorial();
+        if (spot && tutorial) spot->SetActive(tutorial->CheckTutorial(TutorialIndexEnum::CleanRoom));
+    }
+};
+
+// Passes the current step the way its own event would; at the desk steps it asks as the
+// desk does, for 6 and then 1.
+void PassCurrentStep() {
+    TutorialController* tutorial = Tutorial();
+    if (!tutorial) return;
+    const auto step = static_cast<TutorialIndexEnum>(tutorial->GetCurrentTutorial());
+    if (step == TutorialIndexEnum::Movement || step == TutorialIndexEnum::FocusFrontDesk) {
+        tutorial->PassTutorial(TutorialIndexEnum::FocusFrontDesk);
+        tutorial->PassTutorial(TutorialIndexEnum::Movement);
+        return;
+    }
+    tutorial->PassTutorial(step);
+}
+
 GameObject* BuildArrow(engine::Scene& scene) {
     MeshBuilder arrow("direction-arrow");
     arrow.Add(Cone{.radius = 0.45f, .height = 0.8f, .bevel = 0.03f, .segments = 3}, Paint::Sunflower,
@@ -93,8 +134,8 @@ void BuildHudShowcase(engine::Scene& scene) {
     sun->AddComponent<engine::Light>();
     GameObject* eye = World().CreateGameObject("Main Camera", nullptr, &scene);
     eye->SetTag("MainCamera");
-    eye->transform().SetPosition({0, 18, -7});
-    eye->transform().LookAt({0, 2, 4});
+    eye->transform().SetPosition({0, 21, -8});
+    eye->transform().LookAt({0, 1.5f, 4.5f});
     eye->AddComponent<engine::Camera>()->fieldOfView = 40;
     if (const engine::Blueprint* lawn = engine::BlueprintLibrary::Load("Props/Outdoors/Lawn"))
         World()
@@ -125,13 +166,25 @@ void BuildHudShowcase(engine::Scene& scene) {
                              "+5", [gemFace] {
                                  if (*gemFace) Grant("Gem", kGemGrant, kGemGrant, gemFace->Get());
                              });
-    theme::Button("CheckIn", panel, {0.5f, 0}, {-250, 600}, {420, 140}, theme::ButtonKind::Secondary,
-                  "At the desk", [] {
-                      if (TutorialController* tutorial = Tutorial()) {
-                          tutorial->PassTutorial(TutorialIndexEnum::FocusFrontDesk);
-                          tutorial->PassTutorial(TutorialIndexEnum::Movement);
-                      }
-                  });
+    theme::Button("NextStep", panel, {0.5f, 0}, {-250, 600}, {420, 140}, theme::ButtonKind::Secondary,
+                  "Next step", PassCurrentStep);
+
+    // The cleaning step's spot with its marker, and the pad that the third room's hint shows.
+    GameObject* spot = World().CreateGameObject("CleanSpot", nullptr, &scene);
+    spot->SetActive(false);
+    BuildSpot(*spot, {.name = "CleanSpot"});
+    spot->transform().SetPosition(kSpotAt);
+    GameObject* marker =
+        World().Instantiate(*engine::BlueprintLibrary::Load("Tutorial/SpotMarker"), &spot->transform());
+    spot->AddComponent<CleanObjectiveTutorial>()->tutorialObj = marker;
+    hud.tutorial->gameObject().AddComponent<HudShowcaseRoom>()->spot = spot;
+    GameObject* pad = World().CreateGameObject("Room_3", nullptr, &scene);
+    BuildPad(*pad, {.id = "Room_3"});
+    pad->transform().SetPosition(kPadAt);
+    pad->SetActive(true);
+    auto* unlock = World().CreateGameObject("Room3Hint", nullptr, &scene)->AddComponent<UnlockTutorial>();
+    unlock->tutorialIndex = TutorialIndexEnum::UnlockRoom3;
+    unlock->upgradeTutorial = {pad};
     theme::Button(
         "Hint", panel, {0.5f, 0}, {250, 600}, {420, 140}, theme::ButtonKind::Secondary, "Show a hint",
         [cashFace] {
