@@ -45,8 +45,8 @@ constexpr int kGemGrant = 5;
 constexpr float kStartPauseSeconds = 2;  // real time, like the player's start pause
 constexpr Vec3 kDeskAt{0, 0, 4};
 constexpr float kStepButtonSize = 150;
-constexpr Vec3 kSpotAt{3.4f, 0, 5.2f};
-constexpr Vec3 kPadAt{-3.6f, 0, 5.2f};
+constexpr Vec3 kSpotAt{2.6f, 0, 6.2f};
+constexpr Vec3 kPadAt{-2.6f, 0, 6.2f};
 constexpr Vec3 kArrowAt{2.5f, 0.05f, 0.5f};  // where the player would stand
 
 engine::World& World() {
