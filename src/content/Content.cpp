@@ -4,6 +4,7 @@
 #include "content/effects/Effects.h"
 #include "content/props/PropCatalog.h"
 #include "content/scenes/Scenes.h"
+#include "content/showcase/HudShowcase.h"
 #include "content/showcase/PopupShowcase.h"
 #include "content/showcase/RoomShowcase.h"
 #include "content/showcase/ShowcaseScene.h"
@@ -36,6 +37,7 @@ void RegisterAll() {
     RegisterShowcaseScene();
     RegisterPopupShowcaseScene();
     RegisterRoomShowcaseScene();
+    RegisterHudShowcaseScene();
     RegisterGameScenes();
 }
 
