@@ -5,6 +5,7 @@
 #include "content/props/PropCatalog.h"
 #include "content/scenes/Scenes.h"
 #include "content/showcase/PopupShowcase.h"
+#include "content/showcase/PadShowcase.h"
 #include "content/showcase/RoomShowcase.h"
 #include "content/showcase/ShowcaseScene.h"
 #include "content/sounds/SoundBook.h"
@@ -34,6 +35,7 @@ void RegisterAll() {
     RegisterShowcaseScene();
     RegisterPopupShowcaseScene();
     RegisterRoomShowcaseScene();
+    RegisterPadShowcaseScene();
     RegisterGameScenes();
 }
 
