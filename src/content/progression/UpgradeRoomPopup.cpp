@@ -22,8 +22,8 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr Vec2 kPanelSize{1040, 820};
-constexpr Vec2 kCardSize{320, 560};
+constexpr Vec2 kPanelSize{1040, 900};
+constexpr Vec2 kCardSize{320, 620};
 constexpr float kCardGap = 340;
 constexpr int kFirstChoiceLevel = 2;
 constexpr int kLastLevel = 3;
@@ -50,27 +50,30 @@ UIButton* AddUiButton(engine::Image* face) {
 void BuildOption(GameObject& panel, const OptionLook& look, int index, PopupUpgradeRoom& popup) {
     const float x = (static_cast<float>(index) - 1) * kCardGap;
     GameObject* card = engine::CreateUiObject(std::string("Option_") + look.title, &panel.transform());
-    engine::RectTransform::Of(*card).Place({0.5f, 0.5f}, {x, -40}, kCardSize);
+    engine::RectTransform::Of(*card).Place({0.5f, 0.5f}, {x, -60}, kCardSize);
     auto* back = card->AddComponent<engine::Image>();
     back->color = Palette::Color(look.card);
     back->raycastTarget = false;
     auto* option = card->AddComponent<ItemUpgradeRoom>();
     option->type = look.type;
 
-    theme::Words("Name", &card->transform(), {0.5f, 1}, {0, -44}, {300, 70}, look.title, 46);
-    engine::Image* icon = theme::Icon("Icon", &card->transform(), {0.5f, 1}, {0, -150}, 130, look.icon);
+    theme::Words("Name", &card->transform(), {0.5f, 1}, {0, -45}, {300, 70}, look.title, 46);
+    engine::Image* icon = theme::Icon("Icon", &card->transform(), {0.5f, 1}, {0, -135}, 100, look.icon);
     option->iconNextLevel = icon;
-    theme::Icon("StarIcon", &card->transform(), {0.5f, 0.5f}, {-70, 10}, 60, "star");
-    option->txtBonusStar = theme::Words("Stars", &card->transform(), {0.5f, 0.5f}, {40, 10}, {170, 64}, "+ 0", 44);
-    theme::Icon("CashIcon", &card->transform(), {0.5f, 0.5f}, {-70, -60}, 60, "cash");
+    theme::Icon("StarIcon", &card->transform(), {0.5f, 0.5f}, {-70, 95}, 56, "star");
+    option->txtBonusStar = theme::Words("Stars", &card->transform(), {0.5f, 0.5f}, {40, 95}, {170, 60}, "+ 0", 44);
+    theme::Icon("CashIcon", &card->transform(), {0.5f, 0.5f}, {-70, 35}, 56, "cash");
     option->txtBonusMoney =
-        theme::Words("Money", &card->transform(), {0.5f, 0.5f}, {40, -60}, {170, 64}, "x 1", 44);
-    option->overview = AddUiButton(theme::Button("Look", &card->transform(), {0.5f, 0}, {0, 200}, {280, 110},
-                                                 theme::ButtonKind::Secondary, "Look", nullptr));
+        theme::Words("Money", &card->transform(), {0.5f, 0.5f}, {40, 35}, {170, 60}, "x 1", 44);
+    // Buttons are named after their option, so that each can be found by name.
+    option->overview = AddUiButton(theme::Button(std::string("Look_") + look.title, &card->transform(),
+                                                 {0.5f, 0}, {0, 190}, {280, 110}, theme::ButtonKind::Secondary,
+                                                 "Look", [] {}));
     const bool special = look.type == ItemUpgradeRoomType::SpecialAds;
-    option->btnGet = AddUiButton(theme::Button("Take", &card->transform(), {0.5f, 0}, {0, 75}, {280, 120},
+    option->btnGet = AddUiButton(theme::Button(std::string("Take_") + look.title, &card->transform(), {0.5f, 0},
+                                               {0, 70}, {280, 120},
                                                special ? theme::ButtonKind::Ad : theme::ButtonKind::Primary,
-                                               "Take", nullptr));
+                                               "Take", [] {}));
     popup.optionsUpgradeRooms.emplace_back(option);
 }
 
@@ -84,8 +87,8 @@ void BuildPopup(GameObject& root) {
     auto* popup = root.AddComponent<PopupUpgradeRoom>();
     for (engine::Text* text : root.GetComponentsInChildren<engine::Text>(true))
         if (text->text == "Level 2") popup->txtLevel = text;
-    theme::Words("Hint", parts.body ? parts.body : &parts.panel->transform(), {0.5f, 1}, {0, -50}, {900, 70},
-                 "Choose the room's new look", 40);
+    theme::Words("Hint", &parts.panel->transform(), {0.5f, 1}, {0, -100}, {900, 60}, "Choose the room's new look",
+                 40);
     for (int i = 0; i < 3; ++i) BuildOption(parts.panel->gameObject(), kOptions[i], i, *popup);
     root.AddComponent<engine::TweenAnimation>()->Add({.kind = engine::TweenKind::Scale,
                                                       .to = Vec3(1),
