@@ -84,9 +84,13 @@ void BackpackController::RemoveObjectToPos(const engine::Vec3& targetPos, int in
         std::erase_if(itemAnimations, [animation](const auto& ref) { return ref.Get() == animation || !ref; });
     engine::Ref<engine::GameObject> leaving(item);
     engine::Ref<BackpackController> self(this);
+    ++leavingCount;
     engine::Tweens::Jump(item->transform(), targetPos, kJumpPower, 1, kJumpSeconds).OnComplete([self, leaving] {
         if (leaving) engine::Destroy(leaving.Get());
-        if (self && self->IsEmpty() && self->emptyBackpackAction) self->emptyBackpackAction();
+        if (!self) return;
+        // Items handed over together land one by one; the backpack is emptied once.
+        const bool last = --self->leavingCount == 0;
+        if (last && self->IsEmpty() && self->emptyBackpackAction) self->emptyBackpackAction();
     });
 }
 

@@ -63,5 +63,6 @@ class BackpackController : public engine::Component {
     void TrackAnimation(engine::GameObject& item);
 
     Action completedPushItemAction, fullBackpackAction, emptyBackpackAction;
+    int leavingCount = 0;  // items handed over that have not landed yet
     engine::Vec3 _oldPosition{0}, _oldRotation{0};
 };
