@@ -9,6 +9,7 @@
 #include "engine/tween/TweenService.h"
 #include "engine/ui/Text.h"
 #include "world/progression/MainRoomPosition.h"
+#include "world/progression/OtherRoomPosition.h"
 
 class ProgressionFixture : public CoreFixture {
   protected:
@@ -21,6 +22,7 @@ class ProgressionFixture : public CoreFixture {
             R"({"id":"Room_1","costUpgrade":[0,280],"starEarn":[0,3],"starEarnAds":[0,6],"moneyMultiply":[1,2],"upgradeConditions":[{"idCondition":"","levelCondition":1},{"idCondition":"Room_2","levelCondition":2}],"directionType":0},)"
             R"({"id":"Room_3","costUpgrade":[120],"starEarn":[2],"starEarnAds":[4],"moneyMultiply":[1],"upgradeConditions":[{"idCondition":"","levelCondition":1}],"directionType":0},)"
             R"({"id":"Room_2","costUpgrade":[100,180],"starEarn":[2,3],"starEarnAds":[4,6],"moneyMultiply":[1,2],"upgradeConditions":[{"idCondition":"Room_1","levelCondition":1},{"idCondition":"Storage_1","levelCondition":1}],"directionType":1}]}]})";
+        tables["Data/Other_Room_Unlock.csv"] = "WC_1,Room_3,1,100,2,3,20,2,Left\nParking_1,Player_Level,2,300,3,0,20,2,Left\n";
     }
 
     void Start(int money) {
@@ -36,15 +38,23 @@ class ProgressionFixture : public CoreFixture {
     }
 
     // A guest-room pad with its trigger, what is seen of it and its price label.
-    MainRoomPosition& AddRoomPad(const std::string& id) {
+    MainRoomPosition& AddRoomPad(const std::string& id) { return AddPad<MainRoomPosition>(id); }
+
+    template <typename T>
+    T& AddPad(const std::string& id) {
         engine::GameObject* root = world->CreateGameObject(id);
         root->SetActive(false);
         root->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
         engine::GameObject* shown = world->CreateGameObject("TimerBuild", &root->transform());
         shown->SetActive(false);
         engine::GameObject* label = world->CreateGameObject("Price", &shown->transform());
-        auto* pad = root->AddComponent<MainRoomPosition>();
+        auto* pad = root->AddComponent<T>();
         pad->id = id;
+        if constexpr (std::is_same_v<T, OtherRoomPosition>) {
+            engine::GameObject* marker = world->CreateGameObject("Unlock", &root->transform());
+            marker->SetActive(false);
+            pad->unlock = marker;
+        }
         pad->timerBuild = shown;
         pad->currencyText = label->AddComponent<engine::Text>();
         root->SetActive(true);
