@@ -49,7 +49,8 @@ struct PadLabels {
 // The icon, price and caption, on a canvas lying face up on the tile.
 PadLabels DressPad(GameObject& timerBuild, const std::string& icon) {
     // A canvas places itself in x and y of its parent, so it lies on a plain holder.
-    GameObject& holder = Child(timerBuild, "Labels", {.position = {0, kLabelHeight, 0}, .rotation = {90, 0, 0}});
+    GameObject& holder =
+        Child(timerBuild, "Labels", {.position = {0, kLabelHeight, 0}, .rotation = {90, 0, 0}});
     GameObject& canvas = Child(holder, "Canvas");
     auto* surface = canvas.AddComponent<engine::Canvas>();
     surface->renderMode = engine::RenderMode::WorldSpace;

@@ -28,10 +28,10 @@ namespace content {
 inline constexpr const char* kGuestRoomTemplate = "Rooms/GuestRoom";
 
 struct RoomSlot {
-    std::string id;              // "Room_2"
-    engine::Vec3 position{0};    // the middle of the room
-    float facing = 0;            // degrees about y; 0: the doorway looks toward -z
-    float padDistance = 5.2f;    // from the middle of the room to the pad, out of the doorway
+    std::string id;            // "Room_2"
+    engine::Vec3 position{0};  // the middle of the room
+    float facing = 0;          // degrees about y; 0: the doorway looks toward -z
+    float padDistance = 5.2f;  // from the middle of the room to the pad, out of the doorway
     std::string otherConditionId;
     int otherConditionLevel = 2;
 };

@@ -61,34 +61,36 @@ void BuildOption(GameObject& panel, const OptionLook& look, int index, PopupUpgr
     engine::Image* icon = theme::Icon("Icon", &card->transform(), {0.5f, 1}, {0, -135}, 100, look.icon);
     option->iconNextLevel = icon;
     theme::Icon("StarIcon", &card->transform(), {0.5f, 0.5f}, {-70, 95}, 56, "star");
-    option->txtBonusStar = theme::Words("Stars", &card->transform(), {0.5f, 0.5f}, {40, 95}, {170, 60}, "+ 0", 44);
+    option->txtBonusStar =
+        theme::Words("Stars", &card->transform(), {0.5f, 0.5f}, {40, 95}, {170, 60}, "+ 0", 44);
     theme::Icon("CashIcon", &card->transform(), {0.5f, 0.5f}, {-70, 35}, 56, "cash");
     option->txtBonusMoney =
         theme::Words("Money", &card->transform(), {0.5f, 0.5f}, {40, 35}, {170, 60}, "x 1", 44);
     // Buttons are named after their option, so that each can be found by name.
-    option->overview = AddUiButton(theme::Button(std::string("Look_") + look.title, &card->transform(),
-                                                 {0.5f, 0}, {0, 190}, {280, 110}, theme::ButtonKind::Secondary,
-                                                 "Look", [] {}));
+    option->overview =
+        AddUiButton(theme::Button(std::string("Look_") + look.title, &card->transform(), {0.5f, 0}, {0, 190},
+                                  {280, 110}, theme::ButtonKind::Secondary, "Look", [] {}));
     const bool special = look.type == ItemUpgradeRoomType::SpecialAds;
-    option->btnGet = AddUiButton(theme::Button(std::string("Take_") + look.title, &card->transform(), {0.5f, 0},
-                                               {0, 70}, {280, 120},
-                                               special ? theme::ButtonKind::Ad : theme::ButtonKind::Primary,
-                                               "Take", [] {}));
+    option->btnGet = AddUiButton(
+        theme::Button(std::string("Take_") + look.title, &card->transform(), {0.5f, 0}, {0, 70}, {280, 120},
+                      special ? theme::ButtonKind::Ad : theme::ButtonKind::Primary, "Take", [] {}));
     popup.optionsUpgradeRooms.emplace_back(option);
 }
 
 void BuildPopup(GameObject& root) {
     engine::RectTransform::Of(root).Stretch();
     root.AddComponent<engine::CanvasGroup>();
-    const theme::DialogParts parts = theme::Dialog("Dialog", &root.transform(), kPanelSize, "Level 2", nullptr);
+    const theme::DialogParts parts =
+        theme::Dialog("Dialog", &root.transform(), kPanelSize, "Level 2", nullptr);
     // Light enough to see the room being previewed; it still takes the taps meant for behind.
     parts.backdrop->color.a = 0.2f;
-    engine::RectTransform::Of(parts.panel->gameObject()).Place({0.5f, 0}, {0, kPanelSize.y / 2 + 60}, kPanelSize);
+    engine::RectTransform::Of(parts.panel->gameObject())
+        .Place({0.5f, 0}, {0, kPanelSize.y / 2 + 60}, kPanelSize);
     auto* popup = root.AddComponent<PopupUpgradeRoom>();
     for (engine::Text* text : root.GetComponentsInChildren<engine::Text>(true))
         if (text->text == "Level 2") popup->txtLevel = text;
-    theme::Words("Hint", &parts.panel->transform(), {0.5f, 1}, {0, -100}, {900, 60}, "Choose the room's new look",
-                 40);
+    theme::Words("Hint", &parts.panel->transform(), {0.5f, 1}, {0, -100}, {900, 60},
+                 "Choose the room's new look", 40);
     for (int i = 0; i < 3; ++i) BuildOption(parts.panel->gameObject(), kOptions[i], i, *popup);
     root.AddComponent<engine::TweenAnimation>()->Add({.kind = engine::TweenKind::Scale,
                                                       .to = Vec3(1),
@@ -103,14 +105,15 @@ void BuildPopup(GameObject& root) {
 }  // namespace
 
 void RegisterUpgradeRoomPopup() {
-    engine::BlueprintLibrary::Register(std::string(UI::Presenter::Base::PopupUI::kPopupFolder) +
-                                           "/PopupUpgradeRoom.blueprint",
-                                       {"PopupUpgradeRoom", BuildPopup});
+    engine::BlueprintLibrary::Register(
+        std::string(UI::Presenter::Base::PopupUI::kPopupFolder) + "/PopupUpgradeRoom.blueprint",
+        {"PopupUpgradeRoom", BuildPopup});
     // The option icons by level and type; drawn from the theme's icons.
     for (int level = kFirstChoiceLevel; level <= kLastLevel; ++level)
         for (const OptionLook& look : kOptions)
-            engine::Resources::Register<engine::Sprite>(ItemUpgradeRoom::IconPath(level, look.type),
-                                                        [icon = look.icon] { return ThemeIcons::Load(icon); });
+            engine::Resources::Register<engine::Sprite>(
+                ItemUpgradeRoom::IconPath(level, look.type),
+                [icon = look.icon] { return ThemeIcons::Load(icon); });
 }
 
 }  // namespace content

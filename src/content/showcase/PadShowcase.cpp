@@ -47,7 +47,8 @@ using engine::GameObject;
 using engine::Vec3;
 using Keys = DataLoader::Runtime::ZendrikLocalData::LocalDataKey;
 
-constexpr const char* kSeededSave = R"({"allObjects":{"Room_1":{"id":"Room_1","level":1,"isBroken":false,"filledCurrency":0},"Storage_1":{"id":"Storage_1","level":1,"isBroken":false,"filledCurrency":0}}})";
+constexpr const char* kSeededSave =
+    R"({"allObjects":{"Room_1":{"id":"Room_1","level":1,"isBroken":false,"filledCurrency":0},"Storage_1":{"id":"Storage_1","level":1,"isBroken":false,"filledCurrency":0}}})";
 constexpr const char* kSeededMoney = "300";
 constexpr const char* kTutorialFinished = "18";
 constexpr float kSensorRadius = 0.5f;
@@ -62,15 +63,18 @@ class PadShowcaseWallet : public engine::Component {
   public:
     engine::Ref<engine::Text> label;
     void Start() override {
-        Observer::Instance().AddObserver(ObserverKey::CHANGE_MONEY, Observer::Bind(this, &PadShowcaseWallet::Show));
+        Observer::Instance().AddObserver(ObserverKey::CHANGE_MONEY,
+                                         Observer::Bind(this, &PadShowcaseWallet::Show));
         Show({});
     }
     void OnDestroy() override {
-        Observer::Instance().RemoveObserver(ObserverKey::CHANGE_MONEY, Observer::Bind(this, &PadShowcaseWallet::Show));
+        Observer::Instance().RemoveObserver(ObserverKey::CHANGE_MONEY,
+                                            Observer::Bind(this, &PadShowcaseWallet::Show));
     }
     void Show(const Observer::Payload&) {
         GameDataController* holder = SingletonSceneScript<GameDataController>::TryInstance();
-        if (label && holder) label->text = "Cash " + CalcUtils::FormatNumber(holder->MoneyLocalData()->GetCurrency());
+        if (label && holder)
+            label->text = "Cash " + CalcUtils::FormatNumber(holder->MoneyLocalData()->GetCurrency());
     }
 };
 
@@ -89,7 +93,8 @@ engine::VariableJoystick* BuildScreen(engine::Scene& scene) {
     engine::RectTransform::Of(cash->gameObject()).SetPivot({0, 1});
     theme::Icon("WalletIcon", &cash->transform(), {0, 0.5f}, {70, 0}, 90, "cash");
     auto* wallet = screen->AddComponent<PadShowcaseWallet>();
-    wallet->label = screen::Label("WalletText", &cash->transform(), {0.5f, 0.5f}, {50, 4}, {300, 100}, "", 52);
+    wallet->label =
+        screen::Label("WalletText", &cash->transform(), {0.5f, 0.5f}, {50, 4}, {300, 100}, "", 52);
 
     GameObject* area = engine::CreateUiObject("StickArea", &screen->transform());
     engine::RectTransform::Of(*area).Place({0.5f, 0}, {0, 0}, {1080, 820});
@@ -151,12 +156,16 @@ void BuildPadShowcase(engine::Scene& scene) {
     sun->transform().SetEulerAngles({52, -35, 0});
     sun->AddComponent<engine::Light>();
     if (const engine::Blueprint* lawn = engine::BlueprintLibrary::Load("Props/Outdoors/Lawn"))
-        World().Instantiate(*lawn, Vec3(0, -0.08f, 0), engine::Quat(1, 0, 0, 0))->transform().SetLocalScale(Vec3(8, 1, 8));
+        World()
+            .Instantiate(*lawn, Vec3(0, -0.08f, 0), engine::Quat(1, 0, 0, 0))
+            ->transform()
+            .SetLocalScale(Vec3(8, 1, 8));
     GameObject* ground = World().CreateGameObject("Ground", nullptr, &scene);
     auto* floor = ground->AddComponent<engine::BoxCollider>();
     floor->SetSize({kGroundSize, 1, kGroundSize});
     floor->SetCenter({0, -0.5f, 0});
-    for (const Vec3& at : {Vec3(-13, 0, 6), Vec3(13, 0, 8), Vec3(-12, 0, -10), Vec3(12, 0, -12), Vec3(0, 0, 12)})
+    for (const Vec3& at :
+         {Vec3(-13, 0, 6), Vec3(13, 0, 8), Vec3(-12, 0, -10), Vec3(12, 0, -12), Vec3(0, 0, 12)})
         if (const engine::Blueprint* tree = engine::BlueprintLibrary::Load("Props/Outdoors/TreeRound"))
             World().Instantiate(*tree, nullptr, &scene)->transform().SetPosition(at);
 

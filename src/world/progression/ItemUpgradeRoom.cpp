@@ -43,7 +43,8 @@ void ItemUpgradeRoom::OnInit(UpgradeCallback callback, const RoomUpgradeDetail& 
     if (txtBonusMoney && data.dataRoom)
         txtBonusMoney->text = fmt::format("x {}", At(data.dataRoom->moneyMultiply, data.levelUpgrade));
     if (iconNextLevel) {
-        if (engine::SpritePtr icon = Utils::LoadSprite(IconPath(data.levelUpgrade, type))) iconNextLevel->sprite = icon;
+        if (engine::SpritePtr icon = Utils::LoadSprite(IconPath(data.levelUpgrade, type)))
+            iconNextLevel->sprite = icon;
     }
 }
 
@@ -65,9 +66,9 @@ void ItemUpgradeRoom::OnGetRoom() {
         },
         nullptr, kAdPlacement);
     const std::string roomId = data.dataRoom ? data.dataRoom->id : std::string();
-    FireBaseAnalytics::LogEventParams(std::string(EventAnalytics::IMP_UPGRAGE_ROOM) + roomId + "_" +
-                                          std::to_string(data.levelUpgrade),
-                                      {{"id", roomId}, {"level", data.levelUpgrade}});
+    FireBaseAnalytics::LogEventParams(
+        std::string(EventAnalytics::IMP_UPGRAGE_ROOM) + roomId + "_" + std::to_string(data.levelUpgrade),
+        {{"id", roomId}, {"level", data.levelUpgrade}});
 }
 
 void ItemUpgradeRoom::OnUpgradeRoom() {

@@ -35,11 +35,13 @@ int CurrentTutorialStep() {
 // Only the current step passes.
 void PassTutorial(int step) {
     GameDataController* holder = Holder();
-    if (holder && holder->TutorialLocalData()->GetTutorialIndex() == step) holder->TutorialLocalData()->PassTutorial();
+    if (holder && holder->TutorialLocalData()->GetTutorialIndex() == step)
+        holder->TutorialLocalData()->PassTutorial();
 }
 
 Observer::CallBackObserver InformationCallback(MainRoomPosition* position) {
-    return Observer::Bind<ObjectInformationController>(position, &ObjectInformationController::ChangeObjectInformation);
+    return Observer::Bind<ObjectInformationController>(position,
+                                                       &ObjectInformationController::ChangeObjectInformation);
 }
 
 }  // namespace
@@ -116,7 +118,8 @@ void MainRoomPosition::ChangeRoomInfo() {
     if (level >= costs && !saveData.isBroken) return;
     if (saveData.isBroken) {
         GameDataController* holder = Holder();
-        currencyNeeded = (holder ? holder->PlayerLevelLocalData()->GetCurrentLevel() : 1) * kRepairPricePerPlayerLevel;
+        currencyNeeded =
+            (holder ? holder->PlayerLevelLocalData()->GetCurrentLevel() : 1) * kRepairPricePerPlayerLevel;
     } else {
         currencyNeeded = data->costUpgrade[static_cast<size_t>(level)];
     }
@@ -163,9 +166,9 @@ void MainRoomPosition::OnFillCompleted(bool hasEffect) {
         if (::ObjectInformationLocalData* records = Records())
             saveData = records->ChangedObjectLevel(id, level, kLevelNoticeSeconds);
     }
-    FireBaseAnalytics::LogEventParams(std::string(EventAnalytics::MAIN_ROOM_LEVELUP) + id + "_level_" +
-                                          std::to_string(level),
-                                      {{"room_id", id}});
+    FireBaseAnalytics::LogEventParams(
+        std::string(EventAnalytics::MAIN_ROOM_LEVELUP) + id + "_level_" + std::to_string(level),
+        {{"room_id", id}});
 }
 
 void MainRoomPosition::OpenUpgradeChoice() {
@@ -176,10 +179,10 @@ void MainRoomPosition::OpenUpgradeChoice() {
     }
     popups->HideAllPopup();
     engine::Ref<MainRoomPosition> self(this);
-    PopupUpgradeRoom* popup = popups->ShowPopup<PopupUpgradeRoom>(
-        RoomUpgradeDetail{data, level}, true, true, "", [self](const std::any& choice) {
-            if (self) self->OnUpgradeLevel(choice);
-        });
+    PopupUpgradeRoom* popup = popups->ShowPopup<PopupUpgradeRoom>(RoomUpgradeDetail{data, level}, true, true,
+                                                                  "", [self](const std::any& choice) {
+                                                                      if (self) self->OnUpgradeLevel(choice);
+                                                                  });
     if (roomAssign)
         for (IUpLevel* part : roomAssign->GetComponentsInChildren<IUpLevel>(true))
             part->OnUplevel(ItemUpgradeRoomType::SpecialAds, level);
@@ -193,9 +196,11 @@ void MainRoomPosition::OpenUpgradeChoice() {
 }
 
 void MainRoomPosition::OnUpgradeChoiceClosed() {
-    if (::ObjectInformationLocalData* records = Records()) records->ChangedObjectLevel(id, level, kChoiceNoticeSeconds);
+    if (::ObjectInformationLocalData* records = Records())
+        records->ChangedObjectLevel(id, level, kChoiceNoticeSeconds);
     if (roomAssign)
-        if (auto* decorator = roomAssign->GetComponentInChildren<RoomDecorator>(true)) decorator->OnCompletedUplevel();
+        if (auto* decorator = roomAssign->GetComponentInChildren<RoomDecorator>(true))
+            decorator->OnCompletedUplevel();
     Observer::Instance().Notify(kQuestUpgradeRoom, 1);
     ChangeObjectInformation({});
 }

@@ -30,8 +30,9 @@ void ObjectInformationController::Setup(const std::string& newId) {
 }
 
 void ObjectInformationController::Start() {
-    Observer::Instance().AddObserver(ObserverKey::CHANGE_OBJECT_INFORMATION,
-                                     Observer::Bind(this, &ObjectInformationController::ChangeObjectInformation));
+    Observer::Instance().AddObserver(
+        ObserverKey::CHANGE_OBJECT_INFORMATION,
+        Observer::Bind(this, &ObjectInformationController::ChangeObjectInformation));
 }
 
 void ObjectInformationController::OnDestroy() {

@@ -18,13 +18,15 @@ GameDataController* Holder() {
 }
 
 Observer::CallBackObserver InformationCallback(OtherRoomPosition* position) {
-    return Observer::Bind<ObjectInformationController>(position, &ObjectInformationController::ChangeObjectInformation);
+    return Observer::Bind<ObjectInformationController>(position,
+                                                       &ObjectInformationController::ChangeObjectInformation);
 }
 
 }  // namespace
 
 void OtherRoomPosition::Awake() {
-    Observer::Instance().AddObserver(ObserverKey::UNLOCK_POSITION, Observer::Bind(this, &OtherRoomPosition::OnUnlockRoom));
+    Observer::Instance().AddObserver(ObserverKey::UNLOCK_POSITION,
+                                     Observer::Bind(this, &OtherRoomPosition::OnUnlockRoom));
 }
 
 void OtherRoomPosition::Start() {
@@ -102,7 +104,8 @@ void OtherRoomPosition::OnUnlockRoom(const Observer::Payload& payload) {
     if (!info || level != 0) return;
     if (DataConfigLoader* config = SingletonSceneScript<DataConfigLoader>::TryInstance())
         data = config->OtherRoomUnlockReader()->GetOtherRoomConfig(id);
-    if (!data || info->positionID != data->unlockConditionId || info->level != data->unlockConditionLevel) return;
+    if (!data || info->positionID != data->unlockConditionId || info->level != data->unlockConditionLevel)
+        return;
     SetTrigger(true);
     ShowUnlock(true);
 }
@@ -125,7 +128,8 @@ void OtherRoomPosition::OnStopUnlock() {
 
 void OtherRoomPosition::OnFillCompleted(bool hasEffect) {
     OnStopUnlock();
-    if (GameDataController* holder = Holder(); holder && holder->TutorialLocalData()->GetTutorialIndex() == kTutorialBattle)
+    if (GameDataController* holder = Holder();
+        holder && holder->TutorialLocalData()->GetTutorialIndex() == kTutorialBattle)
         holder->TutorialLocalData()->PassTutorial();
     SetTrigger(false);
     CompleteRoom(hasEffect, false);
@@ -137,7 +141,8 @@ void OtherRoomPosition::OnUnlockRoomCompleted(bool) {
     OnInitRoomHandler({});
     ShowUnlock(false);
     SetTrigger(false);
-    FireBaseAnalytics::LogEventParams(std::string(EventAnalytics::OTHER_ROOM_LEVELUP) + id, {{"room_id", id}});
+    FireBaseAnalytics::LogEventParams(std::string(EventAnalytics::OTHER_ROOM_LEVELUP) + id,
+                                      {{"room_id", id}});
     if (auto* vibration = SingletonSceneScript<Base::Vibrate::VibrateController>::TryInstance())
         vibration->CancelVibrate();
 }

@@ -26,13 +26,16 @@ void PopupUpgradeRoom::InitializePopup(const std::any& payload) {
     const auto* detail = std::any_cast<RoomUpgradeDetail>(&payload);
     if (!detail) return;
     const int index = detail->levelUpgrade - 1;
-    const bool known = detail->dataRoom && index >= 0 && index < static_cast<int>(detail->dataRoom->starEarn.size());
+    const bool known =
+        detail->dataRoom && index >= 0 && index < static_cast<int>(detail->dataRoom->starEarn.size());
     defaultStar = known ? detail->dataRoom->starEarn[static_cast<size_t>(index)] : 0;
-    if (txtLevel) txtLevel->text = fmt::format("{} {}", engine::Localization::Translate("Level"), detail->levelUpgrade);
+    if (txtLevel)
+        txtLevel->text = fmt::format("{} {}", engine::Localization::Translate("Level"), detail->levelUpgrade);
     for (const engine::Ref<ItemUpgradeRoom>& option : optionsUpgradeRooms)
         if (option)
-            option->OnInit([this](ItemUpgradeRoomType type, bool close) { OnUpgradeRoomLevelHandler(type, close); },
-                           *detail);
+            option->OnInit(
+                [this](ItemUpgradeRoomType type, bool close) { OnUpgradeRoomLevelHandler(type, close); },
+                *detail);
 }
 
 void PopupUpgradeRoom::OnUpgradeRoomLevelHandler(ItemUpgradeRoomType type, bool close) {

@@ -53,9 +53,9 @@ void RoomPosition::OnInitRoomHandler(const std::any&) {
 
 void RoomPosition::ChangeRoomInfo() {
     if (txtLevel) {
-        txtLevel->text = level <= 0 ? "+" + engine::Localization::Translate("floor/unlockroom")
-                                    : engine::Localization::Translate("floor/upgradecleaner") +
-                                          std::to_string(level + 1);
+        txtLevel->text =
+            level <= 0 ? "+" + engine::Localization::Translate("floor/unlockroom")
+                       : engine::Localization::Translate("floor/upgradecleaner") + std::to_string(level + 1);
     }
     UpdateCurrencyText();
 }

@@ -37,11 +37,13 @@ int UnlockObject::SoundStep(int price, float fillSeconds) {
 }
 
 void UnlockObject::PlaySound(SoundIDEnum sound) {
-    if (SoundController* player = SingletonSceneScript<SoundController>::TryInstance()) player->PlaySound(sound);
+    if (SoundController* player = SingletonSceneScript<SoundController>::TryInstance())
+        player->PlaySound(sound);
 }
 
 CharactersCheckingUnlock* UnlockObject::CheckingUnlock() {
-    if (!_checkingUnlock) _checkingUnlock = engine::World::Current()->FindObjectOfType<CharactersCheckingUnlock>();
+    if (!_checkingUnlock)
+        _checkingUnlock = engine::World::Current()->FindObjectOfType<CharactersCheckingUnlock>();
     return _checkingUnlock.Get();
 }
 
@@ -89,24 +91,24 @@ void UnlockObject::StartChecking(const std::any&, CheckCallback callBack) {
 void UnlockObject::CreateFillerTween() {
     UpdateCurrencyText();
     soundStep = SoundStep(currencyNeeded, effectTime);
-    const float duration =
-        currencyNeeded > 0 ? effectTime - effectTime * static_cast<float>(currencyFilled) / currencyNeeded : 0;
+    const float duration = currencyNeeded > 0
+                               ? effectTime - effectTime * static_cast<float>(currencyFilled) / currencyNeeded
+                               : 0;
     if (timerTweenerCore.IsActive()) {
         timerTweenerCore.ChangeValues(currencyFilled, currencyNeeded, duration);
         timerTweenerCore.Restart();
         return;
     }
     const int from = currencyFilled;
-    timerTweenerCore =
-        engine::Tweens::To(
-            *this, [from] { return static_cast<float>(from); },
-            [this](float value) { OnFillStep(static_cast<int>(std::nearbyint(value))); },
-            static_cast<float>(currencyNeeded), duration)
-            .SetEase(effectType)
-            .SetAutoKill(false)
-            .OnStart([] { PlaySound(SoundIDEnum::ID_11); })
-            .OnUpdate([this] { UpdateCurrencyText(); })
-            .OnComplete([this] { OnFillTweenEnded(); });
+    timerTweenerCore = engine::Tweens::To(
+                           *this, [from] { return static_cast<float>(from); },
+                           [this](float value) { OnFillStep(static_cast<int>(std::nearbyint(value))); },
+                           static_cast<float>(currencyNeeded), duration)
+                           .SetEase(effectType)
+                           .SetAutoKill(false)
+                           .OnStart([] { PlaySound(SoundIDEnum::ID_11); })
+                           .OnUpdate([this] { UpdateCurrencyText(); })
+                           .OnComplete([this] { OnFillTweenEnded(); });
     timerTweenerCore.ChangeStartValue(static_cast<float>(from));
 }
 
@@ -155,8 +157,9 @@ void UnlockObject::OnFillCompleted(bool hasEffect) {
 void UnlockObject::UpdateCurrencyText() {
     if (currencyText) currencyText->text = CalcUtils::FormatNumber(currencyNeeded - currencyFilled);
     if (fill) {
-        const float share =
-            currencyNeeded > 0 ? std::clamp(static_cast<float>(currencyFilled) / currencyNeeded, 0.0f, 1.0f) : 0;
+        const float share = currencyNeeded > 0
+                                ? std::clamp(static_cast<float>(currencyFilled) / currencyNeeded, 0.0f, 1.0f)
+                                : 0;
         fill->transform().SetLocalScale({share, 1, share});
     }
 }

@@ -16,15 +16,19 @@ GameDataController* Holder() {
 
 std::string RoomDecorator::RoomId() const {
     const engine::Transform* above = transform().parent();
-    auto* position = above ? above->gameObject().GetComponentInParent<ObjectInformationController>() : nullptr;
+    auto* position =
+        above ? above->gameObject().GetComponentInParent<ObjectInformationController>() : nullptr;
     return position ? position->ID() : std::string();
 }
 
 const std::vector<const engine::Blueprint*>& RoomDecorator::TemplatesOf(ItemUpgradeRoomType type) const {
     switch (type) {
-        case ItemUpgradeRoomType::Normal02: return lstRoomType2;
-        case ItemUpgradeRoomType::SpecialAds: return lstRoomTypeAds;
-        default: return lstRoomType1;
+        case ItemUpgradeRoomType::Normal02:
+            return lstRoomType2;
+        case ItemUpgradeRoomType::SpecialAds:
+            return lstRoomTypeAds;
+        default:
+            return lstRoomType1;
     }
 }
 

@@ -32,9 +32,10 @@ void BackpackController::JumpIntoPlace(engine::GameObject& item) {
     const engine::Vec3 place{0, offsetY * static_cast<float>(Count()), 0};
     engine::Ref<engine::GameObject> landing(&item);
     engine::Ref<BackpackController> self(this);
-    engine::Tweens::LocalJump(item.transform(), place, kJumpPower, 1, kJumpSeconds).OnComplete([self, landing] {
-        if (self && landing) self->OnItemLanded(*landing);
-    });
+    engine::Tweens::LocalJump(item.transform(), place, kJumpPower, 1, kJumpSeconds)
+        .OnComplete([self, landing] {
+            if (self && landing) self->OnItemLanded(*landing);
+        });
 }
 
 void BackpackController::TrackAnimation(engine::GameObject& item) {
@@ -81,17 +82,19 @@ void BackpackController::RemoveObjectToPos(const engine::Vec3& targetPos, int in
     }
     item->transform().SetParent(nullptr, true);
     if (auto* animation = item->GetComponent<EnumObjectAnimation>())
-        std::erase_if(itemAnimations, [animation](const auto& ref) { return ref.Get() == animation || !ref; });
+        std::erase_if(itemAnimations,
+                      [animation](const auto& ref) { return ref.Get() == animation || !ref; });
     engine::Ref<engine::GameObject> leaving(item);
     engine::Ref<BackpackController> self(this);
     ++leavingCount;
-    engine::Tweens::Jump(item->transform(), targetPos, kJumpPower, 1, kJumpSeconds).OnComplete([self, leaving] {
-        if (leaving) engine::Destroy(leaving.Get());
-        if (!self) return;
-        // Items handed over together land one by one; the backpack is emptied once.
-        const bool last = --self->leavingCount == 0;
-        if (last && self->IsEmpty() && self->emptyBackpackAction) self->emptyBackpackAction();
-    });
+    engine::Tweens::Jump(item->transform(), targetPos, kJumpPower, 1, kJumpSeconds)
+        .OnComplete([self, leaving] {
+            if (leaving) engine::Destroy(leaving.Get());
+            if (!self) return;
+            // Items handed over together land one by one; the backpack is emptied once.
+            const bool last = --self->leavingCount == 0;
+            if (last && self->IsEmpty() && self->emptyBackpackAction) self->emptyBackpackAction();
+        });
 }
 
 void BackpackController::ChangeItemAnimation(ObjectState state) {

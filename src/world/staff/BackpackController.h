@@ -20,8 +20,8 @@ class BackpackController : public engine::Component {
   public:
     using Action = std::function<void()>;
     static constexpr float kJumpPower = 10;
-    static constexpr float kJumpSeconds = 0.2f;       // scaled time
-    static constexpr float kSortSeconds = 0.1f;       // scaled time
+    static constexpr float kJumpSeconds = 0.2f;          // scaled time
+    static constexpr float kSortSeconds = 0.1f;          // scaled time
     static constexpr float kAnimationGapSeconds = 0.1f;  // scaled time, between two items
 
     int maximumAmount = 1;

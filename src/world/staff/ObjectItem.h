@@ -2,8 +2,8 @@
 // A carried thing that trails its follower on the ground plane (the player's cart): each
 // physics step x and z move toward the follower's by followSpeed x the step (scaled time).
 #include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 
 class ObjectItem : public engine::Component {
   public:

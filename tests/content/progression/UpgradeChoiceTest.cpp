@@ -59,15 +59,17 @@ TEST_F(UpgradeChoiceTest, AnUpgradeHoldsTheWorldWhileTheLooksArePreviewedAndTake
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), PopupUpgradeRoom::kOpenTimeScale);
     EXPECT_EQ(Record("Room_2").level, 2) << "saved before the choice";
     ASSERT_FALSE(probe->asked.empty());
-    EXPECT_EQ(probe->asked.back(), std::make_pair(ItemUpgradeRoomType::SpecialAds, 2)) << "the special look first";
+    EXPECT_EQ(probe->asked.back(), std::make_pair(ItemUpgradeRoomType::SpecialAds, 2))
+        << "the special look first";
 
     // Level 2 reads index 1 of the row: stars 3, ad stars 6, money x 2.
     struct Row {
         ItemUpgradeRoomType type;
         const char* stars;
     };
-    for (const Row row : {Row{ItemUpgradeRoomType::Normal01, "+ 3"}, Row{ItemUpgradeRoomType::Normal02, "+ 3"},
-                          Row{ItemUpgradeRoomType::SpecialAds, "+ 6"}}) {
+    for (const Row row :
+         {Row{ItemUpgradeRoomType::Normal01, "+ 3"}, Row{ItemUpgradeRoomType::Normal02, "+ 3"},
+          Row{ItemUpgradeRoomType::SpecialAds, "+ 6"}}) {
         EXPECT_EQ(Option(row.type).txtBonusStar->text, row.stars);
         EXPECT_EQ(Option(row.type).txtBonusMoney->text, "x 2");
     }

@@ -20,9 +20,11 @@ struct CountingPad : engine::Component, IUnlockSomething {
 class SensorTest : public ::testing::Test {
   protected:
     engine::World world;
-    CharactersCheckingUnlock* sensor = world.CreateGameObject("Player")->AddComponent<CharactersCheckingUnlock>();
+    CharactersCheckingUnlock* sensor =
+        world.CreateGameObject("Player")->AddComponent<CharactersCheckingUnlock>();
 
-    std::pair<CountingPad*, engine::Collider*> Pad(const std::string& name, const std::string& tag = "Untagged") {
+    std::pair<CountingPad*, engine::Collider*> Pad(const std::string& name,
+                                                   const std::string& tag = "Untagged") {
         engine::GameObject* object = world.CreateGameObject(name);
         object->SetTag(tag);
         return {object->AddComponent<CountingPad>(), object->AddComponent<engine::BoxCollider>()};
@@ -35,7 +37,8 @@ TEST_F(SensorTest, FarDistanceIsStrictlyBeyondFifteenByDefault) {
         bool far;
     };
     for (const Row row : {Row{15, -1, false}, Row{15.01f, -1, true}, Row{3, 2, true}, Row{2, 2, false}})
-        EXPECT_EQ(sensor->CheckFarDistance({row.x, 0, 0}, row.minDistance), row.far) << row.x << " " << row.minDistance;
+        EXPECT_EQ(sensor->CheckFarDistance({row.x, 0, 0}, row.minDistance), row.far)
+            << row.x << " " << row.minDistance;
 }
 
 TEST_F(SensorTest, EveryUnlockThatTouchesStartsButOnlyUntaggedOnesStopByLeaving) {

@@ -22,7 +22,8 @@ class ProgressionFixture : public CoreFixture {
             R"({"id":"Room_1","costUpgrade":[0,280],"starEarn":[0,3],"starEarnAds":[0,6],"moneyMultiply":[1,2],"upgradeConditions":[{"idCondition":"","levelCondition":1},{"idCondition":"Room_2","levelCondition":2}],"directionType":0},)"
             R"({"id":"Room_3","costUpgrade":[120],"starEarn":[2],"starEarnAds":[4],"moneyMultiply":[1],"upgradeConditions":[{"idCondition":"","levelCondition":1}],"directionType":0},)"
             R"({"id":"Room_2","costUpgrade":[100,180],"starEarn":[2,3],"starEarnAds":[4,6],"moneyMultiply":[1,2],"upgradeConditions":[{"idCondition":"Room_1","levelCondition":1},{"idCondition":"Storage_1","levelCondition":1}],"directionType":1}]}]})";
-        tables["Data/Other_Room_Unlock.csv"] = "WC_1,Room_3,1,100,2,3,20,2,Left\nParking_1,Player_Level,2,300,3,0,20,2,Left\n";
+        tables["Data/Other_Room_Unlock.csv"] =
+            "WC_1,Room_3,1,100,2,3,20,2,Left\nParking_1,Player_Level,2,300,3,0,20,2,Left\n";
     }
 
     void Start(int money) {

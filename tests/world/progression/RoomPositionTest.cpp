@@ -36,17 +36,17 @@ TEST_F(RoomPositionTest, ThePadShowsWhenTheNextLevelsConditionHolds) {
         const char* price;
     };
     const Row rows[] = {
-        {"Room_2", 0, false, true, "100"},   // Room_1 is built
-        {"Room_2", 1, false, false, ""},     // waits for the storage
-        {"Room_2", 1, true, true, "180"},
-        {"Room_2", 2, true, false, ""},      // the last level of its row
-        {"Room_3", 0, true, false, ""},      // an empty condition id never holds
+        {"Room_2", 0, false, true, "100"},                                  // Room_1 is built
+        {"Room_2", 1, false, false, ""},                                    // waits for the storage
+        {"Room_2", 1, true, true, "180"},  {"Room_2", 2, true, false, ""},  // the last level of its row
+        {"Room_3", 0, true, false, ""},  // an empty condition id never holds
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.id) + " at " + std::to_string(row.level));
         Start(500);
         saves->ObjectInformationLocalData()->SaveObjectInformation({row.id, row.level, false, 0});
-        if (row.storageBuilt) saves->ObjectInformationLocalData()->SaveObjectInformation({"Storage_1", 1, false, 0});
+        if (row.storageBuilt)
+            saves->ObjectInformationLocalData()->SaveObjectInformation({"Storage_1", 1, false, 0});
         MainRoomPosition& pad = AddRoomPad(row.id);
         EXPECT_EQ(pad.HasUpgrade(), row.shown);
         if (row.shown) {

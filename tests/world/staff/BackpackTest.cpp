@@ -85,7 +85,8 @@ TEST_F(BackpackTest, TheSpecialObjectEndsOnTopAfterASort) {
     EXPECT_EQ(&backpack.transform().children().back()->gameObject(), &special);
     EXPECT_FLOAT_EQ(special.transform().localPosition().y, 2.0f);
     backpack.RemoveObjectToPos({0, 0, 0}, 0);
-    EXPECT_EQ(backpack.specialObjectIndex, 2) << "removing an item below leaves the index until the next sort";
+    EXPECT_EQ(backpack.specialObjectIndex, 2)
+        << "removing an item below leaves the index until the next sort";
     backpack.RemoveSpecialObject({0, 0, 0});
     EXPECT_FALSE(backpack.HasSpecialObject());
 }
