@@ -58,14 +58,14 @@ void BuildOption(GameObject& panel, const OptionLook& look, int index, PopupUpgr
     option->type = look.type;
 
     theme::Words("Name", &card->transform(), {0.5f, 1}, {0, -45}, {300, 70}, look.title, 46);
-    engine::Image* icon = theme::Icon("Icon", &card->transform(), {0.5f, 1}, {0, -135}, 100, look.icon);
+    engine::Image* icon = theme::Icon("Icon", &card->transform(), {0.5f, 1}, {0, -120}, 90, look.icon);
     option->iconNextLevel = icon;
-    theme::Icon("StarIcon", &card->transform(), {0.5f, 0.5f}, {-70, 95}, 56, "star");
+    theme::Icon("StarIcon", &card->transform(), {0.5f, 0.5f}, {-70, 75}, 50, "star");
     option->txtBonusStar =
-        theme::Words("Stars", &card->transform(), {0.5f, 0.5f}, {40, 95}, {170, 60}, "+ 0", 44);
-    theme::Icon("CashIcon", &card->transform(), {0.5f, 0.5f}, {-70, 35}, 56, "cash");
+        theme::Words("Stars", &card->transform(), {0.5f, 0.5f}, {40, 75}, {170, 56}, "+ 0", 44);
+    theme::Icon("CashIcon", &card->transform(), {0.5f, 0.5f}, {-70, 15}, 50, "cash");
     option->txtBonusMoney =
-        theme::Words("Money", &card->transform(), {0.5f, 0.5f}, {40, 35}, {170, 60}, "x 1", 44);
+        theme::Words("Money", &card->transform(), {0.5f, 0.5f}, {40, 15}, {170, 56}, "x 1", 44);
     // Buttons are named after their option, so that each can be found by name.
     option->overview =
         AddUiButton(theme::Button(std::string("Look_") + look.title, &card->transform(), {0.5f, 0}, {0, 190},
