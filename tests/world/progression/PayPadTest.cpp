@@ -125,6 +125,23 @@ TEST_F(PayPadTest, APadDoesNotStartWithAnEmptyWallet) {
     EXPECT_EQ(Record("Room_2").filledCurrency, 0);
 }
 
+TEST_F(PayPadTest, EachStepReachesTheStoreInOneCommitWithThePadsPayment) {
+    Start(500);
+    MainRoomPosition& pad = AddRoomPad("Room_2");
+    int steps = 0, outside = 0;
+    const auto listener = Observer::Bind(this, [&](const Observer::Payload&) {
+        ++steps;
+        if (!store->InTransaction()) ++outside;
+    });
+    Observer::Instance().AddObserver(ObserverKey::CHANGE_MONEY, listener);
+    pad.OnTriggerEnter(Body());
+    Frames(kPayment);
+    Observer::Instance().RemoveObserver(ObserverKey::CHANGE_MONEY, listener);
+    EXPECT_GT(steps, 10);
+    EXPECT_EQ(outside, 0) << "a wallet change was committed apart from the pad's";
+    EXPECT_FALSE(store->InTransaction());
+}
+
 TEST_F(PayPadTest, AHalfPaidPadKeepsWalletAndPriceAcrossARestart) {
     Start(60);
     AddRoomPad("Room_2").OnTriggerEnter(Body());
