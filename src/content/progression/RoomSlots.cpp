@@ -24,7 +24,8 @@ using engine::Vec3;
 
 constexpr Vec2 kPadSize{2.6f, 2.6f};
 constexpr float kLabelScale = 0.01f;  // metres per canvas unit
-constexpr Vec2 kLabelCanvas{260, 260};
+constexpr Vec2 kIconCanvas{200, 110};
+constexpr Vec2 kPriceCanvas{260, 170};
 constexpr float kLabelHeight = 0.12f;  // above the tile's top
 
 engine::Text* FlatLabel(GameObject& canvas, const std::string& name, Vec2 position, Vec2 size, int fontSize,
@@ -46,21 +47,29 @@ struct PadLabels {
     engine::Text* level = nullptr;
 };
 
-// The icon, price and caption, on a canvas lying face up on the tile.
-PadLabels DressPad(GameObject& timerBuild, const std::string& icon) {
-    // A canvas places itself in x and y of its parent, so it lies on a plain holder.
-    GameObject& holder =
-        Child(timerBuild, "Labels", {.position = {0, kLabelHeight, 0}, .rotation = {90, 0, 0}});
+// A world-space canvas lying face up on the tile at `anchor`. A canvas places itself in x
+// and y of its parent, so it lies on a plain holder.
+GameObject& FlatCanvas(GameObject& anchor, Vec2 size) {
+    GameObject& holder = Child(anchor, "Label", {.position = {0, kLabelHeight, 0}, .rotation = {90, 0, 0}});
     GameObject& canvas = Child(holder, "Canvas");
     auto* surface = canvas.AddComponent<engine::Canvas>();
     surface->renderMode = engine::RenderMode::WorldSpace;
     surface->SetScaleFactor(2);
-    engine::RectTransform::Of(canvas).SetSizeDelta(kLabelCanvas);
+    engine::RectTransform::Of(canvas).SetSizeDelta(size);
     canvas.transform().SetLocalScale(Vec3(kLabelScale));
-    FlatLabel(canvas, "Icon", {0, 70}, {220, 120}, 80, icon);
+    return canvas;
+}
+
+// The icon in the ring, and the price with the level caption under it on the front half.
+PadLabels DressPad(GameObject& timerBuild, const std::string& icon) {
     PadLabels labels;
-    labels.price = FlatLabel(canvas, "Price", {0, -28}, {250, 120}, 80, "");
-    labels.level = FlatLabel(canvas, "Level", {0, -102}, {250, 60}, 36, "");
+    if (engine::Transform* iconAnchor = timerBuild.transform().Find("Icon"))
+        FlatLabel(FlatCanvas(iconAnchor->gameObject(), kIconCanvas), "Icon", {0, 0}, kIconCanvas, 80, icon);
+    if (engine::Transform* priceAnchor = timerBuild.transform().Find("Price")) {
+        GameObject& canvas = FlatCanvas(priceAnchor->gameObject(), kPriceCanvas);
+        labels.price = FlatLabel(canvas, "Price", {0, 30}, {250, 110}, 80, "");
+        labels.level = FlatLabel(canvas, "Level", {0, -38}, {250, 50}, 34, "");
+    }
     return labels;
 }
 

@@ -5,12 +5,11 @@
 //
 //     <id>                   the position and its pad's trigger; no tag, always active
 //       TimerBuild           the pad as seen, hidden until the position offers it
-//         Tile, Fill, Icon, Price   (Pad.h)
-//         Labels             lying on the tile
-//           Canvas           a world-space canvas:
-//             Icon           the pad's icon
-//             Price          the remaining price, counting down as cash flows in
-//             Level          the level caption ("+Unlock", "Upgrade Lv.2")
+//         Tile, Fill         (Pad.h)
+//         Icon/Label/Canvas  a world-space canvas lying on the tile, with the icon
+//         Price/Label/Canvas the same on the front half, with
+//           Price            the remaining price, counting down as cash flows in
+//           Level            the level caption ("+Unlock", "Upgrade Lv.2")
 //       RoomSpot             where the room is built (positionBuildRoom)
 //         Construction       the construction zone, shown while the slot is locked
 //       <room>               once bought: an instance of "Rooms/GuestRoom" (GuestRoom.h)

@@ -42,8 +42,8 @@ TEST_F(RoomSlotsTest, ASlotRebuildsItsRoomInTheLookSavedForItsLevel) {
         Start(0);
         saves->ObjectInformationLocalData()->SaveObjectInformation({"Room_2", row.level, false, 0});
         if (row.saved)
-            saves->RoomTypeLocalData()->AddRoomType("Room_2", row.level == 2 ? ItemUpgradeRoomType::Normal02
-                                                                              : ItemUpgradeRoomType::SpecialAds);
+            saves->RoomTypeLocalData()->AddRoomType(
+                "Room_2", row.level == 2 ? ItemUpgradeRoomType::Normal02 : ItemUpgradeRoomType::SpecialAds);
         engine::GameObject* rooms = world->CreateGameObject("Rooms");
         engine::GameObject& slot = content::AddRoomSlot(rooms, {.id = "Room_2", .position = {0, 0, 0}});
         Frames(0.2);
