@@ -162,3 +162,39 @@ TEST_F(PayPadTest, AHalfPaidPadKeepsWalletAndPriceAcrossARestart) {
 }
 
 }  // namespace
+
+namespace {
+
+// A condition that a test switches, to see when the controller tells its listeners.
+struct SwitchedCondition : ObjectInformationController {
+    bool CheckUpgradeCondition() override { return holds; }
+    bool holds = false;
+};
+
+TEST_F(PayPadTest, TheBaseControllerTellsItsListenersOnlyWhenTheAnswerChanges) {
+    Start(0);
+    saves->ObjectInformationLocalData()->SaveObjectInformation({"AREA_2", 3, false, 0});
+    auto* controller = world->CreateGameObject("Area")->AddComponent<SwitchedCondition>();
+    Frames(kFrame);
+    int told = 0;
+    controller->AddHasConditionListener(this, [&told] { ++told; });
+    controller->Setup("AREA_2");
+    EXPECT_EQ(controller->Level(), 3);
+    EXPECT_EQ(told, 0);
+    controller->holds = true;
+    Observer::Instance().Notify(ObserverKey::CHANGE_OBJECT_INFORMATION, std::string("Room_9"));
+    Observer::Instance().Notify(ObserverKey::CHANGE_OBJECT_INFORMATION, std::string("Room_9"));
+    EXPECT_EQ(told, 1);
+    controller->RemoveConditionListener(this);
+    controller->holds = false;
+    controller->ChangeObjectInformation({});
+    EXPECT_EQ(told, 1);
+
+    controller->SetLevel(4);
+    EXPECT_EQ(Record("AREA_2").level, 4);
+    EXPECT_EQ(Record("AREA_2").filledCurrency, 0);
+    controller->Setup("NPC_7");
+    EXPECT_EQ(controller->Level(), -1) << "an id without a record";
+}
+
+}  // namespace

@@ -27,6 +27,7 @@ class ProgressionFixture : public CoreFixture {
     }
 
     void Start(int money) {
+        body = nullptr;  // of the world Launch replaces
         Launch();
         world->AddService<engine::TweenService>();
         saves->MoneyLocalData()->Save(money);

@@ -95,3 +95,39 @@ TEST_F(RoomPositionTest, ABrokenRoomIsRepairedForThePlayersLevelTimesFiftyAndKee
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoomPositionTest, TheTutorialHoldsRoom2sPadUntilItsStepAndThenOffersIt) {
+    struct Row {
+        int step;
+        bool trigger;
+        bool shown;
+    };
+    // Step 3 cleans a room: the pad may show but cannot be paid. Step 4 offers it.
+    for (const Row row : {Row{3, false, true}, Row{4, true, true}, Row{18, true, true}}) {
+        SCOPED_TRACE(row.step);
+        Start(500);
+        saves->TutorialLocalData()->Save(row.step);
+        MainRoomPosition& pad = AddRoomPad("Room_2");
+        EXPECT_EQ(pad.HasUpgrade(), row.shown);
+        EXPECT_EQ(pad.boxCollider->enabled(), row.trigger);
+    }
+}
+
+TEST_F(RoomPositionTest, BuildingRoom2PassesOnlyItsOwnTutorialStep) {
+    struct Row {
+        int step, after;
+    };
+    for (const Row row : {Row{4, 5}, Row{6, 6}}) {
+        SCOPED_TRACE(row.step);
+        Start(500);
+        saves->TutorialLocalData()->Save(row.step);
+        AddRoomPad("Room_2").OnTriggerEnter(Body());
+        Frames(kPayment);
+        EXPECT_EQ(Record("Room_2").level, 1);
+        EXPECT_EQ(saves->TutorialLocalData()->GetTutorialIndex(), row.after);
+    }
+}
+
+}  // namespace
