@@ -1,5 +1,7 @@
 #include "player/controller/CharactersCheckingUnlock.h"
 
+#include "player/controller/CartCharacters.h"
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/bus/Observer.h"
@@ -63,6 +65,15 @@ void CharactersCheckingUnlock::OnStopSomething() {
     if (!current) return;
     StopFillingEffect();
     current->OnStopUnlock();
+}
+
+void CharactersCheckingUnlock::OnCheckingCallBack(const std::any& callback) {
+    if (!callback.has_value()) {
+        objectUnlock = nullptr;
+        objectUnlockComponent.Reset();
+        return;
+    }
+    if (auto* cart = gameObject().GetComponentInChildren<CartCharacters>()) cart->OnCallHandler(callback);
 }
 
 void CharactersCheckingUnlock::StartFillingEffect(engine::GameObject* target) {

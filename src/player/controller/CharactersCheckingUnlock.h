@@ -46,6 +46,9 @@ class CharactersCheckingUnlock : public engine::Component {
     void OnStopSomething();
 
     IUnlockSomething* ObjectUnlock() const { return objectUnlockComponent ? objectUnlock : nullptr; }
+    // The callback of a timed search: a payload goes to the cart below the sensor; none
+    // forgets the pad.
+    void OnCheckingCallBack(const std::any& callback);
 
   private:
     void OnPayMoney(const std::any& target);

@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/World.h"
+#include "player/controller/CartCharacters.h"
 #include "player/controller/CharactersCheckingUnlock.h"
 
 namespace {
@@ -75,6 +76,32 @@ TEST_F(SensorTest, LeavingTheStandingStatePausesThePadAndKeepsItForTheNextTouch)
     sensor->OnTriggerExit(*padCollider);
     EXPECT_EQ(pad->stops, 2);
     EXPECT_EQ(sensor->ObjectUnlock(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CartTest, AFullCartDestroysWhatItIsHandedAndDropsLastInFirst) {
+    engine::World world;
+    engine::GameObject* player = world.CreateGameObject("Player");
+    auto* sensor = player->AddComponent<CharactersCheckingUnlock>();
+    auto* cart = world.CreateGameObject("Cart", &player->transform())->AddComponent<CartCharacters>();
+    cart->maxContent = 2;
+    std::vector<ObjectItem*> items;
+    for (int i = 0; i < 3; ++i) {
+        items.push_back(world.CreateGameObject("Box_" + std::to_string(i))->AddComponent<ObjectItem>());
+        sensor->OnCheckingCallBack(InfoItemCallBack{ActivitiesItem::Collect, items.back()});
+    }
+    EXPECT_EQ(cart->Count(), 2);
+    EXPECT_FLOAT_EQ(items[1]->transform().position().y, 2 * CartCharacters::kStackStep);
+    EXPECT_TRUE(items[2]->gameObject().IsDestroying()) << "no room for a third";
+    EXPECT_EQ(items[0]->follower.Get(), &cart->gameObject());
+
+    engine::GameObject* shelf = world.CreateGameObject("Shelf");
+    sensor->OnCheckingCallBack(InfoItemCallBack{ActivitiesItem::Drop, shelf});
+    EXPECT_EQ(cart->Count(), 1);
+    EXPECT_EQ(items[1]->follower.Get(), shelf) << "the last collected goes first";
 }
 
 }  // namespace
