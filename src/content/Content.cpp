@@ -10,6 +10,7 @@
 #include "content/showcase/ShowcaseScene.h"
 #include "content/sounds/SoundBook.h"
 #include "content/sounds/Synthesiser.h"
+#include "content/theme/Portraits.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 
@@ -30,6 +31,7 @@ void RegisterSounds() {
 void RegisterAll() {
     RegisterSounds();
     CastTemplates::RegisterAll();
+    Portraits::Register();
     PropCatalog::Register();
     Effects::Register();
     RegisterShowcaseScene();
