@@ -29,8 +29,9 @@ constexpr const char* kGuestTag = "Customer";
 
 // Buttons a careful player prefers, best first: what gives, then what closes. Ads and gems
 // only when nothing else is on offer.
-constexpr std::array<std::string_view, 12> kPreferred{"Claim", "Collect", "Free",  "Normal01", "Normal02", "Ok",
-                                                      "Continue", "Accept", "Close", "NoThanks", "Later", "Back"};
+constexpr std::array<std::string_view, 12> kPreferred{"Claim",    "Collect",  "Free",     "Normal01",
+                                                      "Normal02", "Ok",       "Continue", "Accept",
+                                                      "Close",    "NoThanks", "Later",    "Back"};
 
 bool IsUnder(const GameObject& object, const GameObject& ancestor) {
     for (const engine::Transform* at = &object.transform(); at; at = at->parent())
@@ -107,7 +108,8 @@ bool Autoplay::AnswerDialog() {
     if (!top) return false;
     std::vector<engine::EventSystem::ButtonInfo> buttons;
     for (const auto& button : events->VisibleButtons())
-        if (button.interactable && button.object && IsUnder(*button.object.Get(), *top)) buttons.push_back(button);
+        if (button.interactable && button.object && IsUnder(*button.object.Get(), *top))
+            buttons.push_back(button);
     if (buttons.empty()) {
         hands_.Frames(kIdleSeconds * 0.5);  // still opening
         return true;
@@ -150,7 +152,8 @@ std::optional<Autoplay::Goal> Autoplay::NextGoal() {
     });
     auto guestNear = [guests](const Vec3& point) {
         for (const engine::Ref<GameObject>& guest : guests)
-            if (guest && guest->activeInHierarchy() && Flat(guest->transform().position(), point) < kLineHeadMetres)
+            if (guest && guest->activeInHierarchy() &&
+                Flat(guest->transform().position(), point) < kLineHeadMetres)
                 return true;
         return false;
     };
@@ -173,7 +176,8 @@ std::optional<Autoplay::Goal> Autoplay::NextGoal() {
         // A dirty room's mess: stand on its spot until it is gone.
         if (parentName == "CleanSpots" && name.rfind("Clean_", 0) == 0) {
             engine::Ref<GameObject> spot = &object;
-            offer(2, {"clean", object.transform().position(), [spot] { return !spot || !spot->activeInHierarchy(); }, 12});
+            offer(2, {"clean", object.transform().position(),
+                      [spot] { return !spot || !spot->activeInHierarchy(); }, 12});
             return;
         }
         // Bills lying on a stack: walk over them.
@@ -183,12 +187,15 @@ std::optional<Autoplay::Goal> Autoplay::NextGoal() {
                 if (child->gameObject().name() == "Bill" && child->gameObject().activeSelf()) ++bills;
             if (bills == 0) return;
             engine::Ref<GameObject> stack = &object;
-            offer(3, {"collect", object.transform().position(), [stack] {
+            offer(3, {"collect", object.transform().position(),
+                      [stack] {
                           if (!stack) return true;
                           for (engine::Transform* child : stack->transform().children())
-                              if (child->gameObject().name() == "Bill" && child->gameObject().activeSelf()) return false;
+                              if (child->gameObject().name() == "Bill" && child->gameObject().activeSelf())
+                                  return false;
                           return true;
-                      }, 6});
+                      },
+                      6});
             return;
         }
         // A pad that the wallet can pay now, or at least start.
@@ -199,7 +206,8 @@ std::optional<Autoplay::Goal> Autoplay::NextGoal() {
             if (*price > money && money < 50) return;
             engine::Ref<GameObject> pad = &object;
             auto last = std::make_shared<std::pair<int, double>>(money, engine::Time::unscaledTime());
-            offer(4, {"pay", object.transform().position(), [pad, last] {
+            offer(4, {"pay", object.transform().position(),
+                      [pad, last] {
                           if (!pad || !pad->activeInHierarchy()) return true;
                           const engine::Transform* shown = pad->transform().Find("TimerBuild");
                           if (!shown || !shown->gameObject().activeSelf()) return true;
@@ -207,7 +215,8 @@ std::optional<Autoplay::Goal> Autoplay::NextGoal() {
                           const int now = Money();
                           if (now != last->first) *last = {now, engine::Time::unscaledTime()};
                           return engine::Time::unscaledTime() - last->second > 2.5;
-                      }, 30});
+                      },
+                      30});
         }
     });
     return best;
@@ -232,7 +241,8 @@ std::string Autoplay::Run(double seconds) {
         ++turns[goal->what];
     }
     std::string log;
-    for (const auto& [what, count] : turns) log += (log.empty() ? "" : ", ") + what + " " + std::to_string(count);
+    for (const auto& [what, count] : turns)
+        log += (log.empty() ? "" : ", ") + what + " " + std::to_string(count);
     return log;
 }
 

@@ -264,6 +264,9 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
                                 expected.dump());
             }
         }
+    } else if (command == "restart") {
+        std::string error;
+        if (!host_.Restart(error)) reply = Failure("the game did not start again: " + error);
     } else if (command == "autoplay") {
         if (!number(1, a) || a < 0) {
             reply = Failure("autoplay wants seconds");

@@ -5,6 +5,7 @@
 #include "content/props/PropCatalog.h"
 #include "content/scenes/Scenes.h"
 #include "content/showcase/HudShowcase.h"
+#include "content/showcase/PadShowcase.h"
 #include "content/showcase/PopupShowcase.h"
 #include "content/showcase/RoomShowcase.h"
 #include "content/showcase/ShowcaseScene.h"
@@ -38,6 +39,7 @@ void RegisterAll() {
     RegisterPopupShowcaseScene();
     RegisterRoomShowcaseScene();
     RegisterHudShowcaseScene();
+    RegisterPadShowcaseScene();
     RegisterGameScenes();
 }
 
