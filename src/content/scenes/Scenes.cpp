@@ -1,7 +1,9 @@
 #include "content/scenes/Scenes.h"
 
 #include "content/models/MeshBuilder.h"
+#include "content/progression/RoomSlots.h"
 #include "content/scenes/AdStandInScreen.h"
+#include "content/scenes/HudCanvas.h"
 #include "content/scenes/InnLayout.h"
 #include "content/scenes/NavBaker.h"
 #include "content/scenes/ScreenKit.h"
@@ -14,6 +16,7 @@
 #include "core/services/MaxAdsManager.h"
 #include "core/services/SoundController.h"
 #include "core/services/VibrateController.h"
+#include "core/ui/PopupUI.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -104,6 +107,8 @@ void BuildPrototype(engine::Scene& scene) {
     renderer->isStatic = true;
 
     InnLayout::Build(scene, InnLayout::Load());
+    BuildHud(scene);
+    screen::Canvas("PopupUI", scene, 50)->AddComponent<UI::Presenter::Base::PopupUI>();
     World().CreateGameObject("Navigation", nullptr, &scene)->AddComponent<NavBaker>();
 }
 
@@ -121,7 +126,9 @@ void RegisterPlanBuilders() {
             made->transform().SetEulerAngles({0, row.turn, 0});
         };
     };
-    InnLayout::SetBuilder("Room", place("Props/Rooms/GuestRoom"));
+    InnLayout::SetBuilder("Room", [](GameObject& parent, const LayoutRow& row) {
+        AddRoomSlot(&parent, {.id = row.id, .position = row.at, .facing = row.turn});
+    });
     InnLayout::SetBuilder("Desk", place("Props/FrontDesk"));
 }
 
