@@ -27,12 +27,18 @@
 namespace app {
 
 GameHost::GameHost(const Options& options, bool simulatedClock) : options_(options) {
+    double start = engine::SystemWallClock().LocalSeconds();
+    if (!options.now.empty()) engine::WallClock::ParseIso(options.now, start);
+    MakeWorld(simulatedClock, start);
+}
+
+void GameHost::MakeWorld(bool simulatedClock, double clockStart) {
+    const Options& options = options_;
     engine::WorldOptions worldOptions;
     worldOptions.seed = options.seed;
+    clock_ = nullptr;
     if (simulatedClock) {
-        double start = engine::SystemWallClock().LocalSeconds();
-        if (!options.now.empty()) engine::WallClock::ParseIso(options.now, start);
-        auto clock = std::make_unique<engine::ManualWallClock>(start);
+        auto clock = std::make_unique<engine::ManualWallClock>(clockStart);
         clock_ = clock.get();
         worldOptions.clock = std::move(clock);
     }
@@ -52,7 +58,22 @@ GameHost::~GameHost() {
     store_.reset();
 }
 
+bool GameHost::Restart(std::string& error) {
+    const bool simulated = clock_ != nullptr;
+    const double now = simulated ? clock_->LocalSeconds() : 0;
+    engine::GraphicsDevice* device = device_;
+    renderer_ = nullptr;
+    device_ = nullptr;
+    world_.reset();
+    engine::PlayerPrefs::Install(nullptr);
+    store_.reset();
+    MakeWorld(simulated, now);
+    if (device) AttachRenderer(*device);
+    return Start(firstScene_, error);
+}
+
 bool GameHost::Start(const std::string& firstScene, std::string& error) {
+    firstScene_ = firstScene;
     engine::Assets::SetBuildRoot(SUNVALE_ASSET_DIR);
     if (engine::Assets::Root().empty()) {
         error = "the game's assets folder is missing";
@@ -71,7 +92,9 @@ bool GameHost::Start(const std::string& firstScene, std::string& error) {
     world_->AddService<engine::ParticleService>();
     world_->AddService<engine::CanvasSystem>();
     if (options_.quality >= 0) engine::QualitySettings::SetLevel(options_.quality);
-    content::RegisterAll();
+    static bool contentRegistered = false;  // templates and scenes outlive a restart
+    if (!contentRegistered) content::RegisterAll();
+    contentRegistered = true;
     if (!engine::SceneManager::IsRegistered(firstScene)) {
         error = "no scene named " + firstScene;
         return false;
@@ -87,6 +110,7 @@ engine::Renderer& GameHost::AttachRenderer(std::unique_ptr<engine::GraphicsDevic
 
 engine::Renderer& GameHost::AttachRenderer(engine::GraphicsDevice& device) {
     if (!renderer_) renderer_ = &world_->AddService<engine::Renderer>(device);
+    device_ = &device;
     return *renderer_;
 }
 

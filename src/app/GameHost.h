@@ -28,6 +28,10 @@ class GameHost {
     // Opens the store on the data folder, adds the services and loads the first scene;
     // false with a one-line reason when the game cannot start.
     bool Start(const std::string& firstScene, std::string& error);
+    // Quits the game as a player would (the world goes, the store closes cleanly) and
+    // starts it again on the same data folder with the first scene, the wall clock going on
+    // from where it was. A renderer that was attached is attached again.
+    bool Restart(std::string& error);
     void Frame(double realSeconds);
     // Draws every frame from now on with this device, which must outlive the host...
     engine::Renderer& AttachRenderer(engine::GraphicsDevice& device);
@@ -45,7 +49,11 @@ class GameHost {
     const Options& options() const { return options_; }
 
   private:
+    void MakeWorld(bool simulatedClock, double clockStart);
+
     Options options_;
+    std::string firstScene_;
+    engine::GraphicsDevice* device_ = nullptr;  // of the attached renderer
     std::unique_ptr<engine::KeyValueStore> store_;
     std::unique_ptr<engine::World> world_;
     engine::Input* input_ = nullptr;

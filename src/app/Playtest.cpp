@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/GameStateFields.h"
 #include "app/StateProbe.h"
 #include "core/bus/SingletonSceneScript.h"
 #include "core/ui/PopupUI.h"
@@ -131,7 +132,9 @@ Json State(engine::World& world) {
 
 }  // namespace
 
-Playtest::Playtest(GameHost& host) : host_(host) {}
+Playtest::Playtest(GameHost& host) : host_(host) {
+    RegisterGameStateFields();
+}
 
 Playtest::~Playtest() = default;
 
@@ -261,6 +264,16 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
                                 expected.dump());
             }
         }
+    } else if (command == "restart") {
+        std::string error;
+        if (!host_.Restart(error)) reply = Failure("the game did not start again: " + error);
+    } else if (command == "autoplay") {
+        if (!number(1, a) || a < 0) {
+            reply = Failure("autoplay wants seconds");
+        } else {
+            Autoplay bot(host_.world(), *this);
+            reply["did"] = bot.Run(a);
+        }
     } else if (command == "monkey") {
         if (!number(1, a) || a < 0) {
             reply = Failure("monkey wants seconds");
@@ -322,13 +335,30 @@ bool Playtest::Walk(const std::string& name, std::string& error) {
         error = !player ? "no player to walk" : "nothing named " + name;
         return false;
     }
-    engine::VariableJoystick* stick = world.FindObjectOfType<engine::VariableJoystick>();
-    if (!stick) {
+    if (!world.FindObjectOfType<engine::VariableJoystick>()) {
         error = "no stick on screen";
         return false;
     }
+    constexpr double kGiveUpSeconds = 60;
+    const bool arrived = WalkTo(target->transform().position(), kGiveUpSeconds, {});
+    if (!arrived) error = "could not reach " + name;
+    return arrived;
+}
+
+void Playtest::TapScreen(engine::Vec2 screen) {
+    const int finger = nextFinger_++;
+    host_.input().FingerDown(finger, screen);
+    host_.input().FingerUp(finger, screen);
+    Frames(kFrameSeconds * 3);
+}
+
+bool Playtest::WalkTo(engine::Vec3 goal, double seconds, const std::function<bool()>& done) {
+    engine::World& world = host_.world();
+    engine::GameObject* player = world.FindWithTag("Manager");
+    engine::VariableJoystick* stick = world.FindObjectOfType<engine::VariableJoystick>();
+    if (!player || !stick) return false;
+    engine::Ref<engine::GameObject> walker = player;
     engine::NavMeshPath path;
-    const engine::Vec3 goal = target->transform().position();
     if (!engine::NavMesh::CalculatePath(player->transform().position(), goal, path) || path.corners.empty())
         path.corners = {player->transform().position(), goal};  // no mesh: head straight there
     const engine::Rect area = engine::RectTransform::Of(stick->gameObject()).WorldRect();
@@ -336,8 +366,8 @@ bool Playtest::Walk(const std::string& name, std::string& error) {
     const float radius =
         stick->background ? stick->background->WorldRect().width * 0.5f * std::max(stick->handleRange, 0.1f)
                           : 100;
-    constexpr double kGiveUpSeconds = 60;
     constexpr float kArrivedMetres = 0.7f;
+    constexpr float kBesideSolidMetres = 2.5f;  // a solid target is reached once we stand against it
     const int finger = nextFinger_++;
     host_.input().FingerDown(finger, press);
     Frames(kFrameSeconds);
@@ -345,9 +375,9 @@ bool Playtest::Walk(const std::string& name, std::string& error) {
     bool arrived = false;
     float closest = 1e9f;
     double lastProgress = 0;
-    constexpr float kBesideSolidMetres = 2.5f;  // a solid target is reached once we stand against it
-    for (double spent = 0; spent < kGiveUpSeconds && player; spent += kFrameSeconds) {
-        engine::Vec3 at = player->transform().position();
+    double spent = 0;
+    for (; spent < seconds && walker; spent += kFrameSeconds) {
+        engine::Vec3 at = walker->transform().position();
         while (corner + 1 < path.corners.size() &&
                glm::length(engine::Vec2(path.corners[corner].x - at.x, path.corners[corner].z - at.z)) < 0.4f)
             ++corner;
@@ -363,6 +393,7 @@ bool Playtest::Walk(const std::string& name, std::string& error) {
             arrived = true;
             break;
         }
+        if (done && done()) break;
         // The stick is read in the camera's frame, flattened onto the ground.
         engine::Vec3 forward{0, 0, 1};
         if (engine::Camera* camera = engine::Camera::main()) forward = camera->transform().forward();
@@ -378,7 +409,9 @@ bool Playtest::Walk(const std::string& name, std::string& error) {
     }
     host_.input().FingerUp(finger, press);
     Frames(kFrameSeconds * 2);
-    if (!arrived) error = "could not reach " + name;
+    // Standing there, wait for what the bot came for.
+    if (arrived && done)
+        for (; spent < seconds && !done(); spent += kFrameSeconds) Frames(kFrameSeconds);
     return arrived;
 }
 

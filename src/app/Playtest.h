@@ -6,11 +6,12 @@
 #include <iosfwd>
 #include <string>
 
+#include "app/Autoplay.h"
 #include "app/GameHost.h"
 
 namespace app {
 
-class Playtest {
+class Playtest : public BotHands {
   public:
     explicit Playtest(GameHost& host);
     ~Playtest();
@@ -22,8 +23,12 @@ class Playtest {
 
     static constexpr double kFrameSeconds = 1.0 / 60;
 
+    // The bot's hands.
+    void Frames(double seconds) override;
+    void TapScreen(engine::Vec2 screen) override;
+    bool WalkTo(engine::Vec3 goal, double seconds, const std::function<bool()>& done) override;
+
   private:
-    void Frames(double seconds);
     engine::Vec2 ToScreen(float x, float y) const;
     bool HoldStick(engine::Vec2 direction, double seconds);
     // Steers the stick along the walkable path to the named object, then lets go.

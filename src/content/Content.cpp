@@ -5,11 +5,14 @@
 #include "content/props/PropCatalog.h"
 #include "content/scenes/Scenes.h"
 #include "content/showcase/GuestRoadScene.h"
+#include "content/showcase/HudShowcase.h"
+#include "content/showcase/PadShowcase.h"
 #include "content/showcase/PopupShowcase.h"
 #include "content/showcase/RoomShowcase.h"
 #include "content/showcase/ShowcaseScene.h"
 #include "content/sounds/SoundBook.h"
 #include "content/sounds/Synthesiser.h"
+#include "content/theme/Portraits.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 
@@ -30,12 +33,15 @@ void RegisterSounds() {
 void RegisterAll() {
     RegisterSounds();
     CastTemplates::RegisterAll();
+    Portraits::Register();
     PropCatalog::Register();
     Effects::Register();
     RegisterShowcaseScene();
     RegisterPopupShowcaseScene();
     RegisterRoomShowcaseScene();
     RegisterGuestRoadScene();
+    RegisterHudShowcaseScene();
+    RegisterPadShowcaseScene();
     RegisterGameScenes();
 }
 

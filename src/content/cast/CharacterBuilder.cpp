@@ -369,7 +369,7 @@ class Parts {
         // The sole touches the floor: the foot joint rests footHeight above it.
         const float ankle = p_.footHeight;
         const float half = ankle * 0.55f + 0.02f;
-        b.Add(Sphere{.radius = 1, .segments = 6, .rings = 4}, s_.feet,
+        b.Add(Sphere{.radius = 1, .segments = 6, .rings = 3}, s_.feet,
               {.position = {0, -ankle + half, 0.05f},
                .scale = {p_.legRadius * 1.25f, half, p_.legRadius * 1.8f}});
     }
@@ -382,6 +382,22 @@ class Parts {
                   i == 1 ? Paint::Snow : Paint::Sky,
                   {.position = {0.18f * k, 0.35f * k, 0}, .rotation = {0, 180, 8 - 10 * k}});
         }
+    }
+
+    // A quilt over the front of the body up to the chest, falling past the arms
+    // at the sides, with the sheet turned down over its top edge; the lying clip turns the
+    // front upwards, so it reads as covers on the mattress.
+    void Blanket(MeshBuilder& b) const {
+        const float top = p_.footHeight + p_.legLength + p_.torsoHeight * 0.62f;
+        const float width = p_.torsoWidth + p_.armRadius * 2 + 0.34f;
+        const float depth = p_.torsoDepth * 0.5f + 0.2f;
+        const float front = p_.torsoDepth * 0.5f + 0.08f;
+        // It runs on past the feet, down the mattress.
+        const float bottom = -0.55f;
+        b.Add(RoundedBox{.size = {width, top - bottom, depth}, .radius = 0}, Paint::Sky,
+              {.position = {0, (top + bottom) * 0.5f, front - depth * 0.5f}});
+        b.Add(RoundedBox{.size = {width + 0.03f, 0.16f, depth + 0.03f}, .radius = 0}, Paint::Snow,
+              {.position = {0, top - 0.04f, front - depth * 0.5f}});
     }
 
     void Heart(MeshBuilder& b) const {
@@ -431,6 +447,7 @@ CharacterModel CharacterBuilder::Build(const Species& species) {
     set(Joint::Tail, [&](MeshBuilder& b) { Accessories::AddTail(b, species); });
     set(Joint::Zs, [&](MeshBuilder& b) { parts.Zs(b); });
     set(Joint::Heart, [&](MeshBuilder& b) { parts.Heart(b); });
+    set(Joint::Blanket, [&](MeshBuilder& b) { parts.Blanket(b); });
     return model;
 }
 

@@ -16,7 +16,7 @@ engine::Bounds CharacterModel::RestBounds() const {
                           engine::Vec3(std::numeric_limits<float>::lowest())};
     for (size_t i = 0; i < kJointCount; ++i) {
         const auto joint = static_cast<Joint>(i);
-        if (!parts[i] || joint == Joint::Zs || joint == Joint::Heart) continue;
+        if (!parts[i] || Rig::HiddenAtRest(joint)) continue;
         const engine::Vec3 origin = layout.ModelPosition(joint);
         for (const engine::Vec3& p : parts[i]->positions) bounds.Encapsulate(origin + p);
     }

@@ -35,7 +35,7 @@ void CharacterRig::BuildLook(engine::GameObject& look, const CharacterModel& mod
         engine::GameObject* parent = objects[static_cast<size_t>(Rig::Parent(joint))];
         engine::GameObject* object = Child(*parent, Rig::Name(joint));
         object->transform().SetLocalPosition(model.layout.at(joint));
-        if (joint == Joint::Zs || joint == Joint::Heart) object->transform().SetLocalScale(engine::Vec3(0));
+        if (Rig::HiddenAtRest(joint)) object->transform().SetLocalScale(engine::Vec3(0));
         if (const engine::MeshPtr& mesh = model.part(joint)) {
             object->AddComponent<engine::MeshRenderer>(mesh, Painted());
         }

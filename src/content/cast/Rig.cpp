@@ -23,7 +23,7 @@ constexpr std::array<JointRow, kJointCount> kJoints{{
     {Joint::LegL, "LegL", Joint::Hips},          {Joint::FootL, "FootL", Joint::LegL},
     {Joint::LegR, "LegR", Joint::Hips},          {Joint::FootR, "FootR", Joint::LegR},
     {Joint::Tail, "Tail", Joint::Hips},          {Joint::Zs, "Zs", Joint::Look},
-    {Joint::Heart, "Heart", Joint::Look},
+    {Joint::Heart, "Heart", Joint::Look},        {Joint::Blanket, "Blanket", Joint::Pose},
 }};
 
 const JointRow& RowOf(Joint joint) {
@@ -78,6 +78,10 @@ std::string_view Rig::Name(Joint joint) {
 
 Joint Rig::Parent(Joint joint) {
     return RowOf(joint).parent;
+}
+
+bool Rig::HiddenAtRest(Joint joint) {
+    return joint == Joint::Zs || joint == Joint::Heart || joint == Joint::Blanket;
 }
 
 const std::string& Rig::Path(Joint joint) {

@@ -16,6 +16,7 @@
 //             Back             backpack, jet pack, wings
 //           LegL/FootL, LegR/FootR, Tail
 //       Zs, Heart              effects that clips pop up above a sleeper or a happy guest
+//       Blanket                the quilt the lying clip spreads over a sleeper (on Pose)
 #include <array>
 #include <string>
 #include <string_view>
@@ -48,8 +49,9 @@ enum class Joint {
     Tail,
     Zs,
     Heart,
+    Blanket,
 };
-inline constexpr size_t kJointCount = static_cast<size_t>(Joint::Heart) + 1;
+inline constexpr size_t kJointCount = static_cast<size_t>(Joint::Blanket) + 1;
 
 // Sizes of a body, in world units before the species' overall scale.
 struct Proportions {
@@ -84,6 +86,8 @@ class Rig {
     static std::string_view Name(Joint joint);
     // The parent joint; Model is its own parent.
     static Joint Parent(Joint joint);
+    // Parts that rest shrunk to nothing until a clip shows them (Zs, Heart, Blanket).
+    static bool HiddenAtRest(Joint joint);
     // Path from the Model joint, where the animator sits, as clips address it
     // ("Look/Pose/Hips"); the Model joint itself is "".
     static const std::string& Path(Joint joint);

@@ -14,6 +14,7 @@
 #include "content/props/Storage.h"
 #include "content/props/ToiletBlock.h"
 #include "content/props/models/Fixtures.h"
+#include "content/props/models/Furniture.h"
 #include "content/props/models/Scenery.h"
 #include "content/props/models/Shell.h"
 
@@ -27,6 +28,14 @@ using engine::GameObject;
 PropEntry Scenery(const std::string& name, int budget, ModelRecipe recipe) {
     const std::string key = "Scenery/" + name;
     return {"Props/Outdoors/" + name,
+            {name, [key, recipe](GameObject& root) { Model(root, key, recipe, true); }},
+            budget};
+}
+
+// A furnishing of the lobby, as still as the scenery.
+PropEntry Lobby(const std::string& name, int budget, ModelRecipe recipe) {
+    const std::string key = "Lobby/" + name;
+    return {"Props/Lobby/" + name,
             {name, [key, recipe](GameObject& root) { Model(root, key, recipe, true); }},
             budget};
 }
@@ -95,6 +104,30 @@ std::vector<PropEntry> Entries() {
         Scenery("LampPost", 320, [](MeshBuilder& b) { Add(b, LampPost{}); }),
         Scenery("Bench", 200, [](MeshBuilder& b) { Add(b, Bench{}); }),
     };
+    // The lobby's furnishings, placed by the inn's plan.
+    const std::vector<PropEntry> lobby{
+        Lobby("PlantTall", 400, [](MeshBuilder& b) { Add(b, Plant{.height = 1.6f, .tall = true}); }),
+        Lobby("PlantBush", 450, [](MeshBuilder& b) { Add(b, Plant{.flower = Paint::Blush}); }),
+        Lobby("Sofa", 1100,
+              [](MeshBuilder& b) { Add(b, Sofa{.seats = 3, .body = Paint::Sky, .cushion = Paint::Snow}); }),
+        Lobby("Armchair", 900, [](MeshBuilder& b) { Add(b, Sofa{.seats = 1, .body = Paint::Coral}); }),
+        Lobby("Rug", 200,
+              [](MeshBuilder& b) {
+                  Add(b, Rug{.size = {5, 2.6f}, .field = Paint::Violet, .stripe = Paint::VioletDark});
+              }),
+        Lobby("RugRound", 360,
+              [](MeshBuilder& b) {
+                  Add(b, Rug{.size = {2.4f, 2.4f}, .field = Paint::Mint, .round = true});
+              }),
+        Lobby("LowTable", 400,
+              [](MeshBuilder& b) {
+                  Add(b, Table{.size = {1.2f, 0.45f, 0.7f}, .round = true});
+              }),
+        Lobby("FloorLamp", 300, [](MeshBuilder& b) { Add(b, Lamp{.height = 1.7f}); }),
+        Lobby("Bookshelf", 500, [](MeshBuilder& b) { Add(b, Bookshelf{}); }),
+        Lobby("Aquarium", 600, [](MeshBuilder& b) { Add(b, Aquarium{}); }),
+    };
+    entries.insert(entries.end(), lobby.begin(), lobby.end());
     for (const InteriorLook& look : InteriorLooks::All()) {
         entries.push_back({"Props/Interiors/" + look.id,
                            {"Interior_" + look.id, [&look](GameObject& r) { BuildInterior(r, look); }},

@@ -1,7 +1,11 @@
 #include "content/scenes/Scenes.h"
 
 #include "content/models/MeshBuilder.h"
+#include "content/progression/RoomSlots.h"
 #include "content/scenes/AdStandInScreen.h"
+#include "content/scenes/HudCanvas.h"
+#include "content/scenes/InnLayout.h"
+#include "content/scenes/NavBaker.h"
 #include "content/scenes/ScreenKit.h"
 #include "content/theme/ThemeSprites.h"
 #include "core/data/DataConfigLoader.h"
@@ -12,9 +16,11 @@
 #include "core/services/MaxAdsManager.h"
 #include "core/services/SoundController.h"
 #include "core/services/VibrateController.h"
+#include "core/ui/PopupUI.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Blueprint.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -89,21 +95,45 @@ void BuildPrototype(engine::Scene& scene) {
     sun->AddComponent<engine::Light>();
     GameObject* cameraObject = World().CreateGameObject("Main Camera", nullptr, &scene);
     cameraObject->SetTag("MainCamera");
-    cameraObject->transform().SetPosition({0, 19, -13});
-    cameraObject->transform().LookAt({0, 0, 0});
+    cameraObject->transform().SetPosition({0, 30, -27});
+    cameraObject->transform().LookAt({0, 0, -3});
     cameraObject->AddComponent<engine::Camera>();
 
     MeshBuilder lawn("lawn");
-    lawn.Add(RoundedBox{.size = {80, 0.4f, 80}, .radius = 0.1f}, Paint::Lawn, {.position = {0, -0.2f, 0}});
+    lawn.Add(RoundedBox{.size = {160, 0.4f, 160}, .radius = 0.1f}, Paint::Lawn, {.position = {0, -0.22f, 0}});
     GameObject* ground = World().CreateGameObject("Ground", nullptr, &scene);
     auto* renderer =
         ground->AddComponent<engine::MeshRenderer>(lawn.Build(), std::make_shared<engine::Material>());
     renderer->isStatic = true;
+
+    InnLayout::Build(scene, InnLayout::Load());
+    BuildHud(scene);
+    screen::Canvas("PopupUI", scene, 50)->AddComponent<UI::Presenter::Base::PopupUI>();
+    World().CreateGameObject("Navigation", nullptr, &scene)->AddComponent<NavBaker>();
 }
 
 }  // namespace
 
+// Rows of the plan that the game's objects stand on.
+void RegisterPlanBuilders() {
+    auto place = [](const char* path) {
+        return [path](GameObject& parent, const LayoutRow& row) {
+            const engine::Blueprint* blueprint = engine::BlueprintLibrary::Load(path);
+            if (!blueprint) return;
+            GameObject* made = World().Instantiate(*blueprint, &parent.transform());
+            made->SetName(row.id);
+            made->transform().SetPosition(row.at);
+            made->transform().SetEulerAngles({0, row.turn, 0});
+        };
+    };
+    InnLayout::SetBuilder("Room", [](GameObject& parent, const LayoutRow& row) {
+        AddRoomSlot(&parent, {.id = row.id, .position = row.at, .facing = row.turn});
+    });
+    InnLayout::SetBuilder("Desk", place("Props/FrontDesk"));
+}
+
 void RegisterGameScenes() {
+    RegisterPlanBuilders();
     engine::SceneManager::Register(Model::SCENE_LOADING, BuildLoading);
     engine::SceneManager::Register(Model::SCENE_PROTOTYPE, BuildPrototype);
 }

@@ -1,5 +1,8 @@
 #include "content/showcase/RoomShowcase.h"
 
+#include "core/ui/EnumObjectAnimation.h"
+#include "world/states/ObjectState.h"
+
 #include "content/props/GuestRoom.h"
 #include "content/props/InteriorLook.h"
 #include "core/data/DataConfigLoader.h"
@@ -40,7 +43,8 @@ void BuildRoomShowcase(engine::Scene& scene) {
             sleeper->transform().SetPosition(lie->position());
             sleeper->transform().SetRotation(lie->rotation());
         }
-        if (auto* animator = sleeper->GetComponentInChildren<engine::Animator>()) animator->Play("Lay");
+        if (auto* animation = sleeper->GetComponent<EnumObjectAnimation>())
+            animation->ChangeAnimation(ObjectState::Lay, true, true);
     }
     if (engine::Transform* zs = room->transform().Find("Effects/Sleep")) zs->gameObject().SetActive(true);
 

@@ -1,5 +1,7 @@
 #include "content/showcase/ShowcaseScene.h"
 
+#include "content/scenes/NavBaker.h"
+
 #include "content/models/MeshBuilder.h"
 #include "content/models/Outline.h"
 #include "content/models/Pieces.h"
@@ -342,15 +344,6 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, Vec2 anc
     return label;
 }
 
-// Bakes the walkable ground once every source of the scene is awake, before the walkers start.
-class ShowcaseNavBaker : public engine::Component {
-  public:
-    int ExecutionOrder() const override { return -10; }
-    void Start() override {
-        if (engine::NavigationWorld* navigation = engine::NavigationWorld::Current()) navigation->Bake();
-    }
-};
-
 engine::Routine ShowDialogAgain(engine::Component& owner, GameObject* dialog) {
     co_await engine::RealSeconds(4);
     dialog->SetActive(true);
@@ -479,7 +472,7 @@ void BuildShowcase(engine::Scene& scene) {
     vcam->lookAt = player;
     vcam->lens.fieldOfView = 40;
 
-    World().CreateGameObject("Navigation", nullptr, &scene)->AddComponent<ShowcaseNavBaker>();
+    World().CreateGameObject("Navigation", nullptr, &scene)->AddComponent<NavBaker>();
 }
 
 }  // namespace

@@ -4,12 +4,16 @@
 #include <filesystem>
 #include <functional>
 
+#include "content/cast/SpeciesBook.h"
 #include "content/models/Palette.h"
 #include "content/scenes/ScreenKit.h"
+#include "content/theme/Portraits.h"
 #include "content/theme/ThemeIcons.h"
 #include "content/theme/ThemeWidgets.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -75,6 +79,25 @@ void DialogPage(engine::Transform* root) {
     theme::Button("Ad", body, kBottom, {220, 170}, {400, 136}, ButtonKind::Ad, "x2", Nothing);
     theme::Button("Claim", body, kBottom, {-220, 10}, {400, 136}, ButtonKind::Primary, "Claim", Nothing);
     theme::Button("Later", body, kBottom, {220, 10}, {400, 136}, ButtonKind::Secondary, "Later", Nothing);
+}
+
+// Cards with portraits drawn from the cast's models.
+void PortraitPage(engine::Transform* root) {
+    if (!engine::Resources::IsRegistered<engine::Sprite>(Portraits::Path(SpeciesBook::Vip().id)))
+        Portraits::Register();
+    engine::GameObject* sun = engine::World::Current()->CreateGameObject("Sun");
+    sun->transform().SetEulerAngles({50, -30, 0});
+    sun->AddComponent<engine::Light>();
+    const theme::DialogParts dialog = theme::Dialog("Guests", root, {960, 1250}, "Guests", Nothing);
+    std::vector<std::string> ids;
+    for (const GuestKind& kind : SpeciesBook::Guests().subspan(4, 2)) ids.push_back(kind.species.id);
+    ids.push_back(SpeciesBook::Vip().id);
+    ids.push_back(SpeciesBook::Pets().front().id);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const Vec2 at{i % 2 ? 200.0f : -200.0f, -static_cast<float>(i / 2) * 510};
+        theme::Card(ids[i], dialog.body, kTop, at,
+                    {Portraits::Of(ids[i]), ids[i], static_cast<int>(i) + 1, "Meet"}, Nothing);
+    }
 }
 
 // A shop: tabs over a list of rows.
@@ -155,7 +178,7 @@ struct Page {
 };
 
 const std::array kPages{Page{"hud", HudPage}, Page{"dialog", DialogPage}, Page{"list", ListPage},
-                        Page{"icons", IconPage}};
+                        Page{"icons", IconPage}, Page{"portraits", PortraitPage}};
 
 }  // namespace
 
@@ -180,8 +203,8 @@ ThemeGalleryReport WriteThemeGallery(const std::string& folder) {
             camera->AddComponent<engine::Camera>()->backgroundColor = Palette::Color(Paint::Lawn);
             engine::GameObject* canvas = screen::Canvas("Gallery", scene, 0);
             page.build(&canvas->transform());
-            world.Frame(1.0 / 60);
-            world.Frame(1.0 / 60);
+            // The portrait studio draws one sitter a frame.
+            for (int frame = 0; frame < 8; ++frame) world.Frame(1.0 / 60);
             const std::string file = std::string(page.name) + "-" + std::to_string(size.width) + "x" +
                                      std::to_string(size.height) + ".png";
             const std::string path = (std::filesystem::path(folder) / file).string();

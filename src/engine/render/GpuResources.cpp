@@ -178,6 +178,13 @@ GpuResources::GpuTarget GpuResources::Target(Texture& texture) {
     }
     TargetBuffers& buffers = targets_[name];
     if (buffers.framebuffer == 0) {
+        // A target can be made in the middle of a draw (a canvas samples a texture no camera
+        // has drawn yet): whatever was bound is bound again afterwards.
+        GLint boundFramebuffer = 0;
+        GLint viewport[4] = {0, 0, 0, 0};
+        GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &boundFramebuffer);
+        glGetIntegerv(GL_VIEWPORT, viewport);
         glGenFramebuffers(1, &buffers.framebuffer);
         glGenRenderbuffers(1, &buffers.depthStencil);
         glBindRenderbuffer(GL_RENDERBUFFER, buffers.depthStencil);
@@ -197,6 +204,9 @@ GpuResources::GpuTarget GpuResources::Target(Texture& texture) {
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(boundFramebuffer));
+        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        if (scissor) glEnable(GL_SCISSOR_TEST);
     }
     return {buffers.framebuffer, name, buffers.width, buffers.height};
 }

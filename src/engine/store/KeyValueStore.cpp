@@ -230,6 +230,7 @@ struct KeyValueStore::Impl {
     std::optional<StoreRecovery> recovery;
     bool failing = false;  // the last write failed and was reported
     int unreportedFailures = 0;
+    int transactionDepth = 0;  // nested BeginTransaction calls not yet committed
 
     ~Impl() {
         Finalize(get);
@@ -380,6 +381,10 @@ KeyValueStore::KeyValueStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)
 
 KeyValueStore::~KeyValueStore() {
     if (PlayerPrefs::store() == this) PlayerPrefs::Install(nullptr);
+    if (impl_->transactionDepth > 0) {
+        impl_->transactionDepth = 1;
+        CommitTransaction();
+    }
     Save();
     std::string check;
     if (QueryText(impl_->db, "PRAGMA quick_check(1)", check) == SQLITE_OK && check == "ok")
@@ -439,9 +444,31 @@ bool KeyValueStore::DeleteAll() {
 }
 
 bool KeyValueStore::Save() {
+    if (impl_->transactionDepth > 0) return true;
     const int rc = sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (rc != SQLITE_OK) return impl_->Failed("checkpoint", kFileName);
     return impl_->Succeeded();
+}
+
+bool KeyValueStore::BeginTransaction() {
+    if (impl_->transactionDepth++ > 0) return true;
+    if (sqlite3_exec(impl_->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    impl_->transactionDepth = 0;
+    return impl_->Failed("begin a transaction in", kFileName);
+}
+
+bool KeyValueStore::CommitTransaction() {
+    if (impl_->transactionDepth == 0) return false;
+    if (--impl_->transactionDepth > 0) return true;
+    if (sqlite3_exec(impl_->db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return impl_->Failed("commit a transaction in", kFileName);
+    }
+    return impl_->Succeeded();
+}
+
+bool KeyValueStore::InTransaction() const {
+    return impl_->transactionDepth > 0;
 }
 
 const fs::path& KeyValueStore::path() const {

@@ -1,7 +1,8 @@
 #pragma once
 // The game's key-value store: one SQLite database, DATA_DIR/save.db, with the table
 // prefs(key TEXT PRIMARY KEY, value) in WAL mode. Every Set is its own committed
-// transaction, so once it returns true the value survives a killed process. While open,
+// transaction, so once it returns true the value survives a killed process; inside
+// BeginTransaction/CommitTransaction it is committed with the others at the end. While open,
 // the store holds the data folder: a second open of the same folder, from this process or
 // another, is refused. A damaged save.db is set aside (renamed, never deleted) and the last
 // good copy, save.db.good, taken at each clean open and close, is used in its place.
@@ -50,8 +51,15 @@ class KeyValueStore {
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
     // Moves the write-ahead log into save.db itself (a checkpoint); the values are already
-    // safe from a killed process without it.
+    // safe from a killed process without it. Inside a transaction it waits for the commit.
     bool Save();
+
+    // Groups writes into one transaction, so that a killed process keeps either all of
+    // them or none (a payment that takes from one record and adds to another). Calls nest:
+    // only the outermost Commit writes. False when the database refused.
+    bool BeginTransaction();
+    bool CommitTransaction();
+    bool InTransaction() const;
 
     const std::filesystem::path& path() const;
     // Set when opening had to set save.db aside.

@@ -66,4 +66,20 @@ bool PlayerPrefs::Save() {
     return store && store->Save();
 }
 
+PlayerPrefs::Transaction::Transaction() {
+    if (installed && installed->BeginTransaction()) store_ = installed;
+}
+
+PlayerPrefs::Transaction::~Transaction() {
+    Commit();
+}
+
+bool PlayerPrefs::Transaction::Commit() {
+    KeyValueStore* store = store_;
+    store_ = nullptr;
+    // A store closed meanwhile has committed the open transaction itself.
+    if (!store || store != installed) return store != nullptr;
+    return store->CommitTransaction();
+}
+
 }  // namespace engine

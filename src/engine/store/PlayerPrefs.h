@@ -26,6 +26,21 @@ class PlayerPrefs {
     static bool DeleteKey(std::string_view key);
     static bool DeleteAll();
     static bool Save();
+
+    // Writes made while one lives reach the disk together when the outermost one ends:
+    // a killed process keeps all of them or none. Without a store it does nothing.
+    class Transaction {
+      public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        // Commits now; false when the commit failed. The destructor then does nothing.
+        bool Commit();
+
+      private:
+        KeyValueStore* store_ = nullptr;
+    };
 };
 
 }  // namespace engine

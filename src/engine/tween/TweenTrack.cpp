@@ -173,11 +173,11 @@ void ShakeTrack::Apply(float share, int) {
 
 // ---------------------------------------------------------------- jump
 
-JumpTrack::JumpTrack(Transform& target, Vec3 end, float power, int count)
-    : target_(target), end_(end), power_(power), count_(std::max(1, count)) {}
+JumpTrack::JumpTrack(Transform& target, Vec3 end, float power, int count, bool local)
+    : target_(target), end_(end), power_(power), count_(std::max(1, count)), local_(local) {}
 
 void JumpTrack::Begin() {
-    start_ = target_.position();
+    start_ = local_ ? target_.localPosition() : target_.position();
 }
 
 bool JumpTrack::SetEnd(const TweenValue& value) {
@@ -193,7 +193,11 @@ void JumpTrack::Apply(float share, int) {
         const float within = hops - std::floor(hops);
         height = power_ * 4 * within * (1 - within);
     }
-    target_.SetPosition(glm::mix(start_, end_, share) + kVec3Up * height);
+    const Vec3 at = glm::mix(start_, end_, share) + kVec3Up * height;
+    if (local_)
+        target_.SetLocalPosition(at);
+    else
+        target_.SetPosition(at);
 }
 
 // ---------------------------------------------------------------- path

@@ -104,7 +104,8 @@ class ShakeTrack : public TweenTrack {
 // Moves to a world position along `count` hops of `power` world units high.
 class JumpTrack : public TweenTrack {
   public:
-    JumpTrack(Transform& target, Vec3 end, float power, int count);
+    // `local`: the end and the hops are in the parent's space (a stack on a moving back).
+    JumpTrack(Transform& target, Vec3 end, float power, int count, bool local = false);
     void Begin() override;
     void Apply(float share, int loopOffset) override;
     bool SetEnd(const TweenValue& value) override;
@@ -114,6 +115,7 @@ class JumpTrack : public TweenTrack {
     Vec3 start_{0}, end_;
     float power_;
     int count_;
+    bool local_;
 };
 
 // Moves through world points from where the target is, at even speed along the way;

@@ -200,6 +200,10 @@ Tween Tweens::Jump(Transform& target, Vec3 end, float power, int count, float se
     return MakeOnTransform(target, std::make_unique<JumpTrack>(target, end, power, count), seconds);
 }
 
+Tween Tweens::LocalJump(Transform& target, Vec3 end, float power, int count, float seconds) {
+    return MakeOnTransform(target, std::make_unique<JumpTrack>(target, end, power, count, true), seconds);
+}
+
 Tween Tweens::Path(Transform& target, std::vector<Vec3> points, float seconds, PathType type) {
     return MakeOnTransform(
         target, std::make_unique<PathTrack>(target, std::move(points), type == PathType::CatmullRom),

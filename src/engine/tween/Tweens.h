@@ -82,6 +82,8 @@ class Tweens {
                             float randomness = 90, bool fadeOut = true);
     // To the world position `end` in `count` hops of `power` world units high.
     static Tween Jump(Transform& target, Vec3 end, float power, int count, float seconds);
+    // The same in the parent's space: the hops follow a parent that moves meanwhile.
+    static Tween LocalJump(Transform& target, Vec3 end, float power, int count, float seconds);
     // Through world points, from where the target is when the tween starts.
     static Tween Path(Transform& target, std::vector<Vec3> points, float seconds,
                       PathType type = PathType::Linear);

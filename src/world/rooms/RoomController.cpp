@@ -12,6 +12,7 @@
 #include "world/guests/FrontDeskController.h"
 #include "world/progression/ObjectInformationController.h"
 #include "world/rooms/CleanObjectiveDestination.h"
+#include "world/rooms/RoomProgress.h"
 #include "world/rooms/SleepObjectiveDestination.h"
 
 namespace {
@@ -34,7 +35,7 @@ void RoomController::Start() {
 
 ObjectInformationSaveData RoomController::ReadInformation() const {
     if (const auto* progress = gameObject().GetComponentInParent<ObjectInformationController>())
-        return progress->GetObjectInformation();
+        return ProgressOf(progress);
     return {.level = 1};
 }
 

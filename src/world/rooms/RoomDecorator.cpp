@@ -9,9 +9,12 @@
 #include "engine/tween/Tweens.h"
 #include "world/progression/ObjectInformationController.h"
 #include "world/rooms/RoomActiveEffect.h"
+#include "world/rooms/RoomProgress.h"
 #include "world/rooms/TableController.h"
 
 namespace {
+
+constexpr int kFirstChoiceLevel = 2;  // level 1 keeps the interior the room was built with
 
 std::vector<TrashController*> PiecesOf(engine::GameObject* interior) {
     std::vector<TrashController*> pieces;
@@ -59,11 +62,11 @@ void RoomDecorator::Start() {
         mainRoomPosition = gameObject().GetComponentInParent<ObjectInformationController>();
     const ObjectInformationController* position = mainRoomPosition.Get();
     if (!position) return;
-    const ObjectInformationSaveData saved = position->GetObjectInformation();
+    const ObjectInformationSaveData saved = ProgressOf(position);
     GameDataController* saves = SingletonSceneScript<GameDataController>::TryInstance();
     if (saves && saves->RoomTypeLocalData())
         if (const RoomTypeSaveData* variant = saves->RoomTypeLocalData()->GetRoomTypeData(position->id))
-            CreateNewRoom(variant->GetType(), saved.level, false);
+            if (saved.level >= kFirstChoiceLevel) CreateNewRoom(variant->GetType(), saved.level, false);
     if (saved.isBroken) ShowRoomBroken();
     DelayedCall(kWatchDelayRealSeconds, [this] {
         Observer::Instance().AddObserver(ObserverKey::CHANGE_OBJECT_INFORMATION,
@@ -79,7 +82,7 @@ void RoomDecorator::OnDestroy() {
 void RoomDecorator::FollowBroken(const std::any&) {
     const ObjectInformationController* position = mainRoomPosition.Get();
     if (!position) return;
-    const bool broken = position->GetObjectInformation().isBroken;
+    const bool broken = ProgressOf(position).isBroken;
     if (broken == brokenShown_) return;
     if (broken)
         ShowRoomBroken();
@@ -100,7 +103,7 @@ const std::vector<const engine::Blueprint*>& RoomDecorator::TemplatesOf(ItemUpgr
 
 void RoomDecorator::CreateNewRoom(ItemUpgradeRoomType variant, int level, bool highlight) {
     const std::vector<const engine::Blueprint*>& looks = TemplatesOf(variant);
-    const int index = level - 2;
+    const int index = level - kFirstChoiceLevel;
     if (index < 0 || index >= static_cast<int>(looks.size()) || !looks[static_cast<size_t>(index)]) {
         engine::log::Warn("{} has no interior for {} at level {}", gameObject().name(), EnumToName(variant),
                           level);
@@ -132,10 +135,9 @@ void RoomDecorator::OnUplevel(ItemUpgradeRoomType variant, int level) {
     CreateNewRoom(variant, level, true);
 }
 
-void RoomDecorator::OnCompletedUplevel(const std::function<void()>& done) {
+void RoomDecorator::OnCompletedUplevel() {
     if (engine::VirtualCamera* camera = highlightCamera.Get()) camera->priority = 0;
     if (engine::GameObject* interior = roomCurrent.Get())
         if (auto* effects = interior->GetComponentInChildren<RoomActiveEffect>(true))
             effects->ChangeObjectState(false);
-    if (done) done();
 }

@@ -18,10 +18,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "world/rooms/CleanType.h"
+#include "world/rooms/IUpLevel.h"
 
 class ObjectInformationController;
 
-class RoomDecorator : public engine::Component {
+class RoomDecorator : public engine::Component, public IUpLevel {
   public:
     static constexpr float kBrokenGrowSeconds = 0.5f;
     static constexpr float kBrokenShrinkSeconds = 0.1f;
@@ -40,10 +41,11 @@ class RoomDecorator : public engine::Component {
 
     // Shows the interior of `variant` at `level` (from 2) in place of the current one and
     // saves the variant; with `highlight`, its effects show and the room's camera takes over.
-    void CreateNewRoom(ItemUpgradeRoomType variant, int level, bool highlight);
-    virtual void OnUplevel(ItemUpgradeRoomType variant, int level);
-    // The upgrade has been seen: the camera and the interior's effects go back.
-    void OnCompletedUplevel(const std::function<void()>& done);
+    void CreateNewRoom(ItemUpgradeRoomType variant, int level, bool highlight = false);
+    // A preview or a choice: the look of `variant` at `level`, shown with its effects.
+    void OnUplevel(ItemUpgradeRoomType variant, int level) override;
+    // The choice is final: the camera and the interior's effects go back.
+    void OnCompletedUplevel();
 
     // Every piece of mess of the interior on show becomes dirty.
     void OnDirtyTable();

@@ -186,6 +186,24 @@ TEST_F(RenderTest, RenderTextureIsDrawnAndReadableAndShownOnACanvas) {
         << "the canvas shows the render texture";
 }
 
+TEST_F(RenderTest, ACanvasShowingAnUndrawnRenderTextureStillDrawsTheRestOnScreen) {
+    AddCamera({0, 0, -5}, {0, 0, 0}, Color::Hex(0x000000));
+    // No camera draws this one yet: the canvas samples it first, which makes its target.
+    const TexturePtr waiting = RenderTexture::Create(32, 32, "Waiting");
+    CanvasBatch canvas;
+    canvas.size = {kWidth, kHeight};
+    CanvasCommand picture = AddQuad(canvas, {0, 0, 40, 40}, {255, 255, 255, 255});
+    picture.texture = waiting;
+    canvas.commands.push_back(picture);
+    canvas.commands.push_back(AddQuad(canvas, {50, 0, 40, 40}, {0xCC, 0x33, 0x33, 255}));
+    Graphics::Submit(std::move(canvas));
+    Frame();
+
+    EXPECT_TRUE(Near(Pixel(70, 20), Color32{0xCC, 0x33, 0x33, 255}, 3))
+        << "drawn on the screen, not into the texture";
+    EXPECT_TRUE(Near(Pixel(20, 20), Color32{0, 0, 0, 255}, 3)) << "the new texture is clear";
+}
+
 TEST_F(RenderTest, ChangedPixelsAreUploadedOnlyOnceApplied) {
     AddCamera({0, 0, -5}, {0, 0, 0});
     auto texture = std::make_shared<Texture>(2, 2, "Swatch");

@@ -229,4 +229,60 @@ TEST_F(KeyValueStoreTest, PlayerPrefsUsesTheInstalledStoreUntilItCloses) {
     EXPECT_EQ(log::ErrorCount(), errorsBefore + 1);
 }
 
+// A child process writes two keys in one transaction, commits or not, and is killed.
+TEST_F(KeyValueStoreTest, TransactionReachesTheDiskWholeOrNotAtAll) {
+    for (const bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "committed" : "killed before the commit");
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        {
+            auto store = OpenStore();
+            ASSERT_TRUE(store && store->SetInt("money", 100) && store->SetInt("filled", 0));
+        }
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto store = KeyValueStore::Open(folder);
+            bool ok = store && store->BeginTransaction() && store->BeginTransaction() &&
+                      store->SetInt("money", 60) && store->CommitTransaction() && store->Save() &&
+                      store->SetInt("filled", 40);
+            if (commit) ok = ok && store->CommitTransaction() && !store->InTransaction();
+            const char answer = ok ? 'y' : 'n';
+            if (write(ready[1], &answer, 1) != 1) _exit(2);
+            for (;;) pause();
+        }
+        char answer = 0;
+        ASSERT_EQ(read(ready[0], &answer, 1), 1);
+        ASSERT_EQ(answer, 'y');
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(ready[0]);
+        close(ready[1]);
+
+        auto store = OpenStore();
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->GetInt("money"), commit ? 60 : 100) << "an inner commit writes nothing by itself";
+        EXPECT_EQ(store->GetInt("filled"), commit ? 40 : 0);
+    }
+}
+
+TEST_F(KeyValueStoreTest, PlayerPrefsTransactionCommitsWhenItEnds) {
+    auto store = OpenStore();
+    ASSERT_TRUE(store);
+    PlayerPrefs::Install(store.get());
+    {
+        PlayerPrefs::Transaction transaction;
+        EXPECT_TRUE(store->InTransaction());
+        EXPECT_TRUE(PlayerPrefs::SetInt("money", 7));
+    }
+    EXPECT_FALSE(store->InTransaction());
+    EXPECT_FALSE(store->CommitTransaction()) << "nothing left to commit";
+    store.reset();
+    store = OpenStore();
+    EXPECT_EQ(store->GetInt("money"), 7);
+}
+
 }  // namespace

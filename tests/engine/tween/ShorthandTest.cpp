@@ -61,6 +61,20 @@ TEST_F(ShorthandTest, JumpHopsAndLandsOnTheEnd) {
     EXPECT_EQ(t.position(), Vec3(4, 0, 0));
 }
 
+TEST_F(ShorthandTest, LocalJumpHopsInItsParentAndFollowsItWhenItMoves) {
+    GameObject* carrier = world.CreateGameObject("carrier");
+    carrier->transform().SetPosition(Vec3(10, 0, 0));
+    t.SetParent(&carrier->transform(), false);
+    t.SetLocalPosition(Vec3(0));
+    Tweens::LocalJump(t, Vec3(0, 2, 0), 1, 1, 1).SetEase(Ease::Linear);
+    Frames(5);
+    EXPECT_NEAR(t.localPosition().y, 1 + 1, 1e-4f) << "half way up, plus the top of the hop";
+    carrier->transform().SetPosition(Vec3(20, 0, 0));
+    Frames(6);
+    EXPECT_EQ(t.localPosition(), Vec3(0, 2, 0));
+    EXPECT_EQ(t.position(), Vec3(20, 2, 0)) << "lands on the moved parent";
+}
+
 TEST_F(ShorthandTest, PathRunsAtEvenSpeedThroughItsPoints) {
     Tweens::Path(t, {Vec3(1, 0, 0), Vec3(1, 3, 0)}, 2).SetEase(Ease::Linear);
     Frames(5);  // a quarter of the 4-unit way

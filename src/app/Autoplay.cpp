@@ -1,0 +1,249 @@
+#include "app/Autoplay.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <map>
+#include <vector>
+
+#include "core/bus/SingletonSceneScript.h"
+#include "core/save/GameDataController.h"
+#include "core/ui/PopupUI.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+
+namespace app {
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+constexpr double kIdleSeconds = 1;
+constexpr float kLineHeadMetres = 1.2f;  // a guest this close to the head slot is waiting
+constexpr const char* kGuestTag = "Customer";
+
+// Buttons a careful player prefers, best first: what gives, then what closes. Ads and gems
+// only when nothing else is on offer.
+constexpr std::array<std::string_view, 12> kPreferred{"Claim",    "Collect",  "Free",     "Normal01",
+                                                      "Normal02", "Ok",       "Continue", "Accept",
+                                                      "Close",    "NoThanks", "Later",    "Back"};
+
+bool IsUnder(const GameObject& object, const GameObject& ancestor) {
+    for (const engine::Transform* at = &object.transform(); at; at = at->parent())
+        if (&at->gameObject() == &ancestor) return true;
+    return false;
+}
+
+template <typename Visit>
+void ForEachActive(engine::World& world, Visit&& visit) {
+    std::vector<GameObject*> open;
+    for (engine::Scene* scene : world.scenes().LoadedScenes())
+        for (GameObject* root : scene->GetRootGameObjects()) open.push_back(root);
+    while (!open.empty()) {
+        GameObject* object = open.back();
+        open.pop_back();
+        if (!object->activeSelf()) continue;
+        visit(*object);
+        for (engine::Transform* child : object->transform().children()) open.push_back(&child->gameObject());
+    }
+}
+
+float Flat(const Vec3& a, const Vec3& b) {
+    return glm::length(engine::Vec2(a.x - b.x, a.z - b.z));
+}
+
+int Money() {
+    GameDataController* saves = SingletonSceneScript<GameDataController>::TryInstance();
+    return saves && saves->MoneyLocalData() ? saves->MoneyLocalData()->GetData() : 0;
+}
+
+// The amount a price label shows ("1,250", "2.5K"), or none.
+std::optional<int> PriceOf(const GameObject& pad) {
+    const engine::Transform* price = pad.transform().Find("TimerBuild/Price");
+    if (!price) return std::nullopt;
+    const auto* text = price->gameObject().GetComponentInChildren<engine::Text>();
+    if (!text) return std::nullopt;
+    double value = 0, fraction = 0;
+    bool digits = false, point = false;
+    double scale = 1;
+    for (char c : text->text) {
+        if (c >= '0' && c <= '9') {
+            digits = true;
+            if (point) {
+                scale /= 10;
+                fraction += (c - '0') * scale;
+            } else {
+                value = value * 10 + (c - '0');
+            }
+        } else if (c == '.') {
+            point = true;
+        } else if (digits && (c == 'K' || c == 'k')) {
+            return static_cast<int>((value + fraction) * 1000);
+        } else if (digits && (c == 'M' || c == 'm')) {
+            return static_cast<int>((value + fraction) * 1'000'000);
+        }
+    }
+    if (!digits) return std::nullopt;
+    return static_cast<int>(value + fraction);
+}
+
+}  // namespace
+
+GameObject* Autoplay::Player() const {
+    return world_.FindWithTag("Manager");
+}
+
+bool Autoplay::AnswerDialog() {
+    auto* ui = SingletonSceneScript<UI::Presenter::Base::PopupUI>::TryInstance();
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!ui || !events) return false;
+    GameObject* top = nullptr;
+    for (const auto& popup : ui->PopupPoolList())
+        if (popup && popup->gameObject().activeInHierarchy()) top = &popup->gameObject();
+    if (!top) return false;
+    std::vector<engine::EventSystem::ButtonInfo> buttons;
+    for (const auto& button : events->VisibleButtons())
+        if (button.interactable && button.object && IsUnder(*button.object.Get(), *top))
+            buttons.push_back(button);
+    if (buttons.empty()) {
+        hands_.Frames(kIdleSeconds * 0.5);  // still opening
+        return true;
+    }
+    const engine::EventSystem::ButtonInfo* chosen = &buttons.front();
+    for (std::string_view wanted : kPreferred) {
+        auto it = std::find_if(buttons.begin(), buttons.end(),
+                               [&](const auto& b) { return b.name.find(wanted) != std::string::npos; });
+        if (it != buttons.end()) {
+            chosen = &*it;
+            break;
+        }
+    }
+    hands_.TapScreen(chosen->center);
+    hands_.Frames(0.5);
+    return true;
+}
+
+std::optional<Autoplay::Goal> Autoplay::NextGoal() {
+    GameObject* player = Player();
+    if (!player) return std::nullopt;
+    const Vec3 at = player->transform().position();
+    const int money = Money();
+
+    std::optional<Goal> best;
+    float bestDistance = std::numeric_limits<float>::max();
+    int bestRank = std::numeric_limits<int>::max();
+    auto offer = [&](int rank, Goal goal) {
+        const float distance = Flat(at, goal.where);
+        if (rank < bestRank || (rank == bestRank && distance < bestDistance)) {
+            bestRank = rank;
+            bestDistance = distance;
+            best = std::move(goal);
+        }
+    };
+
+    std::vector<engine::Ref<GameObject>> guests;
+    ForEachActive(world_, [&](GameObject& object) {
+        if (object.tag() == kGuestTag) guests.push_back(&object);
+    });
+    auto guestNear = [guests](const Vec3& point) {
+        for (const engine::Ref<GameObject>& guest : guests)
+            if (guest && guest->activeInHierarchy() &&
+                Flat(guest->transform().position(), point) < kLineHeadMetres)
+                return true;
+        return false;
+    };
+
+    ForEachActive(world_, [&](GameObject& object) {
+        const std::string& name = object.name();
+        const engine::Transform* parent = object.transform().parent();
+        const std::string parentName = parent ? parent->gameObject().name() : std::string();
+        // A guest waits at the head of the desk's line: serve it.
+        if (name == "FrontDesk") {
+            const engine::Transform* head = object.transform().Find("Lineup_0/Slot_0");
+            const engine::Transform* counter = object.transform().Find("CheckIn_0");
+            if (!head || !counter) return;
+            const Vec3 slot = head->position();
+            if (!guestNear(slot)) return;
+            // The guest leaves the head slot once checked in; a new one may step up later.
+            offer(1, {"serve", counter->position(), [guestNear, slot] { return !guestNear(slot); }, 12});
+            return;
+        }
+        // A dirty room's mess: stand on its spot until it is gone.
+        if (parentName == "CleanSpots" && name.rfind("Clean_", 0) == 0) {
+            engine::Ref<GameObject> spot = &object;
+            offer(2, {"clean", object.transform().position(),
+                      [spot] { return !spot || !spot->activeInHierarchy(); }, 12});
+            return;
+        }
+        // Bills lying on a stack: walk over them.
+        if (name == "CashStack") {
+            int bills = 0;
+            for (engine::Transform* child : object.transform().children())
+                if (child->gameObject().name() == "Bill" && child->gameObject().activeSelf()) ++bills;
+            if (bills == 0) return;
+            engine::Ref<GameObject> stack = &object;
+            offer(3, {"collect", object.transform().position(),
+                      [stack] {
+                          if (!stack) return true;
+                          for (engine::Transform* child : stack->transform().children())
+                              if (child->gameObject().name() == "Bill" && child->gameObject().activeSelf())
+                                  return false;
+                          return true;
+                      },
+                      6});
+            return;
+        }
+        // A pad that the wallet can pay now, or at least start.
+        if (const engine::Transform* timer = object.transform().Find("TimerBuild");
+            timer && timer->parent() == &object.transform() && timer->gameObject().activeSelf()) {
+            const std::optional<int> price = PriceOf(object);
+            if (!price || *price <= 0 || money <= 0) return;
+            if (*price > money && money < 50) return;
+            engine::Ref<GameObject> pad = &object;
+            auto last = std::make_shared<std::pair<int, double>>(money, engine::Time::unscaledTime());
+            offer(4, {"pay", object.transform().position(),
+                      [pad, last] {
+                          if (!pad || !pad->activeInHierarchy()) return true;
+                          const engine::Transform* shown = pad->transform().Find("TimerBuild");
+                          if (!shown || !shown->gameObject().activeSelf()) return true;
+                          // Paid what it could: the wallet stopped moving.
+                          const int now = Money();
+                          if (now != last->first) *last = {now, engine::Time::unscaledTime()};
+                          return engine::Time::unscaledTime() - last->second > 2.5;
+                      },
+                      30});
+        }
+    });
+    return best;
+}
+
+std::string Autoplay::Run(double seconds) {
+    std::map<std::string, int> turns;
+    const double end = engine::Time::unscaledTime() + seconds;
+    while (engine::Time::unscaledTime() < end) {
+        if (AnswerDialog()) {
+            ++turns["answer"];
+            continue;
+        }
+        std::optional<Goal> goal = NextGoal();
+        if (!goal) {
+            hands_.Frames(kIdleSeconds);
+            ++turns["idle"];
+            continue;
+        }
+        const double left = end - engine::Time::unscaledTime();
+        hands_.WalkTo(goal->where, std::min(goal->seconds, left), goal->done);
+        ++turns[goal->what];
+    }
+    std::string log;
+    for (const auto& [what, count] : turns)
+        log += (log.empty() ? "" : ", ") + what + " " + std::to_string(count);
+    return log;
+}
+
+}  // namespace app

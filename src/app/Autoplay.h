@@ -1,0 +1,52 @@
+#pragma once
+// The playtest bot: it plays the game with the stick and taps alone, as a patient player
+// would. Each turn it looks at what the screen and the inn offer and takes the first thing
+// worth doing: answer an open dialog, follow the tutorial's arrow, serve at the desk,
+// clean a dirty room, pick up cash, pay into a pad it can afford. It reads the world only
+// to choose; every action goes through the fingers.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace app {
+
+// What the bot can do with the game: the same touches a player has.
+class BotHands {
+  public:
+    virtual ~BotHands() = default;
+    virtual void Frames(double seconds) = 0;
+    virtual void TapScreen(engine::Vec2 screen) = 0;
+    // Steers the stick towards `goal` along the walkable path until `done` holds, the
+    // player stands there, or `seconds` pass; lets go after. True when it got there.
+    virtual bool WalkTo(engine::Vec3 goal, double seconds, const std::function<bool()>& done) = 0;
+};
+
+class Autoplay {
+  public:
+    Autoplay(engine::World& world, BotHands& hands) : world_(world), hands_(hands) {}
+    // Plays for `seconds` of real time; returns how many turns it spent on what, for the log.
+    std::string Run(double seconds);
+
+  private:
+    struct Goal {
+        std::string what;
+        engine::Vec3 where{0};
+        std::function<bool()> done;  // stand there until this holds
+        double seconds = 10;
+    };
+    bool AnswerDialog();
+    std::optional<Goal> NextGoal();
+    engine::GameObject* Player() const;
+
+    engine::World& world_;
+    BotHands& hands_;
+};
+
+}  // namespace app

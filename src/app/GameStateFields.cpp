@@ -1,0 +1,46 @@
+#include "app/GameStateFields.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/StateProbe.h"
+#include "core/bus/SingletonSceneScript.h"
+#include "core/save/GameDataController.h"
+
+namespace app {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The field's JSON, or null while no save holder is loaded.
+template <typename Read>
+std::function<std::string()> FromSaves(Read read) {
+    return [read] {
+        GameDataController* saves = SingletonSceneScript<GameDataController>::TryInstance();
+        if (!saves || !saves->MoneyLocalData()) return std::string("null");
+        return Json(read(*saves)).dump();
+    };
+}
+
+}  // namespace
+
+void RegisterGameStateFields() {
+    RegisterStateField("money",
+                       FromSaves([](GameDataController& s) { return s.MoneyLocalData()->GetData(); }));
+    RegisterStateField("gems", FromSaves([](GameDataController& s) { return s.GemLocalData()->GetData(); }));
+    RegisterStateField("tokens",
+                       FromSaves([](GameDataController& s) { return s.AbilityCoinLocalData()->GetData(); }));
+    RegisterStateField("level", FromSaves([](GameDataController& s) {
+                           return s.PlayerLevelLocalData()->GetCurrentLevel();
+                       }));
+    RegisterStateField("tutorial",
+                       FromSaves([](GameDataController& s) { return s.TutorialLocalData()->GetData(); }));
+    RegisterStateField(
+        "levels", FromSaves([](GameDataController& s) {
+            Json levels = Json::object();
+            for (const auto& [id, entry] : s.ObjectInformationLocalData()->GetData().allObjects)
+                levels[id] = entry.level;
+            return levels;
+        }));
+}
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+// Guest-room slots as the scene places them: a pay pad in front of the doorway and, behind
+// it, the ground where the room is built. The slot's object is its room position
+// (MainRoomPosition); its tree:
+//
+//     <id>                   the position and its pad's trigger; no tag, always active
+//       TimerBuild           the pad as seen, hidden until the position offers it
+//         Tile, Fill         (Pad.h)
+//         Icon/Label/Canvas  a world-space canvas lying on the tile, with the icon
+//         Price/Label/Canvas the same on the front half, with
+//           Price            the remaining price, counting down as cash flows in
+//           Level            the level caption ("+Unlock", "Upgrade Lv.2")
+//       RoomSpot             where the room is built (positionBuildRoom)
+//         Construction       the construction zone, shown while the slot is locked
+//       <room>               once bought: an instance of "Rooms/GuestRoom" (GuestRoom.h)
+//
+// "Rooms/GuestRoom" is the guest room with a RoomDecorator on its Decorator, which lists
+// the interior looks of levels 2 and 3 for the three upgrade choices; it restores the look
+// saved for the room.
+#include <string>
+
+#include "engine/base/Math.h"
+#include "engine/scene/GameObject.h"
+
+namespace content {
+
+inline constexpr const char* kGuestRoomTemplate = "Rooms/GuestRoom";
+
+struct RoomSlot {
+    std::string id;            // "Room_2"
+    engine::Vec3 position{0};  // the middle of the room
+    float facing = 0;          // degrees about y; 0: the doorway looks toward -z
+    float padDistance = 5.2f;  // from the middle of the room to the pad, out of the doorway
+    std::string otherConditionId;
+    int otherConditionLevel = 2;
+};
+
+// Registers "Rooms/GuestRoom".
+void RegisterRoomSlotTemplates();
+// Adds the slot under `parent` (or at the scene's root when null).
+engine::GameObject& AddRoomSlot(engine::GameObject* parent, const RoomSlot& slot);
+
+}  // namespace content

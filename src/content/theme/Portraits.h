@@ -1,0 +1,54 @@
+#pragma once
+// Portraits of the cast, drawn from the real models: a small studio far below the inn puts
+// one character at a time in front of its own camera and draws it into the portrait's
+// render texture, so cards, collections and offers show exactly what walks the inn.
+//
+// Portraits load as sprites by path, "Portraits/<species id>" ("Portraits/Customer_3",
+// "Portraits/Pet_01", "Portraits/Skin_2"). The sprite exists at once with a clear
+// picture; the model appears in it with the next drawn frame. Nothing is drawn while the
+// world has no renderer, so a portrait asked for then is drawn once one exists.
+#include <deque>
+#include <string>
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+}  // namespace engine
+
+namespace content {
+
+class Portraits {
+  public:
+    static constexpr int kPixels = 256;  // square
+    static std::string Path(const std::string& speciesId) { return "Portraits/" + speciesId; }
+    // Registers a portrait path for every character of the cast.
+    static void Register();
+    // The portrait of a species; null for an id the cast doesn't know.
+    static engine::SpritePtr Of(const std::string& speciesId);
+};
+
+// The studio: one sitter a frame, in the order asked. It lives in the persistent scene.
+class PortraitStudio : public engine::Component {
+  public:
+    void Request(std::string speciesId, engine::TexturePtr target);
+    void Awake() override;
+    void LateUpdate() override;
+    size_t pending() const { return jobs_.size(); }
+
+  private:
+    struct Job {
+        std::string speciesId;
+        engine::TexturePtr target;
+    };
+    void Seat(const Job& job);
+
+    std::deque<Job> jobs_;
+    engine::Ref<engine::GameObject> sitter_;
+    engine::Ref<engine::Camera> camera_;
+};
+
+}  // namespace content
