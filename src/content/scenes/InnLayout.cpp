@@ -195,10 +195,11 @@ InnPlan InnLayout::Load() {
     return Parse(*text);
 }
 
-void InnLayout::Build(engine::Scene& scene, const InnPlan& plan) {
+std::vector<GameObject*> InnLayout::Build(engine::Scene& scene, const InnPlan& plan) {
+    std::vector<GameObject*> built;
     if (!plan.error.empty()) {
         engine::log::Error("The inn's plan {}: {}", kPlanPath, plan.error);
-        return;
+        return built;
     }
     RegisterStaticBuilders();
     engine::World& world = *engine::World::Current();
@@ -213,6 +214,7 @@ void InnLayout::Build(engine::Scene& scene, const InnPlan& plan) {
         }
         builder->second(*areas[row.area], row);
     }
+    return built;
 }
 
 void InnLayout::SetBuilder(const std::string& kind, Builder builder) {

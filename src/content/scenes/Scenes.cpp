@@ -1,5 +1,7 @@
 #include "content/scenes/Scenes.h"
 
+#include <array>
+
 #include "content/models/MeshBuilder.h"
 #include "content/progression/RoomSlots.h"
 #include "content/scenes/AdStandInScreen.h"
@@ -8,6 +10,7 @@
 #include "content/scenes/NavBaker.h"
 #include "content/scenes/ScreenKit.h"
 #include "content/theme/ThemeSprites.h"
+#include "core/bus/ObjectPool.h"
 #include "core/data/DataConfigLoader.h"
 #include "core/data/Model.h"
 #include "core/save/GameDataController.h"
@@ -25,6 +28,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "screens/tutorial/FrontDeskTutorial.h"
+#include "world/guests/NPCLineupController.h"
+#include "world/guests/SpawnNPCCustomer.h"
+#include "world/money/MoneyManager.h"
 
 namespace content {
 namespace {
@@ -33,6 +40,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
+
+constexpr const char* kFrontDesk = "FrontDesk";  // the desk's id in the plan
 
 engine::World& World() {
     return *engine::World::Current();
@@ -86,6 +95,7 @@ void BuildPrototype(engine::Scene& scene) {
     holders->AddComponent<GameDataController>();
     GameObject* services = World().CreateGameObject("GameServices", nullptr, &scene);
     services->AddComponent<GameManagerController>();
+    services->AddComponent<ObjectPool>();
     services->AddComponent<AutoChangeGraphics>();
     services->AddComponent<PushNotifyLocal>();
     services->AddComponent<SendNotifyLocal>();
@@ -106,13 +116,21 @@ void BuildPrototype(engine::Scene& scene) {
         ground->AddComponent<engine::MeshRenderer>(lawn.Build(), std::make_shared<engine::Material>());
     renderer->isStatic = true;
 
-    InnLayout::Build(scene, InnLayout::Load());
-    BuildHud(scene);
+    const std::vector<GameObject*> areas = InnLayout::Build(scene, InnLayout::Load());
+    GameObject* desk = nullptr;
+    for (GameObject* area : areas)
+        if (engine::Transform* found = area->transform().Find(kFrontDesk)) desk = &found->gameObject();
+    const HudParts hud = BuildHud(scene);
+    if (hud.deskTutorial) hud.deskTutorial->frontDesk = desk;
+    if (hud.money) hud.money->moneyCurrencyBlueprint = engine::BlueprintLibrary::Load("Props/Cash/Bill");
     screen::Canvas("PopupUI", scene, 50)->AddComponent<UI::Presenter::Base::PopupUI>();
     World().CreateGameObject("Navigation", nullptr, &scene)->AddComponent<NavBaker>();
 }
 
 }  // namespace
+
+// The guests of the first area, before collections bring more.
+constexpr std::array kFirstGuests{"Customer_1", "Customer_2", "Customer_3"};
 
 // Rows of the plan that the game's objects stand on.
 void RegisterPlanBuilders() {
@@ -130,6 +148,26 @@ void RegisterPlanBuilders() {
         AddRoomSlot(&parent, {.id = row.id, .position = row.at, .facing = row.turn});
     });
     InnLayout::SetBuilder("Desk", place("Props/FrontDesk"));
+    // A lobby spawner feeds the line of the desk built before it in the plan.
+    InnLayout::SetBuilder("Spawner", [](GameObject& parent, const LayoutRow& row) {
+        GameObject* spawner = World().CreateGameObject(row.id, &parent.transform());
+        spawner->transform().SetPosition(row.at);
+        auto* spawn = spawner->AddComponent<SpawnNPCCustomer>();
+        spawn->conditionId = "Room_1";
+        spawn->conditionLevel = 1;
+        // The scene is still being built, so the desk is looked for among the area's rows.
+        if (engine::Transform* line = parent.transform().Find(std::string(kFrontDesk) + "/Lineup_0"))
+            spawn->lineupController = line->gameObject().GetComponent<NPCLineupController>();
+        for (const char* id : kFirstGuests)
+            if (const engine::Blueprint* guest =
+                    engine::BlueprintLibrary::Load(std::string("Customers/") + id))
+                spawn->customerPool.push_back(guest);
+    });
+    InnLayout::SetBuilder("Exit", [](GameObject& parent, const LayoutRow& row) {
+        GameObject* exit = World().CreateGameObject(row.id, &parent.transform());
+        exit->SetTag("Exit");
+        exit->transform().SetPosition(row.at);
+    });
 }
 
 void RegisterGameScenes() {

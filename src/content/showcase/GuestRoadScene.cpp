@@ -145,7 +145,7 @@ void BuildGuestRoad(engine::Scene& scene) {
     desk->transform().SetPosition(kDesk);
     BuildFrontDesk(*desk);
 
-    // The room is turned about so that its bed lies the way a sleeping guest faces.
+    // The room is turned about, its doorway toward the desk.
     GameObject* room = World().CreateGameObject("GuestRoom", nullptr, &scene);
     room->transform().SetPosition(kRoom);
     room->transform().SetEulerAngles({0, 180, 0});

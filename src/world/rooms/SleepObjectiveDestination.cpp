@@ -37,8 +37,11 @@ void SleepObjectiveDestination::OnLoader(engine::Collider& other) {
     if (NPCMoveController* mover = guest->MoveController()) mover->OnStopMove();
     const engine::Vec3 spot = GetObjectiveLoaderTransform().position();
     engine::Tweens::Move(guest->transform(), {spot.x, guest->transform().position().y, spot.z}, kTurnSeconds);
+    // The lying pose lays the body out behind the guest, so it turns its back to the bed:
+    // the spot faces the bed, whichever way the room stands in the inn.
     const bool sideways = type == RoomDirectionType::TopLeft || type == RoomDirectionType::TopRight;
-    engine::Tweens::Rotate(guest->transform(), engine::Vec3(0, sideways ? 90.0f : 0.0f, 0), kTurnSeconds);
+    const float facing = GetObjectiveLoaderTransform().eulerAngles().y + 180 + (sideways ? 90.0f : 0.0f);
+    engine::Tweens::Rotate(guest->transform(), engine::Vec3(0, facing, 0), kTurnSeconds);
     TimingObjectiveDestination::OnLoader(other);
 }
 
