@@ -1,5 +1,6 @@
 #include "app/GameHost.h"
 
+#include "app/PlayerStateFields.h"
 #include "content/Content.h"
 #include "core/data/DataConfigLoader.h"
 
@@ -72,6 +73,7 @@ bool GameHost::Start(const std::string& firstScene, std::string& error) {
     world_->AddService<engine::CanvasSystem>();
     if (options_.quality >= 0) engine::QualitySettings::SetLevel(options_.quality);
     content::RegisterAll();
+    RegisterPlayerStateFields();
     if (!engine::SceneManager::IsRegistered(firstScene)) {
         error = "no scene named " + firstScene;
         return false;

@@ -1,9 +1,11 @@
 #include "content/Content.h"
 
 #include "content/cast/CastTemplates.h"
+#include "content/cast/PlayerTemplate.h"
 #include "content/effects/Effects.h"
 #include "content/props/PropCatalog.h"
 #include "content/scenes/Scenes.h"
+#include "content/showcase/PlayerShowcase.h"
 #include "content/showcase/PopupShowcase.h"
 #include "content/showcase/RoomShowcase.h"
 #include "content/showcase/ShowcaseScene.h"
@@ -29,11 +31,13 @@ void RegisterSounds() {
 void RegisterAll() {
     RegisterSounds();
     CastTemplates::RegisterAll();
+    PlayerTemplate::Register();
     PropCatalog::Register();
     Effects::Register();
     RegisterShowcaseScene();
     RegisterPopupShowcaseScene();
     RegisterRoomShowcaseScene();
+    RegisterPlayerShowcaseScene();
     RegisterGameScenes();
 }
 
