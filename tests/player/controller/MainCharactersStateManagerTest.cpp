@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "player/PlayerFixture.h"
+#include "player/controller/IStartSomething.h"
+#include "player/controller/IStopSomething.h"
+
+using engine::Key;
+
+namespace {
+
+// Counts the standing hooks, as the pad sensor would receive them.
+struct HookProbe : engine::Component, IStartSomething, IStopSomething {
+    void OnStartSomething() override { ++starts; }
+    void OnStopSomething() override { ++stops; }
+    int starts = 0;
+    int stops = 0;
+};
+
+class PlayerControllerTest : public PlayerFixture {};
+
+TEST_F(PlayerControllerTest, HeldStillForTheStartPauseThenWalksAndPassesTheIntroduction) {
+    EXPECT_TRUE(MainCharactersStateManager::IsStopMove());
+    Hold(Key::Right, true);
+    Seconds(1.8);
+    EXPECT_EQ(At(), engine::Vec3(0)) << "the stick moves nothing during the pause";
+    EXPECT_EQ(player->CurrentState(), ObjectState::Idle);
+    EXPECT_EQ(saves->TutorialLocalData()->GetTutorialIndex(), 0);
+
+    Seconds(0.4);
+    EXPECT_FALSE(MainCharactersStateManager::IsStopMove());
+    EXPECT_EQ(saves->TutorialLocalData()->GetTutorialIndex(), 1) << "Introduction passed";
+    Seconds(1);
+    EXPECT_EQ(player->CurrentState(), ObjectState::Move);
+    EXPECT_GT(At().x, 2.0f) << "the stick's right is the world's +x under an unturned camera";
+    EXPECT_NEAR(At().z, 0, 1e-3f);
+}
+
+TEST_F(PlayerControllerTest, FrozenPlayerKeepsItsSpeedAndStopsFastOnRelease) {
+    PastStart();
+    Hold(Key::Up, true);
+    Seconds(1);
+    const float speed = player->playerMovement->m_CurrentSpeed;
+    EXPECT_GT(speed, 5.0f);
+    EXPECT_LT(speed, GameDataController::PLAYER_DEFAULT_SPEED);
+
+    MainCharactersStateManager::SetIsStopMove(true);
+    const engine::Vec3 frozenAt = At();
+    Seconds(0.5);
+    EXPECT_EQ(At(), frozenAt);
+    EXPECT_EQ(player->playerMovement->m_CurrentSpeed, speed) << "the speed waits for the release";
+
+    MainCharactersStateManager::SetIsStopMove(false);
+    Hold(Key::Up, false);
+    Frames(1);
+    EXPECT_NEAR(player->playerMovement->m_CurrentSpeed, speed - 100 * kFrame, 1e-3f) << "100 m/s² of braking";
+    EXPECT_EQ(player->CurrentState(), ObjectState::Idle);
+    Seconds(0.1);
+    EXPECT_EQ(player->playerMovement->m_CurrentSpeed, 0) << "and never below 0";
+    const engine::Vec3 stoppedAt = At();
+    Frames(10);
+    EXPECT_EQ(At(), stoppedAt);
+}
+
+TEST_F(PlayerControllerTest, WallsStopThePlayerAndTheHeightNeverChanges) {
+    engine::GameObject* wall = world->CreateGameObject("Wall");
+    wall->transform().SetPosition({3, 1.5f, 0});
+    wall->AddComponent<engine::BoxCollider>()->SetSize({1, 3, 60});  // its face at x = 2.5
+    PastStart();
+    const float height = At().y;
+    Hold(Key::Right, true);
+    Hold(Key::Up, true);
+    for (int i = 0; i < 180; ++i) {
+        Frames(1);
+        ASSERT_LE(At().x, 2.5f - 0.45f + 0.05f) << "frame " << i;
+        ASSERT_EQ(At().y, height) << "frame " << i;
+    }
+    EXPECT_GT(At().z, 4.0f) << "the capsule slides along the wall";
+}
+
+TEST_F(PlayerControllerTest, TurnsTowardTheStickByHalfAFrame) {
+    PastStart();
+    Hold(Key::Left, true);
+    Frames(1);
+    const float firstTurn = engine::AngleBetween(player->transform().forward(), {-1, 0, 0});
+    EXPECT_GT(firstTurn, 1.0f) << "half the way in one frame, not at once";
+    Frames(20);
+    EXPECT_LT(engine::AngleBetween(player->transform().forward(), {-1, 0, 0}), 0.5f);
+}
+
+struct SpeedCase {
+    int abilityStep;  // 1: none bought
+    bool ride;
+    float speed;
+};
+
+TEST_F(PlayerControllerTest, SpeedComesFromTheAbilityAndTheRideUpToTheCap) {
+    const SpeedCase cases[] = {
+        {1, false, 7.5f},  {1, true, 11.25f}, {2, false, 8.25f},  // +10 movement
+        {7, false, 15.0f},                                        // +100 movement
+        {7, true, 15.0f},                                         // 22.5 on a ride, capped
+    };
+    engine::GameObject* ride = world->CreateGameObject("Ride");
+    for (const SpeedCase& c : cases) {
+        saves->PlayerAbilitiesLocalData()->UnlockPassive(c.abilityStep);
+        if (c.ride) {
+            player->charactersEquipment->Equip(*ride, nullptr);
+        } else {
+            player->charactersEquipment->Unequip();
+        }
+        EXPECT_FLOAT_EQ(player->GetSpeed(), c.speed) << "step " << c.abilityStep << " ride " << c.ride;
+    }
+}
+
+TEST_F(PlayerControllerTest, AbilitiesWidenTheCapsulesOnlyWithAPositiveRadius) {
+    engine::CapsuleCollider* clean = player->cleanCollider.Get();
+    engine::CapsuleCollider* collect = player->collectCollider.Get();
+    ASSERT_TRUE(clean && collect);
+    saves->PlayerAbilitiesLocalData()->UnlockPassive(6);  // cleaning radius +50, cash collect -100
+    EXPECT_FLOAT_EQ(clean->radius(), 1.2f);
+    EXPECT_FLOAT_EQ(collect->radius(), GameDataController::PLAYER_COLLECT_RADIUS)
+        << "a radius of 0 is ignored";
+}
+
+TEST_F(PlayerControllerTest, TheBackpackChoosesCarryingStatesAndEmptyingWalksOnEmptyHanded) {
+    PastStart();
+    BackpackController* backpack = player->BackpackController();
+    ASSERT_NE(backpack, nullptr);
+    std::vector<ObjectState> heard;
+    player->AddStateListener([&heard](ObjectState state) { heard.push_back(state); });
+
+    backpack->PushToBackpack(*world->CreateGameObject("Towel"));
+    EXPECT_EQ(player->CurrentState(), ObjectState::CarryIdle) << "an item received while standing";
+
+    Hold(Key::Up, true);
+    Frames(2);
+    EXPECT_EQ(player->CurrentState(), ObjectState::CarryWalk);
+    EXPECT_EQ(player->GetStateChange(ObjectState::CarryWalk), player->carryWalkingState.Get());
+
+    backpack->RemoveLastObject();
+    EXPECT_EQ(player->CurrentState(), ObjectState::Idle) << "emptied while carrying: standing at once";
+    Frames(1);
+    EXPECT_EQ(player->CurrentState(), ObjectState::Move) << "the held stick walks on empty-handed";
+
+    heard.clear();
+    player->ChangeState(ObjectState::Jump);
+    EXPECT_EQ(player->CurrentState(), ObjectState::Move) << "a state outside the eight changes nothing";
+    EXPECT_EQ(heard, std::vector<ObjectState>{ObjectState::Move}) << "and still reports the current one";
+    EXPECT_EQ(player->GetStateChange(ObjectState::Jump), nullptr);
+}
+
+TEST_F(PlayerControllerTest, StandingStartsAndStopsWhatThePlayerStandsOn) {
+    // The sensor sits on the player's root; a fresh player finds it on its first stand.
+    engine::GameObject* root = world->CreateGameObject("Player");
+    root->SetActive(false);
+    auto* probe = root->AddComponent<HookProbe>();
+    auto* another = root->AddComponent<MainCharactersStateManager>();
+    another->variableJoystick = stick;
+    root->SetActive(true);
+    EXPECT_EQ(probe->starts, 1) << "the machine starts standing";
+    PastStart();
+    Hold(Key::Up, true);
+    Frames(1);
+    EXPECT_EQ(probe->stops, 1) << "setting off stops it";
+    Hold(Key::Up, false);
+    Frames(1);
+    EXPECT_EQ(probe->starts, 2) << "stopping starts it again";
+}
+
+}  // namespace
