@@ -3,7 +3,7 @@
 // the camera rig of the game and the tutorial service; the two holders are awake.
 #include <gtest/gtest.h>
 
-#include "content/cast/CastTemplates.h"
+#include "content/Content.h"
 #include "content/cast/PlayerTemplate.h"
 #include "content/scenes/GameCameras.h"
 #include "core/CoreFixture.h"
@@ -11,6 +11,7 @@
 #include "engine/animation/AnimationService.h"
 #include "engine/camera/CameraService.h"
 #include "engine/input/Input.h"
+#include "engine/particles/ParticleService.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenService.h"
@@ -33,8 +34,8 @@ class PlayerFixture : public CoreFixture {
         world->AddService<engine::CameraService>();
         world->AddService<engine::PhysicsWorld>();
         world->AddService<engine::AnimationService>();
-        content::CastTemplates::RegisterAll();
-        content::PlayerTemplate::Register();
+        world->AddService<engine::ParticleService>();
+        content::RegisterAll();
         engine::Scene* scene = world->scenes().ActiveScene();
         world->CreateGameObject("Sound", nullptr, scene)->AddComponent<SoundController>();
         tutorial = world->CreateGameObject("Tutorial", nullptr, scene)->AddComponent<TutorialController>();
