@@ -175,9 +175,11 @@ TEST_F(CameraServicesTest, TheFarTestMeasuresFromThePlayer) {
         float minDistance;
         bool far;
     };
-    const Case cases[] = {{{30, 0, 0}, 30, false}, {{30.1f, 0, 0}, 30, true}, {{0, 0, -51}, 50, true}, {{3, 4, 0}, 4.9f, true}};
+    const Case cases[] = {
+        {{30, 0, 0}, 30, false}, {{30.1f, 0, 0}, 30, true}, {{0, 0, -51}, 50, true}, {{3, 4, 0}, 4.9f, true}};
     for (const Case& c : cases)
-        EXPECT_EQ(highlight->CheckFarDistance(c.pos, c.minDistance), c.far) << c.pos.x << " " << c.minDistance;
+        EXPECT_EQ(highlight->CheckFarDistance(c.pos, c.minDistance), c.far)
+            << c.pos.x << " " << c.minDistance;
 }
 
 TEST_F(CameraServicesTest, TheMainCameraTweensAndComesBackToItsStartValues) {
