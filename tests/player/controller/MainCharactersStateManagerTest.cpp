@@ -167,3 +167,34 @@ TEST_F(PlayerControllerTest, StandingStartsAndStopsWhatThePlayerStandsOn) {
 }
 
 }  // namespace
+
+namespace {
+
+class PlayerTransitionTest : public PlayerFixture {};
+
+TEST_F(PlayerTransitionTest, TheStartStateWalksOnAfterItsClipOrStopsWhenTheStickIsLetGo) {
+    PastStart();
+    Hold(Key::Up, true);
+    Frames(1);
+    // The wait is measured as it starts, on the clip playing then: the walk's.
+    const float clip = player->Animator()->Animation()->GetAnimationLengthCurrent();
+    ASSERT_GT(clip, 0.1f);
+    player->ChangeState(ObjectState::StartMove);
+    ASSERT_EQ(player->CurrentState(), ObjectState::StartMove);
+    Seconds(clip - 0.05);
+    EXPECT_EQ(player->CurrentState(), ObjectState::StartMove) << "it waits for the clip";
+    Seconds(0.1);
+    EXPECT_EQ(player->CurrentState(), ObjectState::Move);
+
+    player->ChangeState(ObjectState::StartMove);
+    const float startClip = player->Animator()->Animation()->GetAnimationLengthCurrent();
+    Hold(Key::Up, false);
+    Frames(2);
+    EXPECT_EQ(player->CurrentState(), ObjectState::StopMove) << "a released stick stops at once";
+    Seconds(startClip + 0.05);
+    EXPECT_EQ(player->CurrentState(), ObjectState::Idle);
+    Seconds(clip);
+    EXPECT_EQ(player->CurrentState(), ObjectState::Idle) << "the start state's wait died with it";
+}
+
+}  // namespace
