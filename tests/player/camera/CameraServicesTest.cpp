@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "player/PlayerFixture.h"
 #include "player/camera/CameraFollow.h"
+#include "player/camera/HighlightUpgradePosition.h"
 #include "player/camera/MainVirtualCinematicController.h"
 #include "player/camera/NPCHighlightCamera.h"
 #include "player/camera/ViewrigDirectionController.h"
@@ -167,6 +168,29 @@ TEST_F(CameraServicesTest, APriorityTourRaisesEachNodeForItsTimeWithoutFreezing)
     Seconds(1.5);
     EXPECT_EQ(second->viewrigVirtualCamera->priority, 0);
     EXPECT_FALSE(tours->isHighlight);
+}
+
+TEST_F(CameraServicesTest, TheUpgradeButtonToursOnlyTheActiveNodes) {
+    auto node = [&](const std::string& name, bool active) {
+        GameObject* object = world->CreateGameObject(name);
+        object->AddComponent<engine::VirtualCamera>()->priority = 0;
+        auto* made = object->AddComponent<ViewrigDirectionNode>();
+        made->timeSpeed = 1;
+        object->SetActive(active);
+        return made;
+    };
+    ViewrigDirectionNode* hidden = node("Hidden", false);
+    ViewrigDirectionNode* shown = node("Shown", true);
+    GameObject* buttonObject = world->CreateGameObject("Highlight");
+    auto* button = buttonObject->AddComponent<UIButton>();
+    auto* upgrade = buttonObject->AddComponent<HighlightUpgradePosition>();
+    upgrade->highlightButton = button;
+    Frames(1);
+    button->ClickEvent.Invoke();
+    EXPECT_EQ(upgrade->nodes.size(), 2u) << "every node is found";
+    EXPECT_EQ(shown->viewrigVirtualCamera->priority, 20);
+    EXPECT_EQ(tours->viewrigQueue.size(), 1u) << "the inactive one is not queued";
+    EXPECT_EQ(hidden->gameObject().GetComponent<engine::VirtualCamera>()->priority, 0);
 }
 
 TEST_F(CameraServicesTest, TheFarTestMeasuresFromThePlayer) {
