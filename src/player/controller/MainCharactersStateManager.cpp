@@ -7,9 +7,12 @@
 #include "core/bus/ObserverKey.h"
 #include "core/bus/SingletonSceneScript.h"
 #include "core/save/GameDataController.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
+#include "player/camera/MainVirtualCinematicController.h"
 #include "player/controller/MovementStates.h"
 #include "screens/tutorial/TutorialController.h"
 
@@ -280,6 +283,59 @@ void MainCharactersStateManager::OnReset() {
         body->transform().SetLocalPosition(engine::Vec3(0));
     }
     if (::BackpackController* backpack = BackpackController()) backpack->OnResetPosition();
+}
+
+void MainCharactersStateManager::JumpIntroLogic() {
+    engine::Ref<engine::Rigidbody> body = gameObject().GetComponent<engine::Rigidbody>();
+    transform().SetParent(nullptr, true);
+    if (auto* cinematic = SingletonSceneScript<MainVirtualCinematicController>::Instance())
+        cinematic->ChangeFov(kIntroFov, kIntroFovSeconds);
+    engine::Transform& self = transform();
+    engine::Sequence jump = engine::Tweens::NewSequence(*this);
+    jump.AppendCallback([this, body] {
+        if (engine::Rigidbody* live = body.Get()) live->SetUseGravity(true);
+        ChangeAnimation(ObjectState::Move, false);
+    });
+    for (const IntroMove& leg : introPath) {
+        switch (leg.kind) {
+            case IntroMove::Kind::MoveX:
+                jump.Append(engine::Tweens::To(
+                                *this, [&self] { return self.position().x; },
+                                [&self](float x) {
+                                    self.SetPosition({x, self.position().y, self.position().z});
+                                },
+                                leg.value.x, leg.seconds)
+                                .SetEase(engine::Ease::Linear));
+                break;
+            case IntroMove::Kind::MoveZ:
+                jump.Append(engine::Tweens::To(
+                                *this, [&self] { return self.position().z; },
+                                [&self](float z) {
+                                    self.SetPosition({self.position().x, self.position().y, z});
+                                },
+                                leg.value.x, leg.seconds)
+                                .SetEase(engine::Ease::Linear));
+                break;
+            case IntroMove::Kind::Turn:
+                jump.Append(
+                    engine::Tweens::Rotate(self, leg.value, leg.seconds).SetEase(engine::Ease::Linear));
+                break;
+        }
+    }
+    jump.AppendCallback([this, body] {
+        ChangeState(ObjectState::Idle);
+        if (engine::Rigidbody* live = body.Get()) {
+            live->SetUseGravity(false);
+            live->SetConstraints(engine::RigidbodyConstraints::FreezePositionY |
+                                 engine::RigidbodyConstraints::FreezeRotation);
+        }
+    });
+    jump.Append(
+        engine::Tweens::Rotate(self, kIntroFacing, kIntroLastTurnSeconds).SetEase(engine::Ease::Linear));
+    jump.AppendCallback([] {
+        SetIsStopMove(false);
+        PassIntroduction();
+    });
 }
 
 int MainCharactersStateManager::AddStateListener(StateListener listener) {

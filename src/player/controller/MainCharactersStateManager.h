@@ -24,12 +24,24 @@
 #include "world/staff/BackpackController.h"
 #include "world/states/Characters.h"
 
+// One leg of the arrival jump's path: a move of one world axis, or a turn, with a linear ease.
+struct IntroMove {
+    enum class Kind : uint8_t { MoveX, MoveZ, Turn };
+    Kind kind = Kind::MoveX;
+    engine::Vec3 value{0};  // the world coordinate in x (MoveX, MoveZ), or Euler degrees (Turn)
+    float seconds = 0;      // scaled time
+};
+
 class MainCharactersStateManager : public Characters {
   public:
     static constexpr float kStartFreezeSeconds = 2;  // real time
     static constexpr float kRideSpeedFactor = 1.5f;
     static constexpr float kMaxSpeed = 15;  // metres per second
     static constexpr float kStickRestSquaredLength = 1e-10f;
+    static constexpr float kIntroFov = 35;  // degrees, tweened to as the jump starts
+    static constexpr float kIntroFovSeconds = 0.75f;
+    static constexpr float kIntroLastTurnSeconds = 0.2f;
+    static constexpr engine::Vec3 kIntroFacing{0, 180, 0};  // toward the camera, after landing
 
     engine::Ref<engine::VariableJoystick> variableJoystick;
     engine::Ref<CharactersEquipment> charactersEquipment;
@@ -42,6 +54,7 @@ class MainCharactersStateManager : public Characters {
     engine::Ref<engine::GameObject> mainCharacterObj;
     engine::Ref<engine::GameObject> vfxWalking;  // hidden while a ride is worn
     engine::Ref<engine::GameObject> cameraObject;
+    std::vector<IntroMove> introPath;  // the arrival jump's legs, set by the scene
     engine::Ref<State> standingState, walkingState, carryWalkingState, carryIdleState, startMoveState,
         stopMoveState, startCarryMoveState, stopCarryMoveState;
 
@@ -91,6 +104,10 @@ class MainCharactersStateManager : public Characters {
     void OnEndEquip();
     // The body back under the root at its origin, and the backpack at its resting place.
     void OnReset();
+    // The arrival jump: the player leaves its parent (the helicopter), the camera zooms in,
+    // the body falls and runs the scene's path, lands standing, turns to the camera and is
+    // released, which passes the introduction.
+    void JumpIntroLogic();
 
     // Raised after every state request with the current state.
     using StateListener = std::function<void(ObjectState)>;

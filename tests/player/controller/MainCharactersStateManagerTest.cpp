@@ -198,3 +198,32 @@ TEST_F(PlayerTransitionTest, TheStartStateWalksOnAfterItsClipOrStopsWhenTheStick
 }
 
 }  // namespace
+
+namespace {
+
+class PlayerIntroTest : public PlayerFixture {};
+
+TEST_F(PlayerIntroTest, TheArrivalJumpRunsItsPathLandsFacingTheCameraAndReleasesThePlayer) {
+    engine::GameObject* helicopter = world->CreateGameObject("Helicopter");
+    helicopter->transform().SetPosition({0, 0, 0});
+    player->transform().SetParent(&helicopter->transform(), true);
+    player->introPath = {{IntroMove::Kind::MoveX, {2, 0, 0}, 0.5f},
+                         {IntroMove::Kind::Turn, {0, 90, 0}, 0.1f},
+                         {IntroMove::Kind::MoveZ, {3, 0, 0}, 0.5f}};
+    player->JumpIntroLogic();
+    EXPECT_EQ(player->transform().parent(), nullptr) << "the player leaves the helicopter";
+    Seconds(0.25);
+    EXPECT_NEAR(At().x, 1, 0.1f) << "legs run linearly";
+    EXPECT_TRUE(MainCharactersStateManager::IsStopMove());
+    Seconds(1.15);  // 1.3 s of legs and the last turn, well before the start pause ends
+    EXPECT_NEAR(At().x, 2, 1e-3f);
+    EXPECT_NEAR(At().z, 3, 1e-3f);
+    EXPECT_LT(engine::AngleBetween(player->transform().forward(), {0, 0, -1}), 0.5f) << "facing the camera";
+    EXPECT_EQ(player->CurrentState(), ObjectState::Idle);
+    EXPECT_FALSE(MainCharactersStateManager::IsStopMove());
+    EXPECT_EQ(saves->TutorialLocalData()->GetTutorialIndex(), 1) << "the introduction passed on landing";
+    Seconds(1);
+    EXPECT_EQ(saves->TutorialLocalData()->GetTutorialIndex(), 1) << "and only once";
+}
+
+}  // namespace
