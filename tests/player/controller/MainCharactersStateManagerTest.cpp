@@ -108,6 +108,8 @@ TEST_F(PlayerControllerTest, SpeedComesFromTheAbilityAndTheRideUpToTheCap) {
             player->charactersEquipment->Unequip();
         }
         EXPECT_FLOAT_EQ(player->GetSpeed(), c.speed) << "step " << c.abilityStep << " ride " << c.ride;
+        ASSERT_TRUE(player->vfxWalking);
+        EXPECT_EQ(player->vfxWalking->activeSelf(), !c.ride) << "the walking effect hides on a ride";
     }
 }
 
