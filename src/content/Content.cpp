@@ -1,12 +1,14 @@
 #include "content/Content.h"
 
 #include "content/cast/CastTemplates.h"
+#include "content/cast/PlayerTemplate.h"
 #include "content/effects/Effects.h"
 #include "content/props/PropCatalog.h"
 #include "content/scenes/Scenes.h"
 #include "content/showcase/GuestRoadScene.h"
 #include "content/showcase/HudShowcase.h"
 #include "content/showcase/PadShowcase.h"
+#include "content/showcase/PlayerShowcase.h"
 #include "content/showcase/PopupShowcase.h"
 #include "content/showcase/RoomShowcase.h"
 #include "content/showcase/ShowcaseScene.h"
@@ -34,6 +36,7 @@ void RegisterAll() {
     RegisterSounds();
     CastTemplates::RegisterAll();
     Portraits::Register();
+    PlayerTemplate::Register();
     PropCatalog::Register();
     Effects::Register();
     RegisterShowcaseScene();
@@ -42,6 +45,7 @@ void RegisterAll() {
     RegisterGuestRoadScene();
     RegisterHudShowcaseScene();
     RegisterPadShowcaseScene();
+    RegisterPlayerShowcaseScene();
     RegisterGameScenes();
 }
 
