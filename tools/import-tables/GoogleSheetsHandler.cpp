@@ -107,13 +107,20 @@ GoogleSheetsHandler::GoogleSheetsHandler(const std::filesystem::path& settingsFi
         loader->sheetID = sheet;
         loader->dataSheetsInRage = Get<std::string>(settingsFile, entry, "dataSheetsInRage", "");
         loader->active = Get<bool>(settingsFile, entry, "active", true);
-        const int blockSize =
-            Get<int>(settingsFile, entry, kind == "RoomDataRemoteLoader" ? "range" : "rangeLevel", 1);
+        // A block size given to an importer that has none would be dropped without a word.
+        const bool rooms = kind == "RoomDataRemoteLoader", characters = kind == "CharactersDataRemoteLoader";
+        if ((entry.contains("range") && !rooms) || (entry.contains("rangeLevel") && !characters))
+            Refuse(settingsFile, fmt::format("importer \"{}\": \"range\" (rows per area) belongs to "
+                                             "RoomDataRemoteLoader, \"rangeLevel\" (rows per character) to "
+                                             "CharactersDataRemoteLoader",
+                                             sheet));
+        const int blockSize = Get<int>(settingsFile, entry, rooms ? "range" : "rangeLevel", 1);
         if (blockSize < 1)
             Refuse(settingsFile, fmt::format("importer \"{}\": a block holds at least one row", sheet));
-        if (auto* rooms = dynamic_cast<RoomDataRemoteLoader*>(loader.get())) rooms->range = blockSize;
-        if (auto* characters = dynamic_cast<CharactersDataRemoteLoader*>(loader.get()))
-            characters->rangeLevel = blockSize;
+        if (auto* roomLoader = dynamic_cast<RoomDataRemoteLoader*>(loader.get()))
+            roomLoader->range = blockSize;
+        if (auto* castLoader = dynamic_cast<CharactersDataRemoteLoader*>(loader.get()))
+            castLoader->rangeLevel = blockSize;
         loaders.push_back(std::move(loader));
     }
 }

@@ -152,29 +152,47 @@ TEST_F(ImportFromCsvTest, ASheetNameCannotPlaceAFileOutsideTheOutputFolder) {
     }
 }
 
+TEST_F(ImportFromCsvTest, SettingsThatWouldImportSomethingElseAreRefused) {
+    struct Case {
+        const char* what;
+        Json loader;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a misspelt member",
+         {{"type", "RowDataLoader"}, {"sheetId", "Booster"}},
+         "\"sheetId\" is not a setting"},
+        {"an unknown kind",
+         {{"type", "RowLoader"}, {"sheetID", "Booster"}},
+         "\"RowLoader\" is no kind of importer"},
+        {"rows per area on the characters' importer",
+         {{"type", "CharactersDataRemoteLoader"}, {"sheetID", "Actions"}, {"range", 2}},
+         "\"range\" (rows per area) belongs to RoomDataRemoteLoader"},
+        {"an empty block",
+         {{"type", "RoomDataRemoteLoader"}, {"sheetID", "Rooms"}, {"range", 0}},
+         "a block holds at least one row"},
+        {"a text where a number goes",
+         {{"type", "RoomDataRemoteLoader"}, {"sheetID", "Rooms"}, {"range", "3"}},
+         "\"range\" has the wrong kind of value"},
+    };
+    Sheet("Booster", "a\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Import(Json::array({c.loader})), 1);
+        EXPECT_NE(errors.str().find(c.message), std::string::npos) << errors.str();
+        EXPECT_TRUE(FilesIn(out).empty());
+    }
+}
+
 TEST_F(ImportFromCsvTest, BlocksGiveOneAreaOrCharacterAndTheFirstBlockOfAnIdWins) {
-    Sheet("Rooms",
+    Sheet("RoomData_Map01",
           "AREA_1,Room_1,0,100,200,0,2,3,0,4,6,1,2,3,None,\"Room_1,2\",\"player_level,3\",Left\n"
           ",Room_2,50,90,150,2,3,4,4,6,8,1,2,3,\"Room_1,1\",\"Room_2,2\",\"Room_2,3\",TopRight\n"
           "AREA_1,Room_9,1,1,1,1,1,1,1,1,1,1,1,1,None,None,None,Down\n"
           ",Room_9,1,1,1,1,1,1,1,1,1,1,1,1,None,None,None,Down\n");
-    Sheet("Cast",
+    Sheet("Actions",
           "Customer_1,Bunny,1,\"Queue,Sleep\",3.5\n,,2,\"Queue,,Sleep\",4\n"
           "Customer_1,Again,1,Leave,1\n,,2,Leave,1\n");
-    EXPECT_EQ(Import(Json::array({
-                  {{"type", "RoomDataRemoteLoader"},
-                   {"sheetID", "RoomData_Map01"},
-                   {"dataSheetsInRage", "A1:R"},
-                   {"range", 2}},
-                  {{"type", "CharactersDataRemoteLoader"},
-                   {"sheetID", "Actions"},
-                   {"dataSheetsInRage", "A1:E"},
-                   {"rangeLevel", 2}},
-              })),
-              1)
-        << "the sheets are named after the tables, so these must be written under those names";
-    std::filesystem::rename(sheets / "Rooms.csv", sheets / "RoomData_Map01.csv");
-    std::filesystem::rename(sheets / "Cast.csv", sheets / "Actions.csv");
     ASSERT_EQ(Import(Json::array({
                   {{"type", "RoomDataRemoteLoader"},
                    {"sheetID", "RoomData_Map01"},
