@@ -89,7 +89,7 @@ GoogleSheetsHandler::GoogleSheetsHandler(const std::filesystem::path& settingsFi
     scope = Get<std::string>(settingsFile, settings, "scope", "");
     caBundle = Get<std::string>(settingsFile, settings, "caBundle", "");
     const std::filesystem::path base = settingsFile.parent_path();
-    dataFolder = base / Get<std::string>(settingsFile, settings, "dataFolder", ".");
+    dataFolder = (base / Get<std::string>(settingsFile, settings, "dataFolder", ".")).lexically_normal();
     if (!caBundle.empty() && std::filesystem::path(caBundle).is_relative())
         caBundle = (base / caBundle).string();
 

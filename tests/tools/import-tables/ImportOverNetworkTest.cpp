@@ -124,6 +124,12 @@ TEST_F(ImportOverNetworkTest, AFailedSignInOrSheetStopsTheImportAndLeavesTheTabl
     const Case cases[] = {
         {"the server's certificate is not one the importer trusts", [this] { settings["caBundle"] = ""; },
          "sign-in as table-import@"},
+        {"the token address is not https, which would send the signed token in the clear",
+         [this] {
+             std::string address = server->TokenAddress();
+             settings["tokenAddress"] = "http" + address.substr(address.find(':'));
+         },
+         "is not an https address"},
         {"the certificate holds another account's key", [this] { Prepare(*stranger, kPassword); },
          "sign-in refused"},
         {"the password is wrong", [] { ::setenv(kPasswordVariable, "wrongfrogs", 1); },
