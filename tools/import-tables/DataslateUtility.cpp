@@ -58,6 +58,7 @@ std::vector<std::filesystem::path> DataslateUtility::Commit() {
             throw ImportError(
                 fmt::format("cannot move {} into place: {}", it->first.string(), error.message()));
         written.push_back(it->first);
+        ++replaced;
     }
     return written;
 }

@@ -25,14 +25,17 @@ class DataslateUtility {
         Stage(sheetId, subPath, [&] { return ToAssetFile(asset); });
     }
 
-    // Moves every staged file into place; returns the final paths, in name order.
+    // Moves every staged file into place; returns the final paths, in name order. Should a
+    // move fail (a full or read-only disk), it throws and `Replaced` tells how many went in.
     std::vector<std::filesystem::path> Commit();
     void Discard();
+    size_t Replaced() const { return replaced; }
 
   private:
     void Stage(const std::string& sheetId, const std::string& subPath,
                const std::function<AssetFile()>& form);
 
     std::filesystem::path out;
+    size_t replaced = 0;
     std::map<std::filesystem::path, std::filesystem::path> staged;  // final path -> temporary file
 };

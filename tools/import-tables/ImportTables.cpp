@@ -21,8 +21,12 @@ int RunImport(const ImportOptions& options, std::ostream& report, std::ostream& 
         return 0;
     } catch (const std::exception& failure) {
         assets.Discard();
-        errors << "import failed: " << failure.what() << "\n"
-               << "the tables in " << options.out.string() << " are as they were\n";
+        errors << "import failed: " << failure.what() << "\n";
+        if (assets.Replaced() == 0)
+            errors << "the tables in " << options.out.string() << " are as they were\n";
+        else
+            errors << "tables in " << options.out.string() << " replaced before it: " << assets.Replaced()
+                   << "\n";
         return 1;
     }
 }

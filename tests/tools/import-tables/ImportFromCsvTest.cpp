@@ -246,6 +246,22 @@ TEST_F(ImportFromCsvTest, AnExportIsCutToTheRangeAndAnEmptySheetLeavesItsTableAs
     EXPECT_EQ(FilesIn(out), (std::set<std::string>{"Booster.csv", "Income.csv"}));
 }
 
+TEST_F(ImportFromCsvTest, AMoveThatFailsSaysWhichTablesAreAlreadyNew) {
+    Sheet("Booster", "a\n");
+    Sheet("Income", "b\n");
+    // A folder where a table goes cannot be replaced by the table.
+    WriteFile(out / "Income.csv" / "in-the-way", "");
+    const Json loaders =
+        Json::array({{{"type", "RowDataLoader"}, {"sheetID", "Booster"}, {"dataSheetsInRage", "A1:Z"}},
+                     {{"type", "RowDataLoader"}, {"sheetID", "Income"}, {"dataSheetsInRage", "A1:Z"}}});
+    EXPECT_EQ(Import(loaders), 1);
+    EXPECT_NE(errors.str().find("cannot move"), std::string::npos) << errors.str();
+    EXPECT_NE(errors.str().find("replaced before it: 1"), std::string::npos) << errors.str();
+    EXPECT_EQ(errors.str().find("as they were"), std::string::npos) << errors.str();
+    EXPECT_EQ(ReadFile(out / "Booster.csv"), "a\n");
+    EXPECT_EQ(FilesIn(out), (std::set<std::string>{"Booster.csv", "Income.csv"}));
+}
+
 TEST(AssetFormatsTest, RowTablesReadBackCellForCellThroughTheGamesParser) {
     const std::vector<std::vector<std::string>> rows = {
         {"plain", "with,comma", "with \"quote\"", "two\nlines", " spaced "},
