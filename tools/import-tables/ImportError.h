@@ -1,6 +1,7 @@
 #pragma once
 // Why an import stopped: the sheet, and where there is one, its row and cell, as the
-// sheet's author would find them. Nothing has been written to the assets when it is thrown.
+// sheet's author would find them. It comes before any table is replaced, but for a
+// failed move into place (DataslateUtility::Commit).
 #include <stdexcept>
 #include <string>
 
