@@ -204,8 +204,10 @@ std::vector<GameObject*> InnLayout::Build(engine::Scene& scene, const InnPlan& p
     RegisterStaticBuilders();
     engine::World& world = *engine::World::Current();
     std::map<std::string, GameObject*> areas;
-    for (const InnPlan::Area& area : plan.areas)
+    for (const InnPlan::Area& area : plan.areas) {
         areas[area.id] = world.CreateGameObject(area.id + "_Plan", nullptr, &scene);
+        built.push_back(areas[area.id]);
+    }
     for (const LayoutRow& row : plan.rows) {
         auto builder = Builders().find(row.kind);
         if (builder == Builders().end()) {

@@ -2,9 +2,12 @@
 
 #include <array>
 
+#include "content/cast/PlayerTemplate.h"
 #include "content/models/MeshBuilder.h"
 #include "content/progression/RoomSlots.h"
+#include "content/props/PropKit.h"
 #include "content/scenes/AdStandInScreen.h"
+#include "content/scenes/GameCameras.h"
 #include "content/scenes/HudCanvas.h"
 #include "content/scenes/InnLayout.h"
 #include "content/scenes/NavBaker.h"
@@ -20,6 +23,7 @@
 #include "core/services/SoundController.h"
 #include "core/services/VibrateController.h"
 #include "core/ui/PopupUI.h"
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -28,7 +32,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "player/camera/MissionDirectionController.h"
+#include "player/controller/MainCharactersStateManager.h"
 #include "screens/tutorial/FrontDeskTutorial.h"
+#include "screens/tutorial/TutorialController.h"
 #include "world/guests/NPCLineupController.h"
 #include "world/guests/SpawnNPCCustomer.h"
 #include "world/money/MoneyManager.h"
@@ -45,6 +52,27 @@ constexpr const char* kFrontDesk = "FrontDesk";  // the desk's id in the plan
 
 engine::World& World() {
     return *engine::World::Current();
+}
+
+// The position of a named row of the plan, or the origin.
+Vec3 PlanPoint(const std::vector<GameObject*>& areas, const char* name) {
+    for (GameObject* area : areas)
+        if (engine::Transform* found = area->transform().Find(name)) return found->position();
+    return Vec3(0);
+}
+
+// The arrow on the ground round the player that the tutorial points with: it turns about
+// the player, its tip out in front.
+GameObject* BuildDirectionArrow(GameObject& player) {
+    GameObject* arrow = World().CreateGameObject("DirectionArrow", &player.transform());
+    arrow->transform().SetLocalPosition({0, 0.12f, 0});
+    const engine::MeshPtr mesh = SharedModel("Tutorial/DirectionArrow", [](MeshBuilder& b) {
+        b.Add(Cone{.radius = 0.42f, .height = 0.75f, .bevel = 0.03f, .segments = 3}, Paint::Sunflower,
+              {.position = {0, 0, 1.7f}, .rotation = {90, 0, 0}});
+    });
+    arrow->AddComponent<engine::MeshRenderer>(mesh, PaintedMaterial());
+    arrow->SetActive(false);
+    return arrow;
 }
 
 // The services that live from the first scene to the end of the run.
@@ -103,11 +131,6 @@ void BuildPrototype(engine::Scene& scene) {
     GameObject* sun = World().CreateGameObject("Sun", nullptr, &scene);
     sun->transform().SetEulerAngles({52, -35, 0});
     sun->AddComponent<engine::Light>();
-    GameObject* cameraObject = World().CreateGameObject("Main Camera", nullptr, &scene);
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform().SetPosition({0, 30, -27});
-    cameraObject->transform().LookAt({0, 0, -3});
-    cameraObject->AddComponent<engine::Camera>();
 
     MeshBuilder lawn("lawn");
     lawn.Add(RoundedBox{.size = {160, 0.4f, 160}, .radius = 0.1f}, Paint::Lawn, {.position = {0, -0.22f, 0}});
@@ -120,7 +143,17 @@ void BuildPrototype(engine::Scene& scene) {
     GameObject* desk = nullptr;
     for (GameObject* area : areas)
         if (engine::Transform* found = area->transform().Find(kFrontDesk)) desk = &found->gameObject();
+    // The player stands where the plan says, with the stick, the cameras and the arrow.
+    engine::VariableJoystick* stick = PlayerTemplate::BuildStick(scene);
+    const Vec3 start = PlanPoint(areas, "PlayerStart");
+    MainCharactersStateManager* player = PlayerTemplate::Spawn(scene, start, stick);
+    if (player) BuildGameCameras(scene, player->gameObject());
     const HudParts hud = BuildHud(scene);
+    if (player && hud.tutorial) {
+        auto* direction = player->gameObject().AddComponent<MissionDirectionController>();
+        direction->missionDirection = BuildDirectionArrow(player->gameObject());
+        hud.tutorial->missionDirectionController = direction;
+    }
     if (hud.deskTutorial) hud.deskTutorial->frontDesk = desk;
     if (hud.money) hud.money->moneyCurrencyBlueprint = engine::BlueprintLibrary::Load("Props/Cash/Bill");
     screen::Canvas("PopupUI", scene, 50)->AddComponent<UI::Presenter::Base::PopupUI>();
@@ -162,6 +195,10 @@ void RegisterPlanBuilders() {
             if (const engine::Blueprint* guest =
                     engine::BlueprintLibrary::Load(std::string("Customers/") + id))
                 spawn->customerPool.push_back(guest);
+    });
+    // Where the player starts: a marker the scene looks up once the plan is built.
+    InnLayout::SetBuilder("Player", [](GameObject& parent, const LayoutRow& row) {
+        World().CreateGameObject("PlayerStart", &parent.transform())->transform().SetPosition(row.at);
     });
     InnLayout::SetBuilder("Exit", [](GameObject& parent, const LayoutRow& row) {
         GameObject* exit = World().CreateGameObject(row.id, &parent.transform());
