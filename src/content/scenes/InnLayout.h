@@ -7,6 +7,7 @@
 //   {"areas": [{"id": "AREA_1", "origin": [0, 0], "rows": [
 //       {"kind": "Floor", "at": [0, -4], "size": [22, 8], "pattern": "Planks"},
 //       {"kind": "Wall", "from": [-11, -8], "to": [-2, -8]},
+//       {"kind": "Walkable", "at": [0, 3.5], "size": [22, 7]},  // ground under room plots
 //       {"kind": "Prop", "path": "Props/Outdoors/TreeRound", "at": [-14, 3]},
 //       {"kind": "Room", "id": "Room_1", "at": [-7.5, 3.5]}, ...]}]}
 #include <functional>

@@ -1,5 +1,7 @@
 #include "world/guests/FrontDeskController.h"
 
+#include "screens/tutorial/TutorialController.h"
+
 #include "core/bus/Observer.h"
 #include "core/bus/ObserverKey.h"
 #include "core/bus/SingletonSceneScript.h"
@@ -95,6 +97,14 @@ engine::Routine FrontDeskController::CheckInPass() {
 
 void FrontDeskController::ReceptionistWork(engine::Collider& other) {
     if (!other.CompareTag(kPlayerTag)) return;
+    // Reaching the desk is what the walking and desk-focus steps of the tutorial ask.
+    if (auto* tutorial = SingletonSceneScript<TutorialController>::TryInstance()) {
+        if (tutorial->CheckTutorial(TutorialIndexEnum::FocusFrontDesk) ||
+            tutorial->CheckTutorial(TutorialIndexEnum::Movement))
+            tutorial->HideMissionDirection();
+        tutorial->PassTutorial(TutorialIndexEnum::FocusFrontDesk);
+        tutorial->PassTutorial(TutorialIndexEnum::Movement);
+    }
     NPCLineupController* lineup = lineupControllers.empty() ? nullptr : lineupControllers.front().Get();
     ReceptionistLoaderDestination* spot =
         customerLoaderPositions.empty() ? nullptr : customerLoaderPositions.front().Get();

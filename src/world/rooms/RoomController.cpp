@@ -1,5 +1,10 @@
 #include "world/rooms/RoomController.h"
 
+#include "engine/assets/Localization.h"
+#include "player/camera/NPCHighlightCamera.h"
+#include "player/controller/MainCharactersStateManager.h"
+#include "screens/tutorial/TutorialController.h"
+
 #include <algorithm>
 #include "world/states/NPCCharacter.h"
 
@@ -18,6 +23,11 @@
 namespace {
 constexpr const char* kQuestRoomFreed = "Q_17";
 constexpr const char* kQuestRoomCleaned = "Q_3";
+constexpr const char* kCleaningHint = "tutorial/cleaning";
+constexpr float kFollowTimeScale = 1.5f;
+constexpr float kFollowFixedStep = 0.02f;
+constexpr float kFollowFieldOfView = 30;    // degrees
+constexpr float kCleanHintRealSeconds = 2;  // before the player may walk to the mess
 }  // namespace
 
 void RoomController::Start() {
@@ -51,6 +61,14 @@ ObjectInformationSaveData RoomController::ReadInformation() const {
 
 void RoomController::Customer(std::vector<engine::Ref<::Customer>> guests) {
     customer = std::move(guests);
+    // The first guest's walk to bed is the tutorial's: the player watches it, a little fast.
+    auto* tutorial = SingletonSceneScript<TutorialController>::TryInstance();
+    if (!tutorial || !tutorial->CheckTutorial(TutorialIndexEnum::FollowCustomer) || customer.empty()) return;
+    MainCharactersStateManager::SetIsStopMove(true);
+    tutorial->ChangeTimeScale(kFollowTimeScale, kFollowFixedStep);
+    if (auto* camera = SingletonSceneScript<NPCHighlightCamera>::TryInstance(); camera && customer.front())
+        camera->ShowHighlightFoV(&customer.front()->gameObject(), INPCHighlightCamera::kDefaultDuration,
+                                 false, kFollowFieldOfView);
 }
 
 bool RoomController::IsAvailableRoom() const {
@@ -98,6 +116,15 @@ void RoomController::ChangeToAvailableRoom(bool forceMoveOut) {
 }
 
 void RoomController::ChangeToDirtyRoom() {
+    if (auto* tutorial = SingletonSceneScript<TutorialController>::TryInstance();
+        tutorial && tutorial->CheckTutorial(TutorialIndexEnum::CleanRoom)) {
+        tutorial->ShowPlayerTutorial(engine::Localization::Translate(kCleaningHint));
+        DelayedCall(kCleanHintRealSeconds, [] {
+            MainCharactersStateManager::SetIsStopMove(false);
+            if (auto* camera = SingletonSceneScript<NPCHighlightCamera>::TryInstance())
+                camera->ResetCamera(true);
+        });
+    }
     CustomerMoveOut();
     if (engine::GameObject* sign = roomSign.Get()) sign->SetActive(true);
     isAvailableRoom = false;
@@ -132,6 +159,8 @@ void RoomController::OnClean(CleanType type) {
 void RoomController::CheckRoomState() {
     DelayedCall(kCleanCheckRealSeconds, [this] {
         if (CheckRoomDirty()) return;
+        if (auto* tutorial = SingletonSceneScript<TutorialController>::TryInstance())
+            tutorial->PassTutorial(TutorialIndexEnum::CleanRoom);
         Observer::Instance().Notify(kQuestRoomCleaned, 1);
         ChangeToAvailableRoom(false);
     });

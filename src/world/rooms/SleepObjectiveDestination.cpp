@@ -1,5 +1,8 @@
 #include "world/rooms/SleepObjectiveDestination.h"
 
+#include "player/camera/NPCHighlightCamera.h"
+#include "screens/tutorial/TutorialController.h"
+
 #include "core/bus/SingletonSceneScript.h"
 #include "core/data/DataConfigLoader.h"
 #include "core/save/GameDataController.h"
@@ -43,6 +46,13 @@ void SleepObjectiveDestination::OnLoader(engine::Collider& other) {
     const float facing = GetObjectiveLoaderTransform().eulerAngles().y + 180 + (sideways ? 90.0f : 0.0f);
     engine::Tweens::Rotate(guest->transform(), engine::Vec3(0, facing, 0), kTurnSeconds);
     TimingObjectiveDestination::OnLoader(other);
+    // The tutorial's guest has reached its bed: the camera looks at the bed and the step ends.
+    if (auto* tutorial = SingletonSceneScript<TutorialController>::TryInstance();
+        tutorial && tutorial->CheckTutorial(TutorialIndexEnum::FollowCustomer)) {
+        if (auto* camera = SingletonSceneScript<NPCHighlightCamera>::TryInstance())
+            camera->ShowHighlight(&gameObject(), INPCHighlightCamera::kDefaultDuration, false);
+        tutorial->PassTutorial(TutorialIndexEnum::FollowCustomer);
+    }
 }
 
 void SleepObjectiveDestination::EndObjectiveLoader() {
