@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "player/camera/MissionDirectionController.h"
 
 namespace app {
 namespace {
@@ -158,6 +159,14 @@ std::optional<Autoplay::Goal> Autoplay::NextGoal() {
         return false;
     };
 
+    // The tutorial's arrow points where the game wants the player next.
+    if (auto* arrow = world_.FindObjectOfType<MissionDirectionController>();
+        arrow && arrow->isShow && arrow->target) {
+        engine::Ref<MissionDirectionController> shown = arrow;
+        offer(0, {"hint", arrow->target->transform().position(), [shown] { return !shown || !shown->isShow; },
+                  20});
+    }
+
     ForEachActive(world_, [&](GameObject& object) {
         const std::string& name = object.name();
         const engine::Transform* parent = object.transform().parent();
@@ -165,18 +174,19 @@ std::optional<Autoplay::Goal> Autoplay::NextGoal() {
         // A guest waits at the head of the desk's line: serve it.
         if (name == "FrontDesk") {
             const engine::Transform* head = object.transform().Find("Lineup_0/Slot_0");
-            const engine::Transform* counter = object.transform().Find("CheckIn_0");
+            const engine::Transform* counter = object.transform().Find("Receptionist");
             if (!head || !counter) return;
             const Vec3 slot = head->position();
-            if (!guestNear(slot)) return;
+            const engine::Transform* full = object.transform().Find("NoRoomSign");
+            if (!guestNear(slot) || (full && full->gameObject().activeSelf())) return;
             // The guest leaves the head slot once checked in; a new one may step up later.
-            offer(1, {"serve", counter->position(), [guestNear, slot] { return !guestNear(slot); }, 12});
+            offer(4, {"serve", counter->position(), [guestNear, slot] { return !guestNear(slot); }, 12});
             return;
         }
         // A dirty room's mess: stand on its spot until it is gone.
         if (parentName == "CleanSpots" && name.rfind("Clean_", 0) == 0) {
             engine::Ref<GameObject> spot = &object;
-            offer(2, {"clean", object.transform().position(),
+            offer(1, {"clean", object.transform().position(),
                       [spot] { return !spot || !spot->activeInHierarchy(); }, 12});
             return;
         }
@@ -203,10 +213,10 @@ std::optional<Autoplay::Goal> Autoplay::NextGoal() {
             timer && timer->parent() == &object.transform() && timer->gameObject().activeSelf()) {
             const std::optional<int> price = PriceOf(object);
             if (!price || *price <= 0 || money <= 0) return;
-            if (*price > money && money < 50) return;
+            if (*price > money) return;  // save up first: a half-paid pad only waits
             engine::Ref<GameObject> pad = &object;
             auto last = std::make_shared<std::pair<int, double>>(money, engine::Time::unscaledTime());
-            offer(4, {"pay", object.transform().position(),
+            offer(2, {"pay", object.transform().position(),
                       [pad, last] {
                           if (!pad || !pad->activeInHierarchy()) return true;
                           const engine::Transform* shown = pad->transform().Find("TimerBuild");

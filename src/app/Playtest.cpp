@@ -10,6 +10,7 @@
 #include "app/GameStateFields.h"
 #include "app/StateProbe.h"
 #include "core/bus/SingletonSceneScript.h"
+#include "core/save/GameDataController.h"
 #include "core/ui/PopupUI.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
@@ -134,6 +135,26 @@ Json State(engine::World& world) {
 
 Playtest::Playtest(GameHost& host) : host_(host) {
     RegisterGameStateFields();
+    RegisterStateField("ledger", [this] { return LedgerJson(); });
+}
+
+std::string Playtest::LedgerJson() {
+    GameDataController* saves = SingletonSceneScript<GameDataController>::TryInstance();
+    if (!saves || !saves->MoneyLocalData()) return "null";
+    const long long money = saves->MoneyLocalData()->GetData();
+    const long long paid = Ledger::Paid();
+    if (!ledgerStarted_) {
+        ledgerStarted_ = true;
+        startMoney_ = money - ledger_.collected();
+        startPaid_ = paid;
+    }
+    const long long change = money - startMoney_;
+    const long long spent = paid - startPaid_;
+    return Json{{"collected", ledger_.collected()},
+                {"paid", spent},
+                {"walletChange", change},
+                {"gap", ledger_.collected() - spent - change}}
+        .dump();
 }
 
 Playtest::~Playtest() = default;
@@ -157,7 +178,12 @@ bool Playtest::Shot(const std::string& path, std::string& error) {
 
 void Playtest::Frames(double seconds) {
     const int frames = std::max(1, static_cast<int>(seconds / kFrameSeconds + 0.5));
-    for (int i = 0; i < frames && host_.FatalError().empty(); ++i) host_.Frame(kFrameSeconds);
+    for (int i = 0; i < frames && host_.FatalError().empty(); ++i) {
+        host_.Frame(kFrameSeconds);
+        ledger_.Watch(host_.world());
+        // The ledger starts from the wallet as first loaded.
+        if (!ledgerStarted_) LedgerJson();
+    }
 }
 
 engine::Vec2 Playtest::ToScreen(float x, float y) const {

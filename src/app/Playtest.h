@@ -8,6 +8,7 @@
 
 #include "app/Autoplay.h"
 #include "app/GameHost.h"
+#include "app/Ledger.h"
 
 namespace app {
 
@@ -36,7 +37,14 @@ class Playtest : public BotHands {
 
     bool Shot(const std::string& path, std::string& error);
 
+    // The ledger's figures as JSON: collected, paid and the wallet's change since the
+    // first look, and the gap between them (0 when every bill and pad step balances).
+    std::string LedgerJson();
+
     GameHost& host_;
+    Ledger ledger_;
+    bool ledgerStarted_ = false;
+    long long startMoney_ = 0, startPaid_ = 0;
 
     int nextFinger_ = 100;
 };

@@ -1,5 +1,8 @@
 #include "content/cast/PlayerTemplate.h"
 
+#include "world/money/CurrencyCollectEffect.h"
+#include "world/rooms/CleanObjectiveDestination.h"
+
 #include "content/theme/ThemeSprites.h"
 #include "core/save/GameDataController.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -28,8 +31,10 @@ engine::World& World() {
     return *engine::World::Current();
 }
 
-engine::CapsuleCollider* TriggerCapsule(GameObject& root, const char* name, float radius) {
+// A trigger round the player that the world reacts to by its tag.
+engine::CapsuleCollider* TriggerCapsule(GameObject& root, const char* name, const char* tag, float radius) {
     GameObject* holder = World().CreateGameObject(name, &root.transform());
+    holder->SetTag(tag);
     auto* capsule = holder->AddComponent<engine::CapsuleCollider>();
     capsule->SetRadius(radius);
     capsule->SetHeight(kTriggerHeight);
@@ -57,10 +62,10 @@ void BuildPlayer(GameObject& root) {
     pack->transform().SetLocalPosition(kBackpackAt);
     auto* backpack = pack->AddComponent<BackpackController>();
 
-    engine::CapsuleCollider* clean =
-        TriggerCapsule(root, "CleanCapsule", GameDataController::PLAYER_CLEAN_RADIUS);
-    engine::CapsuleCollider* collect =
-        TriggerCapsule(root, "CollectCapsule", GameDataController::PLAYER_COLLECT_RADIUS);
+    engine::CapsuleCollider* clean = TriggerCapsule(
+        root, "CleanCapsule", CleanObjectiveDestination::kPlayerTag, GameDataController::PLAYER_CLEAN_RADIUS);
+    engine::CapsuleCollider* collect = TriggerCapsule(
+        root, "CollectCapsule", CurrencyCollectEffect::kMagnetTag, GameDataController::PLAYER_COLLECT_RADIUS);
 
     GameObject* dust = nullptr;
     if (const engine::Blueprint* effect = engine::BlueprintLibrary::Find("Effects/DustPuff")) {

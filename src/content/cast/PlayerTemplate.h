@@ -7,8 +7,8 @@
 //                      MainCharactersStateManager; children:
 //                        Skin_1          the body (Skin/Skin_1), facade on it, clips on Model
 //                        Backpack        BackpackController, on the back at chest height
-//                        CleanCapsule    trigger capsule that cleaning spots react to
-//                        CollectCapsule  trigger capsule of the money magnet
+//                        CleanCapsule    trigger capsule that cleaning spots react to ("PlayerClean")
+//                        CollectCapsule  trigger capsule of the money magnet ("Magnitude")
 //                        WalkingDust     the walking effect
 //                      The stick is the scene's: set `variableJoystick` after instantiating,
 //                      or use Spawn, which does.
