@@ -16,7 +16,8 @@ void Ledger::Watch(engine::World& world) {
         const auto before = flying_.find(bill);
         const bool wasFlying = before != flying_.end() && before->second;
         if (bill->isCollect && !wasFlying)
-            if (const auto* worth = bill->gameObject().GetComponent<CurrencyInfo>()) collected_ += worth->amount;
+            if (const auto* worth = bill->gameObject().GetComponent<CurrencyInfo>())
+                collected_ += worth->amount;
         flying[bill] = bill->isCollect;
     }
     flying_ = std::move(flying);
@@ -31,7 +32,8 @@ long long Ledger::Paid() {
         paid += entry.filledCurrency;
         const auto room = config->GetAreaDataConfig()->GetRoomInfo(id);
         if (!room) continue;
-        for (int level = 1; level <= entry.level && level <= static_cast<int>(room->costUpgrade.size()); ++level)
+        for (int level = 1; level <= entry.level && level <= static_cast<int>(room->costUpgrade.size());
+             ++level)
             paid += room->costUpgrade[static_cast<size_t>(level - 1)];
     }
     return paid;

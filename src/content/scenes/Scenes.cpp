@@ -133,7 +133,7 @@ void BuildPrototype(engine::Scene& scene) {
     sun->AddComponent<engine::Light>();
 
     MeshBuilder lawn("lawn");
-    lawn.Add(RoundedBox{.size = {160, 0.4f, 160}, .radius = 0.1f}, Paint::Lawn, {.position = {0, -0.22f, 0}});
+    lawn.Add(RoundedBox{.size = {160, 0.4f, 160}, .radius = 0.1f}, Paint::Lawn, {.position = {0, -0.3f, 0}});
     GameObject* ground = World().CreateGameObject("Ground", nullptr, &scene);
     auto* renderer =
         ground->AddComponent<engine::MeshRenderer>(lawn.Build(), std::make_shared<engine::Material>());
