@@ -5,6 +5,7 @@
 #include "content/props/PropCatalog.h"
 #include "content/scenes/Scenes.h"
 #include "content/showcase/HudShowcase.h"
+#include "content/showcase/MetaShowcase.h"
 #include "content/showcase/PadShowcase.h"
 #include "content/showcase/PopupShowcase.h"
 #include "content/showcase/RoomShowcase.h"
@@ -40,6 +41,7 @@ void RegisterAll() {
     RegisterRoomShowcaseScene();
     RegisterHudShowcaseScene();
     RegisterPadShowcaseScene();
+    RegisterMetaShowcaseScene();
     RegisterGameScenes();
 }
 

@@ -2,6 +2,9 @@
 
 #include "content/models/MeshBuilder.h"
 #include "content/progression/RoomSlots.h"
+#include "content/meta/DailyQuestScreens.h"
+#include "content/meta/FundScreens.h"
+#include "content/meta/ShopScreens.h"
 #include "content/scenes/AdStandInScreen.h"
 #include "content/scenes/HudCanvas.h"
 #include "content/scenes/InnLayout.h"
@@ -109,6 +112,7 @@ void BuildPrototype(engine::Scene& scene) {
     InnLayout::Build(scene, InnLayout::Load());
     BuildHud(scene);
     screen::Canvas("PopupUI", scene, 50)->AddComponent<UI::Presenter::Base::PopupUI>();
+    BuildDailyQuestSystem(scene);
     World().CreateGameObject("Navigation", nullptr, &scene)->AddComponent<NavBaker>();
 }
 
@@ -134,6 +138,9 @@ void RegisterPlanBuilders() {
 
 void RegisterGameScenes() {
     RegisterPlanBuilders();
+    RegisterDailyQuestTemplates();
+    RegisterFundTemplates();
+    RegisterShopTemplates();
     engine::SceneManager::Register(Model::SCENE_LOADING, BuildLoading);
     engine::SceneManager::Register(Model::SCENE_PROTOTYPE, BuildPrototype);
 }
