@@ -28,9 +28,9 @@ constexpr const char* kDividerPath = "Fund/Divider";
 
 constexpr Vec2 kDialogSize{1000, 1280};
 constexpr float kListWidth = 900;
-constexpr Vec2 kRowSize{880, 200};
+constexpr Vec2 kRowSize{880, 224};
 constexpr float kBadgeWidth = 140;
-constexpr Vec2 kCellSize{232, 184};
+constexpr Vec2 kCellSize{232, 206};
 constexpr float kCellGap = 10;
 
 struct RewardIconLook {
@@ -56,8 +56,8 @@ void BuildCell(const std::string& name, engine::Transform* parent, float x, Pain
     engine::Image* back = Plate(name, parent, {0, 0.5f}, {x, 0}, kCellSize, Palette::Color(paint));
     engine::Transform* at = &back->transform();
     made = back->gameObject().AddComponent<Cell>();
-    made->rewardIcon = theme::Icon("Icon", at, {0, 1}, {18, -10}, 70, "cash");
-    made->rewardText = theme::Words("Amount", at, {1, 1}, {-12, -14}, {130, 64}, "0", 40);
+    made->rewardIcon = theme::Icon("Icon", at, {0, 1}, {16, -12}, 64, "cash");
+    made->rewardText = theme::Words("Amount", at, {1, 1}, {-12, -14}, {130, 60}, "0", 40);
     engine::Image* claim =
         theme::Button(name + "Claim", at, {0.5f, 0}, {0, 8}, {210, 110}, theme::ButtonKind::Primary, "Claim", [] {});
     made->rewardButton = claim->gameObject().template AddComponent<UIButton>();

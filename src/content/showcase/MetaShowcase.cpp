@@ -99,6 +99,13 @@ class MetaQuestButton : public UIButton {
     }
 };
 
+// Announces the seeded room as the inn's room positions do when they load, so that the
+// income figure the shop sizes its cash by is the inn's.
+class MetaShowcaseRooms : public engine::Component {
+  public:
+    void Start() override { Observer::Instance().Notify(ObserverKey::ADD_ROOM, std::string("Room_1")); }
+};
+
 // The topic of the first quest of the day that has not reached its target.
 void CountEvent() {
     GameDataController* saves = Saves();
@@ -137,6 +144,7 @@ void BuildMetaShowcase(engine::Scene& scene) {
     World().CreateGameObject("MaxAdsManager", nullptr, &scene)->AddComponent<MaxAdsManager>();
     BuildAdStandIn(scene);
     BuildDailyQuestSystem(scene);
+    World().CreateGameObject("Rooms", nullptr, &scene)->AddComponent<MetaShowcaseRooms>();
 
     GameObject* sun = World().CreateGameObject("Sun", nullptr, &scene);
     sun->transform().SetEulerAngles({52, -35, 0});
