@@ -7,6 +7,7 @@
 #include "core/ui/PopupUI.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -134,8 +135,15 @@ void BuildExpStrip(engine::Transform* body, DailyQuestPopup& popup) {
     layout->childForceExpandHeight = false;
     exp->container = pips;
     exp->expBlueprint = engine::BlueprintLibrary::Load(kPipPath);
-    exp->claimButton = Clickable(
-        theme::Button("Chest", at, {1, 0}, {-20, 12}, {260, 114}, theme::ButtonKind::Gem, "+3", [] {}));
+    engine::Image* chest =
+        theme::Button("Chest", at, {1, 0}, {-20, 12}, {260, 114}, theme::ButtonKind::Gem, "+3", [] {});
+    exp->claimButton = Clickable(chest);
+    // Greyed while it cannot be opened.
+    if (auto* button = chest->gameObject().GetComponent<engine::Button>()) {
+        button->transition = engine::Selectable::Transition::ColorTint;
+        for (engine::Image* part : chest->gameObject().GetComponentsInChildren<engine::Image>(true))
+            if (part->gameObject().name() == "Face") button->targetGraphic = part;
+    }
     theme::Words("ChestHint", at, {1, 1}, {-20, -4}, {260, 40}, "5 claims", 32);
     popup.expPresenter = exp;
 }

@@ -1,6 +1,8 @@
 #include "content/showcase/MetaShowcase.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "content/meta/DailyQuestScreens.h"
 #include "content/meta/FundScreens.h"
@@ -106,18 +108,28 @@ class MetaShowcaseRooms : public engine::Component {
     void Start() override { Observer::Instance().Notify(ObserverKey::ADD_ROOM, std::string("Room_1")); }
 };
 
-// The topic of the first quest of the day that has not reached its target.
-void CountEvent() {
+// The first quest of the day that has not reached its target, with its row.
+std::optional<std::pair<QuestElement, std::shared_ptr<SunvaleDailyQuestData>>> FirstOpenQuest() {
     GameDataController* saves = Saves();
     DataConfigLoader* config = SingletonSceneScript<DataConfigLoader>::Instance();
-    DailyQuestSystem* quests = SingletonSceneScript<DailyQuestSystem>::Instance();
-    if (!saves || !config || !quests) return;
+    if (!saves || !config) return std::nullopt;
     for (const QuestElement& element : saves->DailyQuestLocalData()->GetDailyQuestElements()) {
         auto row = config->DailyQuestReader()->GetQuest(element.questId);
-        if (!row || element.value >= row->questCondition) continue;
-        Observer::Instance().Notify(row->questId, 1);
-        return;
+        if (row && element.value < row->questCondition) return std::make_pair(element, row);
     }
+    return std::nullopt;
+}
+
+// One event on the topic of the first open quest.
+void CountEvent() {
+    if (auto quest = FirstOpenQuest()) Observer::Instance().Notify(quest->second->questId, 1);
+}
+
+// As many events at once as the first open quest still needs.
+void FinishQuest() {
+    DailyQuestSystem* quests = SingletonSceneScript<DailyQuestSystem>::Instance();
+    if (auto quest = FirstOpenQuest(); quest && quests)
+        quests->TestDailyQuest(quest->second->questId, quest->second->questCondition - quest->first.value);
 }
 
 void LevelUp() {
@@ -186,10 +198,11 @@ void BuildMetaShowcase(engine::Scene& scene) {
     };
     const TestButton tests[] = {
         {"CountEvent", "Count an event", {-250, -60}, CountEvent},
-        {"LevelUp", "Level up", {250, -60}, LevelUp},
+        {"FinishQuest", "Finish a quest", {250, -60}, FinishQuest},
         {"Step12", "Fund step", {-250, -220}, [] { SetStep(TutorialIndexEnum::TapToClaimFundReward); }},
         {"Step16", "Quest step", {250, -220}, [] { SetStep(TutorialIndexEnum::OpenDailyQuest); }},
-        {"AddGems", "+50 gems", {0, -380}, [] {
+        {"LevelUp", "Level up", {-250, -380}, LevelUp},
+        {"AddGems", "+50 gems", {250, -380}, [] {
              if (GameDataController* saves = Saves()) saves->GemLocalData()->AddCurrencyAndNotify(kGemGrant);
          }},
     };
