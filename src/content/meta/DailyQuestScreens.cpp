@@ -28,7 +28,9 @@ constexpr const char* kRowPath = "DailyQuest/QuestRow";
 constexpr const char* kPipPath = "DailyQuest/ExpPip";
 constexpr const char* kListenerPath = "DailyQuest/QuestListener";
 
-constexpr Vec2 kDialogSize{1000, 1280};
+constexpr Vec2 kDialogSize{1000, 1160};
+// Below the middle, so that at 3:4 the currency counters stay in sight over the dialog.
+constexpr float kDialogDrop = 100;
 constexpr float kListWidth = 900;
 constexpr Vec2 kRowSize{880, 236};
 constexpr float kRowGap = 14;
@@ -118,12 +120,12 @@ void BuildPip(GameObject& root) {
 }
 
 void BuildExpStrip(engine::Transform* body, DailyQuestPopup& popup) {
-    engine::Image* strip = Plate("ExpStrip", body, {0.5f, 1}, {0, -10}, {kListWidth, 170}, Paint::Honey);
+    engine::Image* strip = Plate("ExpStrip", body, {0.5f, 1}, {0, -10}, {kListWidth, 190}, Paint::Honey);
     auto* exp = strip->gameObject().AddComponent<DailyQuestExpPresenter>();
     engine::Transform* at = &strip->transform();
     theme::Words("ExpTitle", at, {0, 1}, {24, -12}, {300, 56}, "Today", 40)->alignment =
         engine::TextAnchor::MiddleLeft;
-    exp->expText = theme::Words("ExpText", at, {0, 0}, {24, 20}, {150, 80}, "0/5", 56);
+    exp->expText = theme::Words("ExpText", at, {0, 0}, {24, 24}, {150, 80}, "0/5", 56);
     GameObject* pips = engine::CreateUiObject("Pips", at);
     const float pipsWidth = 5 * kPipSize + 4 * kPipGap;
     engine::RectTransform::Of(*pips).Place({0, 0}, {190, 28}, {pipsWidth, kPipSize});
@@ -136,7 +138,7 @@ void BuildExpStrip(engine::Transform* body, DailyQuestPopup& popup) {
     exp->container = pips;
     exp->expBlueprint = engine::BlueprintLibrary::Load(kPipPath);
     engine::Image* chest =
-        theme::Button("Chest", at, {1, 0}, {-20, 12}, {260, 114}, theme::ButtonKind::Gem, "+3", [] {});
+        theme::Button("Chest", at, {1, 0}, {-20, 10}, {260, 114}, theme::ButtonKind::Gem, "+3", [] {});
     exp->claimButton = Clickable(chest);
     // Greyed while it cannot be opened.
     if (auto* button = chest->gameObject().GetComponent<engine::Button>()) {
@@ -144,7 +146,7 @@ void BuildExpStrip(engine::Transform* body, DailyQuestPopup& popup) {
         for (engine::Image* part : chest->gameObject().GetComponentsInChildren<engine::Image>(true))
             if (part->gameObject().name() == "Face") button->targetGraphic = part;
     }
-    theme::Words("ChestHint", at, {1, 1}, {-20, -4}, {260, 40}, "5 claims", 32);
+    theme::Words("ChestHint", at, {1, 1}, {-20, -6}, {260, 52}, "5 claims", 34);
     popup.expPresenter = exp;
 }
 
@@ -152,18 +154,20 @@ void BuildPopup(GameObject& root) {
     engine::RectTransform::Of(root).Stretch();
     root.AddComponent<engine::CanvasGroup>();
     const theme::DialogParts parts = theme::Dialog("Dialog", &root.transform(), kDialogSize, "Daily Quests", [] {});
+    engine::RectTransform& panelRect = engine::RectTransform::Of(parts.panel->gameObject());
+    panelRect.SetAnchoredPosition(panelRect.anchoredPosition() - Vec2(0, kDialogDrop));
     auto* popup = root.AddComponent<DailyQuestPopup>();
     popup->closeButton = Clickable(parts.close);
     BuildExpStrip(parts.body, *popup);
 
     GameObject* clock = engine::CreateUiObject("Countdown", parts.body);
-    engine::RectTransform::Of(*clock).Place({0.5f, 1}, {0, -194}, {kListWidth, 70});
+    engine::RectTransform::Of(*clock).Place({0.5f, 1}, {0, -212}, {kListWidth, 70});
     theme::Icon("ClockIcon", &clock->transform(), {0, 0.5f}, {20, 0}, 60, "clock");
     LeftWords("CountdownText", &clock->transform(), {0, 0.5f}, {96, 2}, {440, 64}, "New quests in", 40);
     popup->refreshTimeText = theme::Words("RefreshTime", &clock->transform(), {1, 0.5f}, {-20, 2}, {300, 64},
                                           "00:00:00", 44);
 
-    const float listTop = 274;
+    const float listTop = 292;
     const float listHeight = kDialogSize.y - 56 - 110 - listTop - 10;
     popup->questContainer =
         &ScrollList("QuestList", parts.body, {0.5f, 1}, {0, -listTop}, {kListWidth, listHeight}, kRowGap)

@@ -26,7 +26,9 @@ using engine::Vec3;
 constexpr const char* kRowPath = "Fund/Row";
 constexpr const char* kDividerPath = "Fund/Divider";
 
-constexpr Vec2 kDialogSize{1000, 1280};
+constexpr Vec2 kDialogSize{1000, 1160};
+// Below the middle, so that at 3:4 the currency counters stay in sight over the dialog.
+constexpr float kDialogDrop = 100;
 constexpr float kListWidth = 900;
 constexpr Vec2 kRowSize{880, 224};
 constexpr float kBadgeWidth = 140;
@@ -126,6 +128,8 @@ void BuildPopup(GameObject& root) {
     engine::RectTransform::Of(root).Stretch();
     root.AddComponent<engine::CanvasGroup>();
     const theme::DialogParts parts = theme::Dialog("Dialog", &root.transform(), kDialogSize, "Inn Fund", [] {});
+    engine::RectTransform& panelRect = engine::RectTransform::Of(parts.panel->gameObject());
+    panelRect.SetAnchoredPosition(panelRect.anchoredPosition() - Vec2(0, kDialogDrop));
     auto* popup = root.AddComponent<ClubFundPopup>();
     popup->closeButton = parts.close->gameObject().AddComponent<UIButton>();
 

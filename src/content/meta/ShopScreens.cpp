@@ -20,7 +20,9 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr Vec2 kDialogSize{1000, 1280};
+constexpr Vec2 kDialogSize{1000, 1160};
+// Below the middle, so that at 3:4 the currency counters stay in sight over the dialog.
+constexpr float kDialogDrop = 100;
 constexpr float kListWidth = 900;
 constexpr Vec2 kOfferSize{280, 430};
 constexpr Vec2 kPackSize{860, 170};
@@ -135,6 +137,8 @@ void BuildPopup(GameObject& root) {
     engine::RectTransform::Of(root).Stretch();
     root.AddComponent<engine::CanvasGroup>();
     const theme::DialogParts parts = theme::Dialog("Dialog", &root.transform(), kDialogSize, "Shop", [] {});
+    engine::RectTransform& panelRect = engine::RectTransform::Of(parts.panel->gameObject());
+    panelRect.SetAnchoredPosition(panelRect.anchoredPosition() - Vec2(0, kDialogDrop));
     auto* popup = root.AddComponent<ShopPopup>();
     popup->closeButton = parts.close->gameObject().AddComponent<UIButton>();
 

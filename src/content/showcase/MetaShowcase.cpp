@@ -178,10 +178,10 @@ void BuildMetaShowcase(engine::Scene& scene) {
     screen::Canvas("PopupUI", scene, 50)->AddComponent<PopupUI>();
     engine::Transform* panel = &hud.hud->transform();
 
-    engine::Image* quests = theme::Button("DailyQuests", panel, {0.5f, 0.5f}, {-250, 360}, kButtonSize,
+    engine::Image* quests = theme::Button("DailyQuests", panel, {0.5f, 0.5f}, {250, 360}, kButtonSize,
                                           theme::ButtonKind::Primary, "Quests", [] {});
     quests->gameObject().AddComponent<MetaQuestButton>();
-    theme::Button("Fund", panel, {0.5f, 0.5f}, {250, 360}, kButtonSize, theme::ButtonKind::Primary, "Fund",
+    theme::Button("Fund", panel, {0.5f, 0.5f}, {-250, 360}, kButtonSize, theme::ButtonKind::Primary, "Fund",
                   [] {})
         ->gameObject()
         .AddComponent<UIButton>()
