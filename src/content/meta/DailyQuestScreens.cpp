@@ -41,8 +41,8 @@ UIButton* Clickable(engine::Image* face) {
     return face->gameObject().AddComponent<UIButton>();
 }
 
-engine::Image* Plate(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position, Vec2 size,
-                     Paint paint, float alpha = 1) {
+engine::Image* Plate(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position,
+                     Vec2 size, Paint paint, float alpha = 1) {
     GameObject* object = engine::CreateUiObject(name, parent);
     engine::RectTransform::Of(*object).Place(anchor, position, size);
     auto* image = object->AddComponent<engine::Image>();
@@ -54,8 +54,8 @@ engine::Image* Plate(const std::string& name, engine::Transform* parent, Vec2 an
     return image;
 }
 
-engine::Text* LeftWords(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position, Vec2 size,
-                        const std::string& text, int fontSize) {
+engine::Text* LeftWords(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position,
+                        Vec2 size, const std::string& text, int fontSize) {
     engine::Text* words = theme::Words(name, parent, anchor, position, size, text, fontSize);
     words->alignment = engine::TextAnchor::MiddleLeft;
     return words;
@@ -153,7 +153,8 @@ void BuildExpStrip(engine::Transform* body, DailyQuestPopup& popup) {
 void BuildPopup(GameObject& root) {
     engine::RectTransform::Of(root).Stretch();
     root.AddComponent<engine::CanvasGroup>();
-    const theme::DialogParts parts = theme::Dialog("Dialog", &root.transform(), kDialogSize, "Daily Quests", [] {});
+    const theme::DialogParts parts =
+        theme::Dialog("Dialog", &root.transform(), kDialogSize, "Daily Quests", [] {});
     engine::RectTransform& panelRect = engine::RectTransform::Of(parts.panel->gameObject());
     panelRect.SetAnchoredPosition(panelRect.anchoredPosition() - Vec2(0, kDialogDrop));
     auto* popup = root.AddComponent<DailyQuestPopup>();
@@ -164,8 +165,8 @@ void BuildPopup(GameObject& root) {
     engine::RectTransform::Of(*clock).Place({0.5f, 1}, {0, -212}, {kListWidth, 70});
     theme::Icon("ClockIcon", &clock->transform(), {0, 0.5f}, {20, 0}, 60, "clock");
     LeftWords("CountdownText", &clock->transform(), {0, 0.5f}, {96, 2}, {440, 64}, "New quests in", 40);
-    popup->refreshTimeText = theme::Words("RefreshTime", &clock->transform(), {1, 0.5f}, {-20, 2}, {300, 64},
-                                          "00:00:00", 44);
+    popup->refreshTimeText =
+        theme::Words("RefreshTime", &clock->transform(), {1, 0.5f}, {-20, 2}, {300, 64}, "00:00:00", 44);
 
     const float listTop = 292;
     const float listHeight = kDialogSize.y - 56 - 110 - listTop - 10;
@@ -189,8 +190,8 @@ void BuildPopup(GameObject& root) {
 void RegisterDailyQuestTemplates() {
     engine::BlueprintLibrary::Register(kRowPath, {"QuestRow", BuildRow});
     engine::BlueprintLibrary::Register(kPipPath, {"ExpPip", BuildPip});
-    engine::BlueprintLibrary::Register(kListenerPath,
-                                       {"QuestListener", [](GameObject& root) { root.AddComponent<QuestObserverItem>(); }});
+    engine::BlueprintLibrary::Register(
+        kListenerPath, {"QuestListener", [](GameObject& root) { root.AddComponent<QuestObserverItem>(); }});
     engine::BlueprintLibrary::Register(
         std::string(UI::Presenter::Base::PopupUI::kPopupFolder) + "/DailyQuestPopup.blueprint",
         {"DailyQuestPopup", BuildPopup});

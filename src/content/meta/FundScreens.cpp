@@ -41,8 +41,8 @@ struct RewardIconLook {
 };
 constexpr RewardIconLook kRewardIcons[] = {{"Cash", "cash"}, {"Gem", "gem"}, {"Token", "token"}};
 
-engine::Image* Plate(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position, Vec2 size,
-                     engine::Color color, engine::SpritePtr sprite = ThemeSprites::Rounded()) {
+engine::Image* Plate(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position,
+                     Vec2 size, engine::Color color, engine::SpritePtr sprite = ThemeSprites::Rounded()) {
     GameObject* object = engine::CreateUiObject(name, parent);
     engine::RectTransform::Of(*object).Place(anchor, position, size);
     auto* image = object->AddComponent<engine::Image>();
@@ -60,10 +60,11 @@ void BuildCell(const std::string& name, engine::Transform* parent, float x, Pain
     made = back->gameObject().AddComponent<Cell>();
     made->rewardIcon = theme::Icon("Icon", at, {0, 1}, {16, -12}, 64, "cash");
     made->rewardText = theme::Words("Amount", at, {1, 1}, {-12, -14}, {130, 60}, "0", 40);
-    engine::Image* claim =
-        theme::Button(name + "Claim", at, {0.5f, 0}, {0, 8}, {210, 110}, theme::ButtonKind::Primary, "Claim", [] {});
+    engine::Image* claim = theme::Button(name + "Claim", at, {0.5f, 0}, {0, 8}, {210, 110},
+                                         theme::ButtonKind::Primary, "Claim", [] {});
     made->rewardButton = claim->gameObject().template AddComponent<UIButton>();
-    engine::Image* cover = Plate("LockCover", at, {0.5f, 0.5f}, {0, 0}, kCellSize, engine::Color::Hex(0x2E2A45, 0.55f));
+    engine::Image* cover =
+        Plate("LockCover", at, {0.5f, 0.5f}, {0, 0}, kCellSize, engine::Color::Hex(0x2E2A45, 0.55f));
     made->lockBackgroundObj = &cover->gameObject();
     made->lockIconObj = &theme::Icon("LockIcon", at, {0.5f, 0}, {0, 20}, 80, "lock")->gameObject();
     made->claimedObj = &theme::Icon("Claimed", at, {0.5f, 0}, {0, 14}, 96, "check")->gameObject();
@@ -89,7 +90,8 @@ void BuildRow(GameObject& root) {
                                 Palette::Color(Paint::Violet), ThemeSprites::Ring());
     disc->type = engine::Image::Type::Simple;
     level->levelImage = disc;
-    level->levelConditionText = theme::Words("Level", &disc->transform(), {0.5f, 0.5f}, {0, 2}, {110, 90}, "1", 56);
+    level->levelConditionText =
+        theme::Words("Level", &disc->transform(), {0.5f, 0.5f}, {0, 2}, {110, 90}, "1", 56);
     engine::Image* left = theme::Icon("DecorLeft", &badge->transform(), {0, 0}, {4, 0}, 44, "lock");
     engine::Image* right = theme::Icon("DecorRight", &badge->transform(), {1, 0}, {-4, 0}, 44, "lock");
     level->levelImageDecorate = left;
@@ -127,7 +129,8 @@ void BuildDivider(GameObject& root) {
 void BuildPopup(GameObject& root) {
     engine::RectTransform::Of(root).Stretch();
     root.AddComponent<engine::CanvasGroup>();
-    const theme::DialogParts parts = theme::Dialog("Dialog", &root.transform(), kDialogSize, "Inn Fund", [] {});
+    const theme::DialogParts parts =
+        theme::Dialog("Dialog", &root.transform(), kDialogSize, "Inn Fund", [] {});
     engine::RectTransform& panelRect = engine::RectTransform::Of(parts.panel->gameObject());
     panelRect.SetAnchoredPosition(panelRect.anchoredPosition() - Vec2(0, kDialogDrop));
     auto* popup = root.AddComponent<ClubFundPopup>();
@@ -139,13 +142,14 @@ void BuildPopup(GameObject& root) {
     theme::Words("LevelHead", &heads->transform(), {0, 0.5f}, {10, 0}, {kBadgeWidth, 64}, "Level", 38);
     for (int i = 0; i < 3; ++i)
         theme::Words(std::string(titles[i]) + "Head", &heads->transform(), {0, 0.5f},
-                     {kBadgeWidth + 20 + static_cast<float>(i) * (kCellSize.x + kCellGap), 0}, {kCellSize.x, 64},
-                     titles[i], 42);
+                     {kBadgeWidth + 20 + static_cast<float>(i) * (kCellSize.x + kCellGap), 0},
+                     {kCellSize.x, 64}, titles[i], 42);
 
     const float listTop = 86;
     const float listHeight = kDialogSize.y - 56 - 110 - listTop - 10;
     popup->container =
-        &ScrollList("FundList", parts.body, {0.5f, 1}, {0, -listTop}, {kListWidth, listHeight}, 12)->gameObject();
+        &ScrollList("FundList", parts.body, {0.5f, 1}, {0, -listTop}, {kListWidth, listHeight}, 12)
+             ->gameObject();
     popup->sunvaleFundItem = engine::BlueprintLibrary::Load(kRowPath);
     popup->lockObj = engine::BlueprintLibrary::Load(kDividerPath);
 

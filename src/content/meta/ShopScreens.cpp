@@ -53,8 +53,8 @@ constexpr PackLook kPacks[] = {
     {"cash_4", 40, 120, "cash04"},
 };
 
-engine::Image* Plate(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position, Vec2 size,
-                     Paint paint, float alpha = 1) {
+engine::Image* Plate(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position,
+                     Vec2 size, Paint paint, float alpha = 1) {
     GameObject* object = engine::CreateUiObject(name, parent);
     engine::RectTransform::Of(*object).Place(anchor, position, size);
     auto* image = object->AddComponent<engine::Image>();
@@ -86,7 +86,8 @@ ShopDailyOffersItem* BuildOffer(engine::Transform* parent, const OfferLook& look
     GameObject* detail = engine::CreateUiObject("Detail", at);
     engine::RectTransform::Of(*detail).Stretch();
     offer->rewardDetail = detail;
-    offer->txtAmountReward = theme::Words("Amount", &detail->transform(), {0.5f, 1}, {0, -150}, {250, 70}, "0", 52);
+    offer->txtAmountReward =
+        theme::Words("Amount", &detail->transform(), {0.5f, 1}, {0, -150}, {250, 70}, "0", 52);
     theme::Words("LeftLabel", &detail->transform(), {0.5f, 0}, {-30, 138}, {150, 50}, "left:", 34);
     offer->txtAmountAds = theme::Words("Left", &detail->transform(), {0.5f, 0}, {60, 138}, {60, 50}, "3", 38);
     engine::Image* take = theme::Button("Take" + title, &detail->transform(), {0.5f, 0}, {0, 16}, {250, 116},
@@ -115,8 +116,8 @@ ShopDailyOffersItem* BuildOffer(engine::Transform* parent, const OfferLook& look
 }
 
 CashItemController* BuildPack(engine::Transform* parent, const PackLook& look, int index) {
-    engine::Image* row = Plate(std::string("Pack") + std::to_string(index), parent, {0.5f, 1}, {0, 0}, kPackSize,
-                               Paint::Sand);
+    engine::Image* row =
+        Plate(std::string("Pack") + std::to_string(index), parent, {0.5f, 1}, {0, 0}, kPackSize, Paint::Sand);
     engine::Transform* at = &row->transform();
     auto* pack = row->gameObject().AddComponent<CashItemController>();
     pack->id = look.id;
@@ -129,7 +130,8 @@ CashItemController* BuildPack(engine::Transform* parent, const PackLook& look, i
     engine::Image* buy = theme::Button("BuyCash" + std::to_string(index), at, {1, 0.5f}, {-24, 0}, {300, 120},
                                        theme::ButtonKind::Gem, std::to_string(look.price), [] {});
     pack->buyButton = buy->gameObject().AddComponent<UIButton>();
-    for (engine::Text* text : buy->gameObject().GetComponentsInChildren<engine::Text>(true)) pack->currencyText = text;
+    for (engine::Text* text : buy->gameObject().GetComponentsInChildren<engine::Text>(true))
+        pack->currencyText = text;
     return pack;
 }
 
@@ -143,7 +145,8 @@ void BuildPopup(GameObject& root) {
     popup->closeButton = parts.close->gameObject().AddComponent<UIButton>();
 
     const float listHeight = kDialogSize.y - 56 - 110 - 20;
-    engine::RectTransform* list = ScrollList("ShopList", parts.body, {0.5f, 1}, {0, -10}, {kListWidth, listHeight}, 18);
+    engine::RectTransform* list =
+        ScrollList("ShopList", parts.body, {0.5f, 1}, {0, -10}, {kListWidth, listHeight}, 18);
     popup->rectContentPack = list;
     engine::Transform* content = &list->transform();
 
@@ -175,8 +178,9 @@ void BuildPopup(GameObject& root) {
 }  // namespace
 
 void RegisterShopTemplates() {
-    engine::BlueprintLibrary::Register(std::string(UI::Presenter::Base::PopupUI::kPopupFolder) + "/ShopPopup.blueprint",
-                                       {"ShopPopup", BuildPopup});
+    engine::BlueprintLibrary::Register(
+        std::string(UI::Presenter::Base::PopupUI::kPopupFolder) + "/ShopPopup.blueprint",
+        {"ShopPopup", BuildPopup});
 }
 
 }  // namespace content

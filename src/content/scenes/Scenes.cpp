@@ -1,10 +1,10 @@
 #include "content/scenes/Scenes.h"
 
-#include "content/models/MeshBuilder.h"
-#include "content/progression/RoomSlots.h"
 #include "content/meta/DailyQuestScreens.h"
 #include "content/meta/FundScreens.h"
 #include "content/meta/ShopScreens.h"
+#include "content/models/MeshBuilder.h"
+#include "content/progression/RoomSlots.h"
 #include "content/scenes/AdStandInScreen.h"
 #include "content/scenes/HudCanvas.h"
 #include "content/scenes/InnLayout.h"

@@ -88,11 +88,13 @@ class MetaQuestButton : public UIButton {
     void StepChanged(const Observer::Payload& /*data*/) {
         TutorialController* tutorial = SingletonSceneScript<TutorialController>::TryInstance();
         if (!tutorial || !tutorial->CheckTutorial(TutorialIndexEnum::OpenDailyQuest)) return;
-        if (DailyQuestSystem* quests = SingletonSceneScript<DailyQuestSystem>::Instance()) quests->NewDailyQuest(false);
+        if (DailyQuestSystem* quests = SingletonSceneScript<DailyQuestSystem>::Instance())
+            quests->NewDailyQuest(false);
         const Vec3 at = transform().position();
-        tutorial->ShowRightUITutorial({at.x + kHandOffset.x, at.y + kHandOffset.y, 0}, PopupPositionType::None,
-                                      false, kHandScale);
-        tutorial->ShowMaskUI(gameObject().GetComponent<engine::Image>(), true, [this] { OpenPopup(); }, 1);
+        tutorial->ShowRightUITutorial({at.x + kHandOffset.x, at.y + kHandOffset.y, 0},
+                                      PopupPositionType::None, false, kHandScale);
+        tutorial->ShowMaskUI(
+            gameObject().GetComponent<engine::Image>(), true, [this] { OpenPopup(); }, 1);
     }
     void OpenPopup() {
         if (TutorialController* tutorial = SingletonSceneScript<TutorialController>::TryInstance())
@@ -202,13 +204,16 @@ void BuildMetaShowcase(engine::Scene& scene) {
         {"Step12", "Fund step", {-250, -220}, [] { SetStep(TutorialIndexEnum::TapToClaimFundReward); }},
         {"Step16", "Quest step", {250, -220}, [] { SetStep(TutorialIndexEnum::OpenDailyQuest); }},
         {"LevelUp", "Level up", {-250, -380}, LevelUp},
-        {"AddGems", "+50 gems", {250, -380}, [] {
+        {"AddGems",
+         "+50 gems",
+         {250, -380},
+         [] {
              if (GameDataController* saves = Saves()) saves->GemLocalData()->AddCurrencyAndNotify(kGemGrant);
          }},
     };
     for (const TestButton& test : tests)
-        theme::Button(test.name, panel, {0.5f, 0.5f}, test.at, kButtonSize, theme::ButtonKind::Secondary, test.text,
-                      test.action);
+        theme::Button(test.name, panel, {0.5f, 0.5f}, test.at, kButtonSize, theme::ButtonKind::Secondary,
+                      test.text, test.action);
 }
 
 }  // namespace

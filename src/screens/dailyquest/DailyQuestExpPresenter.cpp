@@ -37,7 +37,8 @@ void DailyQuestExpPresenter::OnDestroy() {
 void DailyQuestExpPresenter::MakePips() {
     if (!expBlueprint || !container) return;
     for (int i = 0; i < maxExp; ++i) {
-        engine::GameObject* pip = engine::World::Current()->Instantiate(*expBlueprint, &container->transform());
+        engine::GameObject* pip =
+            engine::World::Current()->Instantiate(*expBlueprint, &container->transform());
         if (!pip) continue;
         pip->SetActive(true);
         if (auto* exp = pip->GetComponent<DailyQuestExp>()) expList.emplace_back(exp);
@@ -55,7 +56,8 @@ void DailyQuestExpPresenter::ChangeDailyQuest(const Observer::Payload& /*data*/)
     GameDataController* saves = Saves();
     if (!saves || !saves->DailyQuestLocalData()) return;
     if (expText)
-        expText->text = std::to_string(saves->DailyQuestLocalData()->GetDailyExp()) + "/" + std::to_string(maxExp);
+        expText->text =
+            std::to_string(saves->DailyQuestLocalData()->GetDailyExp()) + "/" + std::to_string(maxExp);
     if (claimButton) claimButton->InteractionButton(CanOpenChest());
     CheckFillExp();
 }

@@ -55,7 +55,8 @@ void DailyQuestItemPresenter::Setup(const QuestElement& element) {
                                      Observer::Bind(this, &DailyQuestItemPresenter::UpdateQuest));
     subscribed = true;
     if (descriptionText)
-        descriptionText->text = engine::Localization::Format(questConfig->questId, questConfig->questCondition);
+        descriptionText->text =
+            engine::Localization::Format(questConfig->questId, questConfig->questCondition);
     if (expText) expText->text = "1";  // every quest is worth one pip
     if (tokenRewardText) tokenRewardText->text = std::to_string(questConfig->rewardAmount);
     if (levelProgressController)
@@ -83,7 +84,8 @@ void DailyQuestItemPresenter::UpdateQuest(const Observer::Payload& data) {
         Show(claimButton, questElement.value >= target);
         Show(goButton, questElement.value < target);
     }
-    if (levelProgressController) levelProgressController->SetProgress(static_cast<float>(questElement.value), true);
+    if (levelProgressController)
+        levelProgressController->SetProgress(static_cast<float>(questElement.value), true);
 }
 
 void DailyQuestItemPresenter::CheckQuestStatus() {
@@ -121,11 +123,12 @@ void DailyQuestItemPresenter::OnClickClaimButton() {
     RefreshElement();
     ChangeQuestState();
     const engine::Vec3 start = transform().position();
-    engine::Tweens::Move(transform(), {offsetEffectX, start.y, start.z}, kSlideSeconds).OnComplete([this, start] {
-        transform().SetAsLastSibling();
-        const engine::Vec3 now = transform().position();
-        transform().SetPosition({start.x, now.y, now.z});
-    });
+    engine::Tweens::Move(transform(), {offsetEffectX, start.y, start.z}, kSlideSeconds)
+        .OnComplete([this, start] {
+            transform().SetAsLastSibling();
+            const engine::Vec3 now = transform().position();
+            transform().SetPosition({start.x, now.y, now.z});
+        });
     FireBaseAnalytics::LogEventParams(EventAnalytics::COMPLETED_DAILYQUEST + questConfig->id,
                                       {{"id", questConfig->id}});
 }

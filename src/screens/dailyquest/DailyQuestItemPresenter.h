@@ -23,8 +23,8 @@
 
 class DailyQuestItemPresenter : public engine::Component {
   public:
-    static constexpr float kSlideSeconds = 0.5f;       // game time, default ease
-    static constexpr float kMoveLastSeconds = 0.3f;    // real time, for a row claimed earlier
+    static constexpr float kSlideSeconds = 0.5f;     // game time, default ease
+    static constexpr float kMoveLastSeconds = 0.3f;  // real time, for a row claimed earlier
 
     engine::Ref<engine::Text> expText;
     engine::Ref<engine::Text> descriptionText;

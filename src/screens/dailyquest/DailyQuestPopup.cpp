@@ -19,7 +19,8 @@ void DailyQuestPopup::InitializePopup(const std::any& /*data*/) {
     if (!saves || !saves->DailyQuestLocalData()) return;
     for (const QuestElement& element : saves->DailyQuestLocalData()->GetDailyQuestElements()) {
         try {
-            engine::GameObject* row = engine::World::Current()->Instantiate(*questItemBlueprint, &questContainer->transform());
+            engine::GameObject* row =
+                engine::World::Current()->Instantiate(*questItemBlueprint, &questContainer->transform());
             if (!row) continue;
             if (auto* presenter = row->GetComponent<DailyQuestItemPresenter>()) presenter->Setup(element);
             row->SetActive(true);

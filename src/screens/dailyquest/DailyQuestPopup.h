@@ -14,7 +14,7 @@
 class DailyQuestPopup : public UI::Presenter::Base::BasePopup {
   public:
     const engine::Blueprint* questItemBlueprint = nullptr;  // a DailyQuestItemPresenter row
-    engine::Ref<engine::GameObject> questContainer;  // its layout orders the rows
+    engine::Ref<engine::GameObject> questContainer;         // its layout orders the rows
     engine::Ref<engine::Text> refreshTimeText;
     engine::Ref<DailyQuestExpPresenter> expPresenter;
 

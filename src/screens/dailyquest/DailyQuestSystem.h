@@ -21,7 +21,7 @@
 
 class DailyQuestSystem : public engine::Component {
   public:
-    static constexpr float kFirstBuildSeconds = 1;    // real time after start
+    static constexpr float kFirstBuildSeconds = 1;        // real time after start
     static constexpr float kCheckIntervalSeconds = 0.5f;  // game time
 
     const engine::Blueprint* questBlueprint = nullptr;

@@ -15,7 +15,7 @@ class ClubFundPopup : public UI::Presenter::Base::BasePopup {
   public:
     const engine::Blueprint* sunvaleFundItem = nullptr;  // a SunvaleFundItem row
     const engine::Blueprint* lockObj = nullptr;          // the divider
-    engine::Ref<engine::GameObject> container;  // the rows are made under it
+    engine::Ref<engine::GameObject> container;           // the rows are made under it
     std::vector<engine::Ref<engine::GameObject>> lstItemClaim;
 
     void InitializePopup(const std::any& data) override;

@@ -89,12 +89,14 @@ void FreeFundRewardItem::SetupState() {
 
 void FreeFundRewardItem::ShowTutorialHint() {
     TutorialController* tutorial = SingletonSceneScript<TutorialController>::TryInstance();
-    if (!tutorial || !rewardButton || !tutorial->CheckTutorial(TutorialIndexEnum::TapToClaimFundReward)) return;
+    if (!tutorial || !rewardButton || !tutorial->CheckTutorial(TutorialIndexEnum::TapToClaimFundReward))
+        return;
     if (!rewardButton->gameObject().activeInHierarchy()) return;
     const engine::Vec3 at = rewardButton->transform().position() + kHintOffset;
     tutorial->ShowTopUITutorial(at, PopupPositionType::None, false, kHintScale, 0);
     auto* face = rewardButton->gameObject().GetComponent<engine::Image>();
-    tutorial->ShowMaskUI(face, true, [this] { ClaimReward(); }, 1);
+    tutorial->ShowMaskUI(
+        face, true, [this] { ClaimReward(); }, 1);
 }
 
 // ---------------------------------------------------------------- pro and elite

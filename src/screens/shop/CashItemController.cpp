@@ -21,7 +21,8 @@ GameDataController* Saves() {
 void CashItemController::Start() {
     OnRefresh();
     if (buyButton) buyButton->SetUpEvent([this] { OnBuyItem(); }, true);
-    Observer::Instance().AddObserver(ObserverKey::CHANGE_GEM, Observer::Bind(this, &CashItemController::GemChanged));
+    Observer::Instance().AddObserver(ObserverKey::CHANGE_GEM,
+                                     Observer::Bind(this, &CashItemController::GemChanged));
     subscribed = true;
     GemChanged({});
 }
@@ -51,10 +52,12 @@ void CashItemController::GemChanged(const Observer::Payload& /*data*/) {
 }
 
 void CashItemController::OnBuyItem() {
-    FireBaseAnalytics::LogEventParams(EventAnalytics::ONCLICK_CASH_SHOP + id, {{kClickParameter, kClickValue}});
+    FireBaseAnalytics::LogEventParams(EventAnalytics::ONCLICK_CASH_SHOP + id,
+                                      {{kClickParameter, kClickValue}});
     GameDataController* saves = Saves();
     if (!saves || !saves->GemLocalData()->CheckCurrency(currencyAmount)) return;
-    FireBaseAnalytics::LogEventParams(EventAnalytics::COMPLETED_CASH_SHOP + id, {{kClickParameter, kClickValue}});
+    FireBaseAnalytics::LogEventParams(EventAnalytics::COMPLETED_CASH_SHOP + id,
+                                      {{kClickParameter, kClickValue}});
     saves->GemLocalData()->AddCurrencyAndNotify(-currencyAmount);
     const int cash = CashAmount();
     std::unique_ptr<IReward> reward = RewardFactory::GetReward(RewardType::Cash);

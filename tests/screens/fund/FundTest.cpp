@@ -62,7 +62,8 @@ TEST_F(FundTest, TheDividerFollowsTheLastRowReachedAndLockedCellsHaveNoButton) {
                 EXPECT_EQ(cell->lockBackgroundObj->activeSelf(), !reached);
                 EXPECT_EQ(cell->lockIconObj->activeSelf(), !reached);
             }
-            EXPECT_EQ(row->levelCondition->levelImage->sprite == row->levelCondition->unlockLevelSprite, reached);
+            EXPECT_EQ(row->levelCondition->levelImage->sprite == row->levelCondition->unlockLevelSprite,
+                      reached);
         }
         popup->HidePopup(nullptr, false);
         Seconds(0.6);
