@@ -93,8 +93,13 @@ class MetaQuestButton : public UIButton {
         const Vec3 at = transform().position();
         tutorial->ShowRightUITutorial({at.x + kHandOffset.x, at.y + kHandOffset.y, 0},
                                       PopupPositionType::None, false, kHandScale);
+        engine::Ref<MetaQuestButton> self(this);
         tutorial->ShowMaskUI(
-            gameObject().GetComponent<engine::Image>(), true, [this] { OpenPopup(); }, 1);
+            gameObject().GetComponent<engine::Image>(), true,
+            [self] {
+                if (self) self->OpenPopup();
+            },
+            1);
     }
     void OpenPopup() {
         if (TutorialController* tutorial = SingletonSceneScript<TutorialController>::TryInstance())

@@ -95,8 +95,12 @@ void FreeFundRewardItem::ShowTutorialHint() {
     const engine::Vec3 at = rewardButton->transform().position() + kHintOffset;
     tutorial->ShowTopUITutorial(at, PopupPositionType::None, false, kHintScale, 0);
     auto* face = rewardButton->gameObject().GetComponent<engine::Image>();
-    tutorial->ShowMaskUI(
-        face, true, [this] { ClaimReward(); }, 1);
+    // The mask may outlive this cell: the claim runs only while the cell exists.
+    engine::Ref<FreeFundRewardItem> self(this);
+    const UiAction claim = [self] {
+        if (self) self->ClaimReward();
+    };
+    tutorial->ShowMaskUI(face, true, claim, 1);
 }
 
 // ---------------------------------------------------------------- pro and elite

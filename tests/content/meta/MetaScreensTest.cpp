@@ -67,11 +67,12 @@ TEST_F(MetaScreensTest, EveryFundCellHasACurrencyAnIconAndAWholeAmount) {
     const auto rows = config->SunvaleFundConfigReader()->GetAllFundConfig();
     ASSERT_FALSE(rows.empty());
     for (const auto& row : rows)
-        for (const auto& [id, amount] : {std::pair{row->freeRewardId, row->freeReward},
-                                         std::pair{row->proRewardId, row->proReward},
-                                         std::pair{row->eliteRewardId, row->eliteReward}}) {
+        for (const auto& [id, amount] :
+             {std::pair{row->freeRewardId, row->freeReward}, std::pair{row->proRewardId, row->proReward},
+              std::pair{row->eliteRewardId, row->eliteReward}}) {
             EXPECT_TRUE(Utils::ConvertToEnum<RewardType>(id).has_value()) << "level " << row->levelCondition;
-            EXPECT_GT(RewardItem::WholeAmount(amount), 0) << "level " << row->levelCondition << ": " << amount;
+            EXPECT_GT(RewardItem::WholeAmount(amount), 0)
+                << "level " << row->levelCondition << ": " << amount;
             EXPECT_NE(engine::Resources::Load<engine::Sprite>(RewardItem::kIconFolder + id), nullptr) << id;
         }
 }
@@ -100,10 +101,12 @@ TEST_F(MetaScreensTest, TheDialogsAndTheirRowsHaveEveryPartWired) {
     ASSERT_TRUE(fundRow->levelCondition && fundRow->freeFundRewardItem && fundRow->proFundRewardItem &&
                 fundRow->eliteFundRewardItem);
     EXPECT_TRUE(fundRow->levelCondition->levelImage && fundRow->levelCondition->levelConditionText &&
-                fundRow->levelCondition->unlockLevelSprite && fundRow->levelCondition->unlockLevelDecorateSprite);
-    for (const SunvaleFundReward* cell : {static_cast<SunvaleFundReward*>(fundRow->freeFundRewardItem.Get()),
-                                          static_cast<SunvaleFundReward*>(fundRow->proFundRewardItem.Get()),
-                                          static_cast<SunvaleFundReward*>(fundRow->eliteFundRewardItem.Get())})
+                fundRow->levelCondition->unlockLevelSprite &&
+                fundRow->levelCondition->unlockLevelDecorateSprite);
+    for (const SunvaleFundReward* cell :
+         {static_cast<SunvaleFundReward*>(fundRow->freeFundRewardItem.Get()),
+          static_cast<SunvaleFundReward*>(fundRow->proFundRewardItem.Get()),
+          static_cast<SunvaleFundReward*>(fundRow->eliteFundRewardItem.Get())})
         EXPECT_TRUE(cell->rewardIcon && cell->rewardText && cell->rewardButton && cell->lockBackgroundObj &&
                     cell->lockIconObj && cell->claimedObj);
 
@@ -112,8 +115,8 @@ TEST_F(MetaScreensTest, TheDialogsAndTheirRowsHaveEveryPartWired) {
     EXPECT_TRUE(shop->closeButton && shop->rectContentPack && shop->shopDailyOffersController);
     EXPECT_FALSE(shop->shopCash.empty());
     for (const auto& pack : shop->shopCash)
-        EXPECT_TRUE(pack && pack->buyButton && pack->bonusText && pack->currencyText && pack->currencyAmount > 0 &&
-                    !pack->id.empty() && !pack->idAdjust.empty());
+        EXPECT_TRUE(pack && pack->buyButton && pack->bonusText && pack->currencyText &&
+                    pack->currencyAmount > 0 && !pack->id.empty() && !pack->idAdjust.empty());
     ASSERT_EQ(shop->shopDailyOffersController->shopDailyOffersItems.size(), 3u);
     for (const auto& offer : shop->shopDailyOffersController->shopDailyOffersItems)
         EXPECT_TRUE(offer && offer->btnClick && offer->txtAmountReward && offer->txtAmountAds &&
