@@ -1,12 +1,15 @@
 #include "content/Content.h"
 
 #include "content/cast/CastTemplates.h"
+#include "content/cast/PlayerTemplate.h"
 #include "content/effects/Effects.h"
 #include "content/props/PropCatalog.h"
 #include "content/scenes/Scenes.h"
+#include "content/showcase/GuestRoadScene.h"
 #include "content/showcase/HudShowcase.h"
 #include "content/showcase/MetaShowcase.h"
 #include "content/showcase/PadShowcase.h"
+#include "content/showcase/PlayerShowcase.h"
 #include "content/showcase/PopupShowcase.h"
 #include "content/showcase/RoomShowcase.h"
 #include "content/showcase/ShowcaseScene.h"
@@ -34,14 +37,17 @@ void RegisterAll() {
     RegisterSounds();
     CastTemplates::RegisterAll();
     Portraits::Register();
+    PlayerTemplate::Register();
     PropCatalog::Register();
     Effects::Register();
     RegisterShowcaseScene();
     RegisterPopupShowcaseScene();
     RegisterRoomShowcaseScene();
+    RegisterGuestRoadScene();
     RegisterHudShowcaseScene();
     RegisterPadShowcaseScene();
     RegisterMetaShowcaseScene();
+    RegisterPlayerShowcaseScene();
     RegisterGameScenes();
 }
 

@@ -195,16 +195,19 @@ InnPlan InnLayout::Load() {
     return Parse(*text);
 }
 
-void InnLayout::Build(engine::Scene& scene, const InnPlan& plan) {
+std::vector<GameObject*> InnLayout::Build(engine::Scene& scene, const InnPlan& plan) {
+    std::vector<GameObject*> built;
     if (!plan.error.empty()) {
         engine::log::Error("The inn's plan {}: {}", kPlanPath, plan.error);
-        return;
+        return built;
     }
     RegisterStaticBuilders();
     engine::World& world = *engine::World::Current();
     std::map<std::string, GameObject*> areas;
-    for (const InnPlan::Area& area : plan.areas)
+    for (const InnPlan::Area& area : plan.areas) {
         areas[area.id] = world.CreateGameObject(area.id + "_Plan", nullptr, &scene);
+        built.push_back(areas[area.id]);
+    }
     for (const LayoutRow& row : plan.rows) {
         auto builder = Builders().find(row.kind);
         if (builder == Builders().end()) {
@@ -213,6 +216,7 @@ void InnLayout::Build(engine::Scene& scene, const InnPlan& plan) {
         }
         builder->second(*areas[row.area], row);
     }
+    return built;
 }
 
 void InnLayout::SetBuilder(const std::string& kind, Builder builder) {

@@ -54,9 +54,9 @@ class InnLayout {
     // Parses a plan; rows are moved into world space by their area's origin.
     static InnPlan Parse(const std::string& json);
     static InnPlan Load();
-    // Builds every row under one object per area in `scene`; a row of a kind with no
-    // builder is logged and skipped.
-    static void Build(engine::Scene& scene, const InnPlan& plan);
+    // Builds every row under one object per area in `scene` ("AREA_1_Plan"...), which it
+    // returns; a row of a kind with no builder is logged and skipped.
+    static std::vector<engine::GameObject*> Build(engine::Scene& scene, const InnPlan& plan);
     static void SetBuilder(const std::string& kind, Builder builder);
     static void ClearBuilders();
 };
