@@ -7,6 +7,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/showcase/GuestRoadScene.h"
 #include "content/showcase/HudShowcase.h"
+#include "content/showcase/MetaShowcase.h"
 #include "content/showcase/PadShowcase.h"
 #include "content/showcase/PlayerShowcase.h"
 #include "content/showcase/PopupShowcase.h"
@@ -45,6 +46,7 @@ void RegisterAll() {
     RegisterGuestRoadScene();
     RegisterHudShowcaseScene();
     RegisterPadShowcaseScene();
+    RegisterMetaShowcaseScene();
     RegisterPlayerShowcaseScene();
     RegisterGameScenes();
 }

@@ -46,12 +46,16 @@ class CoreFixture : public ::testing::Test {
         };
     }
 
+    // Lets a fixture put its own tables in before the game starts.
+    virtual void ChangeTables(std::map<std::string, std::string>& /*tables*/) {}
+
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
                  ("sunvale-core-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         tables = SmallTables();
+        ChangeTables(tables);
         DataLoader::Runtime::SetTableSource([this](const std::string& path) -> std::optional<std::string> {
             auto it = tables.find(path);
             if (it == tables.end()) return std::nullopt;

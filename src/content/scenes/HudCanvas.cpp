@@ -169,7 +169,8 @@ HudParts BuildHud(engine::Scene& scene) {
     parts.hud->AddComponent<GameplayUIController>()->hideCurrency = bar;
 
     // The tutorial's widgets, over the HUD and under the dialogs.
-    parts.tutorialCanvas = screen::Canvas("TutorialUI", scene, 40);
+    // Above the dialogs (order 50), whose buttons some steps point at.
+    parts.tutorialCanvas = screen::Canvas("TutorialUI", scene, 60);
     engine::Transform* layer = &parts.tutorialCanvas->transform();
     GameObject* block = FullScreen("Block", layer, engine::Color::Hex(0xFFFFFF, 0));
     block->SetActive(false);

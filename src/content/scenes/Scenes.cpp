@@ -3,6 +3,9 @@
 #include <array>
 
 #include "content/cast/PlayerTemplate.h"
+#include "content/meta/DailyQuestScreens.h"
+#include "content/meta/FundScreens.h"
+#include "content/meta/ShopScreens.h"
 #include "content/models/MeshBuilder.h"
 #include "content/progression/RoomSlots.h"
 #include "content/props/PropKit.h"
@@ -157,6 +160,7 @@ void BuildPrototype(engine::Scene& scene) {
     if (hud.deskTutorial) hud.deskTutorial->frontDesk = desk;
     if (hud.money) hud.money->moneyCurrencyBlueprint = engine::BlueprintLibrary::Load("Props/Cash/Bill");
     screen::Canvas("PopupUI", scene, 50)->AddComponent<UI::Presenter::Base::PopupUI>();
+    BuildDailyQuestSystem(scene);
     World().CreateGameObject("Navigation", nullptr, &scene)->AddComponent<NavBaker>();
 }
 
@@ -209,6 +213,9 @@ void RegisterPlanBuilders() {
 
 void RegisterGameScenes() {
     RegisterPlanBuilders();
+    RegisterDailyQuestTemplates();
+    RegisterFundTemplates();
+    RegisterShopTemplates();
     engine::SceneManager::Register(Model::SCENE_LOADING, BuildLoading);
     engine::SceneManager::Register(Model::SCENE_PROTOTYPE, BuildPrototype);
 }

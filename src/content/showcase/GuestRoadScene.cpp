@@ -1,15 +1,22 @@
 #include "content/showcase/GuestRoadScene.h"
 
 #include "content/cast/SpeciesBook.h"
+#include "content/meta/DailyQuestScreens.h"
 #include "content/models/MeshBuilder.h"
 #include "content/models/Pieces.h"
 #include "content/props/FrontDesk.h"
 #include "content/props/GuestRoom.h"
+#include "content/scenes/ScreenKit.h"
 #include "content/showcase/ShowcaseDrivers.h"
 #include "content/theme/ThemeSprites.h"
+#include "content/theme/ThemeWidgets.h"
 #include "core/bus/ObjectPool.h"
 #include "core/data/DataConfigLoader.h"
 #include "core/save/GameDataController.h"
+#include "core/services/SoundController.h"
+#include "core/services/VibrateController.h"
+#include "core/ui/PopupUI.h"
+#include "core/ui/UIButton.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/navigation/NavMeshSource.h"
@@ -26,6 +33,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VariableJoystick.h"
+#include "screens/dailyquest/DailyQuestPopup.h"
 #include "world/guests/NPCLineupController.h"
 #include "world/guests/SpawnNPCCustomer.h"
 #include "world/money/MoneyManager.h"
@@ -127,6 +135,29 @@ GameObject* BuildPlayer(engine::Scene& scene) {
     return player;
 }
 
+// The day's quests count what happens on the road (check-ins at the desk, cleaned rooms);
+// "DailyQuests" in the top corner shows them.
+void BuildQuestCorner(engine::Scene& scene) {
+    // The services every button and dialog uses: click sound and vibration.
+    World().CreateGameObject("SoundController", nullptr, &scene)->AddComponent<SoundController>();
+    World()
+        .CreateGameObject("VibrateController", nullptr, &scene)
+        ->AddComponent<Base::Vibrate::VibrateController>();
+    BuildDailyQuestSystem(scene);
+    screen::Canvas("PopupUI", scene, 50)->AddComponent<UI::Presenter::Base::PopupUI>();
+    GameObject* corner = screen::Canvas("QuestCorner", scene, 20);
+    theme::Button("DailyQuests", &corner->transform(), {1, 1}, {-30, -40}, {300, 120},
+                  theme::ButtonKind::Primary, "Quests", [] {})
+        ->gameObject()
+        .AddComponent<UIButton>()
+        ->SetUpEvent(
+            [] {
+                if (auto* popups = SingletonSceneScript<UI::Presenter::Base::PopupUI>::Instance())
+                    popups->ShowPopup<DailyQuestPopup>();
+            },
+            true);
+}
+
 void BuildGuestRoad(engine::Scene& scene) {
     GameObject* holders = World().CreateGameObject("Holders", nullptr, &scene);
     holders->AddComponent<DataConfigLoader>();
@@ -182,11 +213,13 @@ void BuildGuestRoad(engine::Scene& scene) {
     vcam->lens.fieldOfView = 40;
 
     World().CreateGameObject("Navigation", nullptr, &scene)->AddComponent<GuestRoadNavBaker>();
+    BuildQuestCorner(scene);
 }
 
 }  // namespace
 
 void RegisterGuestRoadScene() {
+    RegisterDailyQuestTemplates();
     engine::SceneManager::Register(kGuestRoadScene, BuildGuestRoad);
 }
 
