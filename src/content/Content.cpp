@@ -4,7 +4,9 @@
 #include "content/effects/Effects.h"
 #include "content/props/PropCatalog.h"
 #include "content/scenes/Scenes.h"
+#include "content/screens/MetaPopups.h"
 #include "content/showcase/HudShowcase.h"
+#include "content/showcase/MetaShowcase.h"
 #include "content/showcase/PadShowcase.h"
 #include "content/showcase/PopupShowcase.h"
 #include "content/showcase/RoomShowcase.h"
@@ -35,11 +37,13 @@ void RegisterAll() {
     Portraits::Register();
     PropCatalog::Register();
     Effects::Register();
+    RegisterMetaPopups();
     RegisterShowcaseScene();
     RegisterPopupShowcaseScene();
     RegisterRoomShowcaseScene();
     RegisterHudShowcaseScene();
     RegisterPadShowcaseScene();
+    RegisterMetaShowcaseScene();
     RegisterGameScenes();
 }
 

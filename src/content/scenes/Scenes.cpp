@@ -17,6 +17,7 @@
 #include "core/services/SoundController.h"
 #include "core/services/VibrateController.h"
 #include "core/ui/PopupUI.h"
+#include "screens/offline/OfflineEarningOpener.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -109,6 +110,7 @@ void BuildPrototype(engine::Scene& scene) {
     InnLayout::Build(scene, InnLayout::Load());
     BuildHud(scene);
     screen::Canvas("PopupUI", scene, 50)->AddComponent<UI::Presenter::Base::PopupUI>();
+    World().CreateGameObject("OfflineEarning", nullptr, &scene)->AddComponent<OfflineEarningOpener>();
     World().CreateGameObject("Navigation", nullptr, &scene)->AddComponent<NavBaker>();
 }
 

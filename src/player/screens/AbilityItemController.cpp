@@ -77,7 +77,7 @@ void BigAbilityController::Setup(int level) {
     if (icon) {
         engine::SpritePtr levelled = Sprite(fmt::format("{}_{}", config->id, config->abilityLevel));
         icon->sprite = levelled ? levelled : Sprite(fmt::format("{}_1", config->id));
-        icon->SetNativeSize();
+        icon->SetNativeSize();  // the sprites are drawn at the size they show
     }
 }
 

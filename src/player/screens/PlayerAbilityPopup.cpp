@@ -119,7 +119,7 @@ void PlayerAbilityPopup::ShowAllAbilities() {
                            row->id == static_cast<int>(PlayerAbilityType::MovementSpeed);
         const engine::Blueprint* blueprint = small ? smallAbilityController : bigAbilityController;
         if (!blueprint) continue;
-        engine::GameObject* card = world->Instantiate(*blueprint, container.Get());
+        engine::GameObject* card = world->Instantiate(*blueprint, &container->transform());
         card->SetName(fmt::format("Ability_{}", row->levelCondition));
         auto* item = card->GetComponent<AbilityItemController>();
         if (!item) continue;

@@ -41,7 +41,7 @@ class PlayerAbilityPopup : public UI::Presenter::Base::BasePopup {
     // Card templates, copied under `container`.
     const engine::Blueprint* smallAbilityController = nullptr;
     const engine::Blueprint* bigAbilityController = nullptr;
-    engine::Ref<engine::Transform> container;
+    engine::Ref<engine::GameObject> container;
     engine::Ref<engine::Text> levelText;
     engine::Ref<engine::Text> abilityCoinText;
     engine::Ref<UIButton> upgrade;

@@ -5,6 +5,7 @@
 #include "core/bus/SingletonSceneScript.h"
 #include "core/save/GameDataController.h"
 #include "core/ui/PopupUI.h"
+#include "screens/hud/HudButtonParts.h"
 #include "screens/settings/WorldMapPopup.h"
 
 void WorldMapButton::Start() {
@@ -24,7 +25,9 @@ void WorldMapButton::OnDestroy() {
 void WorldMapButton::ChangeObjectInformation(const Observer::Payload& /*payload*/) {
     auto* save = SingletonSceneScript<GameDataController>::Instance();
     if (!iconImage || !save) return;
-    iconImage->SetEnabled(save->ObjectInformationLocalData()->GetObjectInformation(kAreaOfTheMap).level >= 0);
+    const bool shown = save->ObjectInformationLocalData()->GetObjectInformation(kAreaOfTheMap).level >= 0;
+    iconImage->SetEnabled(shown);
+    hud::SetShown(hud::FrameImage(*this), shown);
 }
 
 void WorldMapButton::OpenPopup() {

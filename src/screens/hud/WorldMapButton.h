@@ -1,5 +1,5 @@
 #pragma once
-// The main-screen button of the world map. Its icon shows once the third area has a
+// The main-screen button of the world map. Its icon and frame show once the third area has a
 // progress record (it has been offered), checked at start and on every object change.
 #include "core/bus/Observer.h"
 #include "core/ui/UIButton.h"
