@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <iostream>
+#include <map>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -238,6 +239,19 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
     } else if (command == "walk" && words.size() == 2) {
         std::string error;
         if (!Walk(words[1], error)) reply = Failure(error);
+    } else if (command == "key" && words.size() == 2) {
+        // A key press: enter, backspace or escape (what a text field listens to).
+        static const std::map<std::string, engine::Key> kKeys = {
+            {"enter", engine::Key::Enter}, {"backspace", engine::Key::Backspace}, {"escape", engine::Key::Escape}};
+        const auto key = kKeys.find(words[1]);
+        if (key == kKeys.end()) {
+            reply = Failure("key wants enter, backspace or escape");
+        } else {
+            host_.input().KeyChanged(key->second, true);
+            Frames(kFrameSeconds);
+            host_.input().KeyChanged(key->second, false);
+            Frames(kFrameSeconds);
+        }
     } else if (command == "type") {
         const size_t start = line.find("type") + 5;
         host_.input().TextTyped(start < line.size() ? line.substr(start) : std::string());

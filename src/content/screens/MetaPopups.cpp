@@ -234,7 +234,7 @@ GemButton* GemPriceButton(const std::string& name, engine::Transform* parent, Ve
 void BuildTokenOffer(GameObject& root) {
     auto* popup = DialogRoot<TokenOfferPopup>(root);
     theme::DialogParts parts = StandardDialog(root, *popup, {860, 760}, T("tokenoffer/title"));
-    DarkWords("Hint", parts.body, {0.5f, 1}, {0, -60}, {760, 100}, T("tokenoffer/hint"), 44);
+    DarkWords("Hint", parts.body, {0.5f, 1}, {0, -40}, {760, 120}, T("tokenoffer/hint"), 42);
     theme::Icon("TokenIcon", parts.body, kCentre, {-110, 30}, 160, "token");
     popup->tokenNeedText = theme::Words("TokenNeed", parts.body, kCentre, {90, 30}, {240, 120}, "0", 80);
     popup->gemButton = GemPriceButton("BuyTokens", parts.body, {0, 70}, {420, 140});
@@ -246,14 +246,14 @@ void BuildOfflineEarning(GameObject& root) {
     ScaleIn(root, parts.panel);
     engine::Transform* body = parts.body;
     DarkWords("Hint", body, {0.5f, 1}, {0, -60}, {800, 100}, T("offline/hint"), 44);
-    popup->cashIcon = theme::Icon("CashIcon", body, kCentre, {-150, 120}, 180, "cash");
-    popup->cashAmount = theme::Words("CashAmount", body, kCentre, {90, 120}, {380, 130}, "+0", 88);
+    popup->cashIcon = theme::Icon("CashIcon", body, kCentre, {-150, 150}, 180, "cash");
+    popup->cashAmount = theme::Words("CashAmount", body, kCentre, {90, 150}, {380, 130}, "+0", 88);
     popup->iconDataslate.iconDict[OfflineEarningPopup::kCashIconId] = kOfflinePicture;
     popup->gemButton = GemPriceButton("DoubleGems", body, {-190, 230}, {360, 140});
-    DarkWords("DoubleGemsLabel", body, {0.5f, 0}, {-190, 330}, {340, 56}, T("offline/double"), 40);
+    DarkWords("DoubleGemsLabel", body, {0.5f, 0}, {-190, 385}, {340, 56}, T("offline/double"), 40);
     popup->adsButton = Clickable(theme::Button("DoubleAd", body, {0.5f, 0}, {190, 230}, {360, 140},
                                                theme::ButtonKind::Ad, T("offline/watch"), [] {}));
-    DarkWords("DoubleAdLabel", body, {0.5f, 0}, {190, 330}, {340, 56}, T("offline/double"), 40);
+    DarkWords("DoubleAdLabel", body, {0.5f, 0}, {190, 385}, {340, 56}, T("offline/double"), 40);
     // Collecting closes the dialog, which pays.
     popup->closeButton = Clickable(theme::Button("Collect", body, {0.5f, 0}, {0, 70}, {420, 140},
                                                  theme::ButtonKind::Primary, T("offline/collect"), [] {}));
