@@ -345,7 +345,6 @@ void Register(const char* popupClass, std::function<void(GameObject&)> build) {
 }  // namespace
 
 void RegisterMetaPopups() {
-    if (engine::BlueprintLibrary::Find(kSmallCardPath)) return;
     RegisterAbilitySprites();
     engine::BlueprintLibrary::Register(kSmallCardPath, {"SmallAbility", BuildSmallCard});
     engine::BlueprintLibrary::Register(kBigCardPath, {"BigAbility", BuildBigCard});

@@ -245,12 +245,12 @@ IconPicture Flag() {
 // A running shoe with speed lines.
 IconPicture Boot() {
     return IconPicture({
-        {S::Polygon({{0.3f, 0.7f}, {0.5f, 0.7f}, {0.56f, 0.46f}, {0.88f, 0.36f}, {0.88f, 0.22f}, {0.3f, 0.22f}},
+        {S::Polygon({{0.3f, 0.7f}, {0.5f, 0.7f}, {0.56f, 0.46f}, {0.86f, 0.36f}, {0.86f, 0.22f}, {0.3f, 0.22f}},
                     0.05f),
          Paint::Coral},
-        {S::Box({0.59f, 0.2f}, {0.3f, 0.04f}, 0.02f), Paint::Snow},
-        {S::Stroke({0.08f, 0.6f}, {0.2f, 0.6f}, 0.05f), Paint::SkyDark},
-        {S::Stroke({0.04f, 0.44f}, {0.2f, 0.44f}, 0.05f), Paint::SkyDark},
+        {S::Box({0.59f, 0.2f}, {0.29f, 0.04f}, 0.02f), Paint::Snow},
+        {S::Stroke({0.14f, 0.6f}, {0.22f, 0.6f}, 0.05f), Paint::SkyDark},
+        {S::Stroke({0.11f, 0.44f}, {0.22f, 0.44f}, 0.05f), Paint::SkyDark},
     });
 }
 
