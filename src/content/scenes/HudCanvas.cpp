@@ -170,8 +170,9 @@ HudParts BuildHud(engine::Scene& scene) {
     parts.hud->AddComponent<GameplayUIController>()->hideCurrency = bar;
     BuildMainScreenButtons(*parts.hud);
 
-    // The tutorial's widgets, over the HUD and under the dialogs.
-    parts.tutorialCanvas = screen::Canvas("TutorialUI", scene, 40);
+    // The tutorial's widgets, over the HUD and the dialogs.
+    // Over the dialogs too (the popup layer draws at 50): some steps point into a dialog.
+    parts.tutorialCanvas = screen::Canvas("TutorialUI", scene, 60);
     engine::Transform* layer = &parts.tutorialCanvas->transform();
     GameObject* block = FullScreen("Block", layer, engine::Color::Hex(0xFFFFFF, 0));
     block->SetActive(false);

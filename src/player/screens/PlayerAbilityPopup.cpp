@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/device/Platform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "screens/offline/TokenOfferPopup.h"
 #include "screens/tutorial/TutorialController.h"
 
@@ -145,7 +146,9 @@ void PlayerAbilityPopup::ShowTutorial() {
             },
             1);
         const engine::Vec3 at = copy ? copy->transform().position() : self->upgrade->transform().position();
-        tutorial->ShowTopUITutorial(at + engine::Vec3(50, -50, 0), PopupPositionType::None, false, 1.5f, 0);
+        constexpr float kReferenceWidth = 1080;  // the hand's offset is given for this width
+        const engine::Vec3 offset = engine::Vec3(50, -50, 0) * (engine::Canvas::ScreenSize().x / kReferenceWidth);
+        tutorial->ShowTopUITutorial(at + offset, PopupPositionType::None, false, 1.5f, 0);
     });
 }
 
@@ -156,6 +159,9 @@ void PlayerAbilityPopup::UpgradeAbility() {
     const int cost = currenAbilityConfig->cost;
     if (tokens < cost) {
         engine::log::Warn("Ability Coin {} but need {}", tokens, cost);
+        // The upgrade step's mask would cover the offer: let the player buy first.
+        TutorialController* tutorial = SingletonSceneScript<TutorialController>::Instance();
+        if (tutorial && tutorial->CheckTutorial(TutorialIndexEnum::UpgradeAbility)) tutorial->HideTutorial();
         if (auto* popups = SingletonSceneScript<PopupUI>::Instance())
             popups->ShowPopup<TokenOfferPopup>(cost - tokens, true, true);
         return;

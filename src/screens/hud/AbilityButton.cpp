@@ -77,7 +77,7 @@ void AbilityButton::EndFlyIn() {
     TutorialController* tutorial = SingletonSceneScript<TutorialController>::Instance();
     hud::SetShown(Image(), true);
     if (!tutorial) return;
-    tutorial->ShowTopUITutorial(transform().position() + kHandOffset, PopupPositionType::None, false, kHandScale, 0);
+    tutorial->ShowTopUITutorial(transform().position() + hud::ScreenOffset(kHandOffset), PopupPositionType::None, false, kHandScale, 0);
     engine::Ref<AbilityButton> self(this);
     tutorial->ShowMaskUI(
         Image(), true,

@@ -59,7 +59,7 @@ void DailyQuestButton::EndFlyIn() {
     hud::SetShown(hud::FrameImage(*this), true);
     TutorialController* tutorial = SingletonSceneScript<TutorialController>::Instance();
     if (!tutorial) return;
-    tutorial->ShowRightUITutorial(transform().position() + kHandOffset, PopupPositionType::None, false, kHandScale);
+    tutorial->ShowRightUITutorial(transform().position() + hud::ScreenOffset(kHandOffset), PopupPositionType::None, false, kHandScale);
     engine::Ref<DailyQuestButton> self(this);
     tutorial->ShowMaskUI(
         Image(), true,

@@ -3,6 +3,7 @@
 
 #include "core/bus/SingletonSceneScript.h"
 #include "core/ui/PopupUI.h"
+#include "engine/ui/Canvas.h"
 
 namespace hud {
 
@@ -18,6 +19,12 @@ void SetShown(engine::Image* image, bool shown) {
 std::string ClosedPopupName(const Observer::Payload& payload) {
     if (const auto* name = std::any_cast<std::string>(&payload)) return *name;
     return {};
+}
+
+engine::Vec3 ScreenOffset(engine::Vec3 referenceOffset) {
+    constexpr float kReferenceWidth = 1080;
+    const float width = engine::Canvas::ScreenSize().x;
+    return width > 0 ? referenceOffset * (width / kReferenceWidth) : referenceOffset;
 }
 
 void OpenPopup(const std::string& className) {

@@ -79,7 +79,7 @@ void MissionButton::EndFlyIn() {
             },
             1);
         const engine::Vec3 at = unmask ? unmask->transform().position() : self->transform().position();
-        tutorial->ShowRightUITutorial(at + kHandOffset, PopupPositionType::Right, false, kHandScale);
+        tutorial->ShowRightUITutorial(at + hud::ScreenOffset(kHandOffset), PopupPositionType::Right, false, kHandScale);
     });
 }
 

@@ -56,7 +56,7 @@ void SunvaleFundButton::OnClosed(const std::string& popupName) {
 void SunvaleFundButton::EndFlyIn() {
     TutorialController* tutorial = SingletonSceneScript<TutorialController>::Instance();
     if (!tutorial) return;
-    tutorial->ShowTopUITutorial(transform().position() + kHandOffset, PopupPositionType::None, false, kHandScale, 0);
+    tutorial->ShowTopUITutorial(transform().position() + hud::ScreenOffset(kHandOffset), PopupPositionType::None, false, kHandScale, 0);
     tutorial->ShowPopupTutorial(engine::Localization::Translate("tutorial/unlockInnFund"), PopupPositionType::Top,
                                 false);
     engine::Ref<SunvaleFundButton> self(this);
