@@ -31,7 +31,7 @@ constexpr float kFrameSize = 150;
 constexpr float kButtonSize = 130;  // the touch target
 constexpr float kColumnInset = 95;  // the column's centre from the side
 constexpr float kFirstRowTop = -330;
-constexpr float kRowStep = 175;
+constexpr float kRowStep = 165;
 constexpr Vec2 kSignSize{460, 84};
 constexpr float kSignTop = -192;
 

@@ -260,9 +260,9 @@ HudParts BuildHud(engine::Scene& scene) {
     (void)moveText;
     moveHint->SetActive(false);
     engine::Image* deskBack = screen::Panel("DeskHint", &parts.hud->transform(), {0.5f, 1}, {0, kDeskHintTop},
-                                            {760, 130}, Colour(Paint::Ink, 0.7f));
+                                            {700, 130}, Colour(Paint::Ink, 0.7f));
     deskBack->raycastTarget = false;
-    theme::Words("DeskText", &deskBack->transform(), {0.5f, 0.5f}, {0, 4}, {720, 110},
+    theme::Words("DeskText", &deskBack->transform(), {0.5f, 0.5f}, {0, 4}, {660, 110},
                  engine::Localization::Translate("tutorial/frontdesk"), 52);
     deskBack->gameObject().SetActive(false);
     auto* desk = controllerObject->AddComponent<FrontDeskTutorial>();

@@ -132,7 +132,8 @@ CardParts BuildCardFrame(GameObject& root, AbilityItemController& card) {
     // Positions from the card's centre.
     card.levelUnlockText = DarkWords("Step", &root.transform(), kCentre, {-340, -62}, {160, 44}, "LV.2", 34);
     card.descriptionText = DarkWords("Description", &root.transform(), kCentre, {-20, 38}, {470, 56}, "", 38);
-    card.amountBonusText = theme::Words("Bonus", &root.transform(), kCentre, {310, 38}, {170, 60}, "+1%", 48);
+    card.amountBonusText = DarkWords("Bonus", &root.transform(), kCentre, {310, 38}, {170, 80}, "+1%", 48);
+    card.amountBonusText->color = Colour(Paint::LeafDark);
     theme::BarParts bar = theme::ProgressBar("Fill", &root.transform(), kCentre, {-20, -45}, {470, 34}, 0, "");
     card.fillImage = bar.fill;
     card.fillImage->type = engine::Image::Type::Filled;
@@ -180,7 +181,7 @@ void RegisterAbilitySprites() {
 
 void BuildAbilityPopup(GameObject& root) {
     auto* popup = DialogRoot<PlayerAbilityPopup>(root);
-    constexpr Vec2 kPanel{1000, 1460};
+    constexpr Vec2 kPanel{1000, 1280};  // with its ribbon it fits a 3:4 screen
     theme::DialogParts parts = StandardDialog(root, *popup, kPanel, T("ability/title"));
     engine::Transform* body = parts.body;
     popup->levelText = DarkWords("Offered", body, {0.5f, 1}, {-200, -50}, {480, 80}, "", 52);
@@ -312,7 +313,7 @@ constexpr const char* kAreaIds[] = {"AREA_1", "AREA_2", "AREA_3", "AREA_4", "ARE
 
 void BuildWorldMap(GameObject& root) {
     auto* popup = DialogRoot<WorldMapPopup>(root);
-    theme::DialogParts parts = StandardDialog(root, *popup, {1000, 1400}, T("worldmap/title"));
+    theme::DialogParts parts = StandardDialog(root, *popup, {1000, 1280}, T("worldmap/title"));
     engine::Transform* body = parts.body;
     constexpr Vec2 kTile{270, 230};
     constexpr Paint kTilePaints[] = {Paint::Lawn, Paint::Mint, Paint::Sky, Paint::Sunflower,
@@ -320,7 +321,7 @@ void BuildWorldMap(GameObject& root) {
     for (int i = 0; i < 7; ++i) {
         // A winding road of areas, from the bottom up.
         const int row = i / 3, column = (row % 2 == 0) ? i % 3 : 2 - i % 3;
-        const Vec2 at{(static_cast<float>(column) - 1) * 290, 260 + static_cast<float>(row) * 280};
+        const Vec2 at{(static_cast<float>(column) - 1) * 290, 230 + static_cast<float>(row) * 250};
         GameObject* tile = engine::CreateUiObject(kAreaIds[i], body);
         engine::RectTransform::Of(*tile).Place({0.5f, 0}, at, kTile);
         auto* back = tile->AddComponent<engine::Image>();

@@ -124,23 +124,23 @@ void BuildMetaShowcase(engine::Scene& scene) {
     World().CreateGameObject("OfflineEarning", nullptr, &scene)->AddComponent<OfflineEarningOpener>();
 
     engine::Transform* panel = &hud.hud->transform();
-    engine::Text* readout = theme::Words("AbilityReadout", panel, {0.5f, 0}, {0, 620}, {960, 70}, "", 40);
+    engine::Text* readout = theme::Words("AbilityReadout", panel, {0.5f, 0}, {0, 400}, {960, 70}, "", 40);
     readout->gameObject().AddComponent<AbilityReadout>()->text = readout;
     auto tokenFace = std::make_shared<engine::Ref<engine::Image>>();
-    *tokenFace = theme::Button("AddTokens", panel, {0.5f, 0}, {-260, 460}, {400, 130}, theme::ButtonKind::Secondary,
+    *tokenFace = theme::Button("AddTokens", panel, {0.5f, 0}, {-260, 260}, {400, 130}, theme::ButtonKind::Secondary,
                                "+10 tokens", [tokenFace] {
                                    if (*tokenFace) Grant("Token", kTokenGrant, tokenFace->Get());
                                });
     auto gemFace = std::make_shared<engine::Ref<engine::Image>>();
-    *gemFace = theme::Button("AddGems", panel, {0.5f, 0}, {260, 460}, {400, 130}, theme::ButtonKind::Gem, "+5",
+    *gemFace = theme::Button("AddGems", panel, {0.5f, 0}, {260, 260}, {400, 130}, theme::ButtonKind::Gem, "+5",
                              [gemFace] {
                                  if (*gemFace) Grant("Gem", kGemGrant, gemFace->Get());
                              });
-    theme::Button("NextStep", panel, {0.5f, 0}, {-340, 300}, {300, 130}, theme::ButtonKind::Primary, "Next step",
+    theme::Button("NextStep", panel, {0.5f, 0}, {-340, 100}, {300, 130}, theme::ButtonKind::Primary, "Next step",
                   PassCurrentStep);
-    theme::Button("RoomChoice", panel, {0.5f, 0}, {0, 300}, {300, 130}, theme::ButtonKind::Primary, "Room 2 Lv.2",
+    theme::Button("RoomChoice", panel, {0.5f, 0}, {0, 100}, {300, 130}, theme::ButtonKind::Primary, "Room 2 Lv.2",
                   RoomChoiceClosed);
-    theme::Button("SkipTutorial", panel, {0.5f, 0}, {340, 300}, {300, 130}, theme::ButtonKind::Danger,
+    theme::Button("SkipTutorial", panel, {0.5f, 0}, {340, 100}, {300, 130}, theme::ButtonKind::Danger,
                   "End tutorial", [] {
                       if (auto* tutorial = SingletonSceneScript<TutorialController>::Instance())
                           tutorial->SetTutorial(kTutorialFinished);
