@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <iostream>
-#include <map>
 #include <istream>
+#include <map>
 #include <ostream>
 #include <sstream>
 
@@ -241,8 +241,9 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
         if (!Walk(words[1], error)) reply = Failure(error);
     } else if (command == "key" && words.size() == 2) {
         // A key press: enter, backspace or escape (what a text field listens to).
-        static const std::map<std::string, engine::Key> kKeys = {
-            {"enter", engine::Key::Enter}, {"backspace", engine::Key::Backspace}, {"escape", engine::Key::Escape}};
+        static const std::map<std::string, engine::Key> kKeys = {{"enter", engine::Key::Enter},
+                                                                 {"backspace", engine::Key::Backspace},
+                                                                 {"escape", engine::Key::Escape}};
         const auto key = kKeys.find(words[1]);
         if (key == kKeys.end()) {
             reply = Failure("key wants enter, backspace or escape");

@@ -48,7 +48,8 @@ struct Slot {
 };
 
 // A round frame in a column, and the button object inside it whose image is the icon.
-Slot Column(GameObject& hud, const std::string& name, bool left, int row, std::string_view icon, Paint frame) {
+Slot Column(GameObject& hud, const std::string& name, bool left, int row, std::string_view icon,
+            Paint frame) {
     GameObject* holder = engine::CreateUiObject(name + "Frame", &hud.transform());
     const float x = left ? kColumnInset : -kColumnInset;
     engine::RectTransform::Of(*holder).Place({left ? 0.0f : 1.0f, 1}, {x, kFirstRowTop - kRowStep * row},

@@ -5,7 +5,8 @@
 // - "Hud" (overlay canvas, order 20) with "CurrencyBar", which holds the counters "Cash",
 //   "Gem" and "Token" (each: "Icon", "Amount" with its presenter, and a "Plus" button),
 //   and the GameplayUIController, whose currency bar is "CurrencyBar".
-// - "TutorialUI" (overlay canvas, order 60, over the popup layer's 50) with, bottom to top: "Block" (swallows touches),
+// - "TutorialUI" (overlay canvas, order 60, over the popup layer's 50) with, bottom to top: "Block" (swallows
+// touches),
 //   "Mask" (dims; its first child "MaskButton" is the clickable copy of a target button),
 //   "TutorialInformation" (the bubble strip, 1080 wide, pivot on its left edge, with the
 //   bubble "Bubble" and its text at "Bubble/Body/Text"), "HandTop" and "HandRight" (the

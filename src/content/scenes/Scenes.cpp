@@ -17,7 +17,6 @@
 #include "core/services/SoundController.h"
 #include "core/services/VibrateController.h"
 #include "core/ui/PopupUI.h"
-#include "screens/offline/OfflineEarningOpener.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -26,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "screens/offline/OfflineEarningOpener.h"
 
 namespace content {
 namespace {

@@ -61,14 +61,22 @@ engine::Color Colour(Paint paint, float alpha = 1) {
 // The picture of each ability kind, by PlayerAbilityType value.
 std::string_view AbilityIcon(int id) {
     switch (id) {
-        case 1: return "cash";
-        case 2: return "bag";
-        case 3: return "boot";
-        case 4: return "magnet";
-        case 5: return "heart";
-        case 6: return "clock";
-        case 7: return "broom";
-        default: return "star";
+        case 1:
+            return "cash";
+        case 2:
+            return "bag";
+        case 3:
+            return "boot";
+        case 4:
+            return "magnet";
+        case 5:
+            return "heart";
+        case 6:
+            return "clock";
+        case 7:
+            return "broom";
+        default:
+            return "star";
     }
 }
 
@@ -103,8 +111,8 @@ theme::DialogParts StandardDialog(GameObject& root, UI::Presenter::Base::BasePop
     return parts;
 }
 
-engine::Text* DarkWords(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position, Vec2 size,
-                        const std::string& text, int fontSize) {
+engine::Text* DarkWords(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position,
+                        Vec2 size, const std::string& text, int fontSize) {
     engine::Text* words = theme::Words(name, parent, anchor, position, size, text, fontSize);
     words->outline = false;
     words->color = Colour(Paint::Cocoa);
@@ -134,7 +142,8 @@ CardParts BuildCardFrame(GameObject& root, AbilityItemController& card) {
     card.descriptionText = DarkWords("Description", &root.transform(), kCentre, {-20, 38}, {470, 56}, "", 38);
     card.amountBonusText = DarkWords("Bonus", &root.transform(), kCentre, {310, 38}, {170, 80}, "+1%", 48);
     card.amountBonusText->color = Colour(Paint::LeafDark);
-    theme::BarParts bar = theme::ProgressBar("Fill", &root.transform(), kCentre, {-20, -45}, {470, 34}, 0, "");
+    theme::BarParts bar =
+        theme::ProgressBar("Fill", &root.transform(), kCentre, {-20, -45}, {470, 34}, 0, "");
     card.fillImage = bar.fill;
     card.fillImage->type = engine::Image::Type::Filled;
     card.fillImage->fillMethod = engine::Image::FillMethod::Horizontal;
@@ -145,7 +154,8 @@ void BuildSmallCard(GameObject& root) {
     auto* card = root.AddComponent<SmallAbilityController>();
     BuildCardFrame(root, *card);
     card->icon = theme::Icon("Icon", &root.transform(), kCentre, {-340, 18}, 100, "star");
-    card->abilityLevelText = DarkWords("AbilityLevel", &root.transform(), kCentre, {275, -45}, {110, 50}, "1", 40);
+    card->abilityLevelText =
+        DarkWords("AbilityLevel", &root.transform(), kCentre, {275, -45}, {110, 50}, "1", 40);
     engine::Image* lock = theme::Icon("Lock", &root.transform(), kCentre, {370, -45}, 60, "lock");
     card->lockObj = &lock->gameObject();
 }
@@ -219,16 +229,19 @@ void BuildAbilityPopup(GameObject& root) {
 
     popup->upgrade = Clickable(theme::Button("Upgrade", body, {0.5f, 0}, {-200, 10}, {400, 140},
                                              theme::ButtonKind::Primary, T("ability/upgrade"), [] {}));
-    popup->skinPopupButton = Clickable(theme::Button("Skins", body, {0.5f, 0}, {230, 10}, {320, 140},
-                                                     theme::ButtonKind::Secondary, T("ability/skins"), [] {}));
+    popup->skinPopupButton =
+        Clickable(theme::Button("Skins", body, {0.5f, 0}, {230, 10}, {320, 140}, theme::ButtonKind::Secondary,
+                                T("ability/skins"), [] {}));
 }
 
 // ---------------------------------------------------------------- token offer, offline earnings
 
 GemButton* GemPriceButton(const std::string& name, engine::Transform* parent, Vec2 position, Vec2 size) {
-    engine::Image* face = theme::Button(name, parent, {0.5f, 0}, position, size, theme::ButtonKind::Gem, "000", [] {});
+    engine::Image* face =
+        theme::Button(name, parent, {0.5f, 0}, position, size, theme::ButtonKind::Gem, "000", [] {});
     auto* button = face->gameObject().AddComponent<GemButton>();
-    for (engine::Text* text : face->gameObject().GetComponentsInChildren<engine::Text>(true)) button->amountText = text;
+    for (engine::Text* text : face->gameObject().GetComponentsInChildren<engine::Text>(true))
+        button->amountText = text;
     return button;
 }
 
@@ -243,7 +256,8 @@ void BuildTokenOffer(GameObject& root) {
 
 void BuildOfflineEarning(GameObject& root) {
     auto* popup = DialogRoot<OfflineEarningPopup>(root);
-    theme::DialogParts parts = theme::Dialog("Dialog", &root.transform(), {900, 1000}, T("offline/title"), nullptr);
+    theme::DialogParts parts =
+        theme::Dialog("Dialog", &root.transform(), {900, 1000}, T("offline/title"), nullptr);
     ScaleIn(root, parts.panel);
     engine::Transform* body = parts.body;
     DarkWords("Hint", body, {0.5f, 1}, {0, -60}, {800, 100}, T("offline/hint"), 44);
@@ -265,7 +279,8 @@ void BuildOfflineEarning(GameObject& root) {
 // A labelled switch: the on and off buttons share one place; only the one matching the
 // setting shows.
 void BuildSwitch(engine::Transform* body, float y, const char* label, std::string_view icon, const char* name,
-                 engine::Ref<UIButton>& on, engine::Ref<UIButton>& off, engine::Ref<engine::Image>& background) {
+                 engine::Ref<UIButton>& on, engine::Ref<UIButton>& off,
+                 engine::Ref<engine::Image>& background) {
     engine::Image* row = theme::Icon(std::string(name) + "Icon", body, {0.5f, 1}, {-300, y}, 110, icon);
     (void)row;
     DarkWords(std::string(name) + "Label", body, {0.5f, 1}, {-60, y}, {300, 80}, T(label), 52);
@@ -276,8 +291,8 @@ void BuildSwitch(engine::Transform* body, float y, const char* label, std::strin
     background->raycastTarget = false;
     on = Clickable(theme::Button(std::string(name) + "On", &holder->transform(), kCentre, {0, 0}, {240, 120},
                                  theme::ButtonKind::Primary, T("settings/on"), [] {}));
-    off = Clickable(theme::Button(std::string(name) + "Off", &holder->transform(), kCentre, {0, 0}, {240, 120},
-                                  theme::ButtonKind::Tab, T("settings/off"), [] {}));
+    off = Clickable(theme::Button(std::string(name) + "Off", &holder->transform(), kCentre, {0, 0},
+                                  {240, 120}, theme::ButtonKind::Tab, T("settings/off"), [] {}));
 }
 
 void BuildSettings(GameObject& root) {
@@ -286,10 +301,10 @@ void BuildSettings(GameObject& root) {
     engine::Transform* body = parts.body;
     popup->bgTurnOn = ThemeSprites::Rounded();
     popup->bgTurnOff = ThemeSprites::Panel();
-    BuildSwitch(body, -100, "settings/music", "music", "Music", popup->btnClickOnMusic, popup->btnClickOffMusic,
-                popup->backGroundMusic);
-    BuildSwitch(body, -260, "settings/sound", "sound", "Sound", popup->btnClickOnSound, popup->btnClickOffSound,
-                popup->backGroundEffect);
+    BuildSwitch(body, -100, "settings/music", "music", "Music", popup->btnClickOnMusic,
+                popup->btnClickOffMusic, popup->backGroundMusic);
+    BuildSwitch(body, -260, "settings/sound", "sound", "Sound", popup->btnClickOnSound,
+                popup->btnClickOffSound, popup->backGroundEffect);
 
     DarkWords("NameLabel", body, {0.5f, 1}, {0, -420}, {760, 70}, T("settings/innname"), 44);
     GameObject* field = engine::CreateUiObject("NameField", body);
@@ -316,7 +331,7 @@ void BuildWorldMap(GameObject& root) {
     theme::DialogParts parts = StandardDialog(root, *popup, {1000, 1280}, T("worldmap/title"));
     engine::Transform* body = parts.body;
     constexpr Vec2 kTile{270, 230};
-    constexpr Paint kTilePaints[] = {Paint::Lawn, Paint::Mint, Paint::Sky, Paint::Sunflower,
+    constexpr Paint kTilePaints[] = {Paint::Lawn,  Paint::Mint,   Paint::Sky,  Paint::Sunflower,
                                      Paint::Blush, Paint::Violet, Paint::Honey};
     for (int i = 0; i < 7; ++i) {
         // A winding road of areas, from the bottom up.
@@ -334,8 +349,9 @@ void BuildWorldMap(GameObject& root) {
         engine::Image* lock = theme::Icon("Lock", &tile->transform(), kCentre, {0, -30}, 90, "lock");
         popup->areas.push_back({kAreaIds[i], &lock->gameObject()});
     }
-    popup->yourDirectionButton = Clickable(theme::Button("YourInn", body, {0.5f, 0}, {0, 70}, {420, 130},
-                                                         theme::ButtonKind::Primary, T("worldmap/yourinn"), [] {}));
+    popup->yourDirectionButton =
+        Clickable(theme::Button("YourInn", body, {0.5f, 0}, {0, 70}, {420, 130}, theme::ButtonKind::Primary,
+                                T("worldmap/yourinn"), [] {}));
 }
 
 void Register(const char* popupClass, std::function<void(GameObject&)> build) {

@@ -73,9 +73,10 @@ class AbilityReadout : public engine::Component {
         const int bag = abilities->abilitiesValues.contains(static_cast<int>(PlayerAbilityType::IncreaseBag))
                             ? abilities->abilitiesValues[static_cast<int>(PlayerAbilityType::IncreaseBag)]
                             : 0;
-        const int reach = abilities->abilitiesValues.contains(static_cast<int>(PlayerAbilityType::CleaningRadius))
-                              ? abilities->abilitiesValues[static_cast<int>(PlayerAbilityType::CleaningRadius)]
-                              : 0;
+        const int reach =
+            abilities->abilitiesValues.contains(static_cast<int>(PlayerAbilityType::CleaningRadius))
+                ? abilities->abilitiesValues[static_cast<int>(PlayerAbilityType::CleaningRadius)]
+                : 0;
         text->text = fmt::format("Speed {:.2f}  Bag +{}  Reach +{}%", save->GetPlayerSpeed(), bag, reach);
     }
 };
@@ -91,7 +92,8 @@ void PassCurrentStep() {
 void RoomChoiceClosed() {
     auto* save = SingletonSceneScript<GameDataController>::Instance();
     if (!save) return;
-    save->ObjectInformationLocalData()->ChangedObjectLevel(kRoomOfTheAbilityStep, kRoomLevelOfTheAbilityStep, 0);
+    save->ObjectInformationLocalData()->ChangedObjectLevel(kRoomOfTheAbilityStep, kRoomLevelOfTheAbilityStep,
+                                                           0);
     Observer::Instance().Notify(ObserverKey::CLOSE_POPUP, std::string("PopupUpgradeRoom"));
 }
 
@@ -115,7 +117,10 @@ void BuildMetaShowcase(engine::Scene& scene) {
     eye->transform().LookAt({0, 1.5f, 4.5f});
     eye->AddComponent<engine::Camera>()->fieldOfView = 40;
     if (const engine::Blueprint* lawn = engine::BlueprintLibrary::Load("Props/Outdoors/Lawn"))
-        World().Instantiate(*lawn, Vec3(0, -0.08f, 0), engine::Quat(1, 0, 0, 0))->transform().SetLocalScale(Vec3(6, 1, 6));
+        World()
+            .Instantiate(*lawn, Vec3(0, -0.08f, 0), engine::Quat(1, 0, 0, 0))
+            ->transform()
+            .SetLocalScale(Vec3(6, 1, 6));
     if (const engine::Blueprint* desk = engine::BlueprintLibrary::Load("Props/FrontDesk"))
         World().Instantiate(*desk, Vec3(0, 0, 4), engine::Quat(1, 0, 0, 0));
 
@@ -127,19 +132,24 @@ void BuildMetaShowcase(engine::Scene& scene) {
     engine::Text* readout = theme::Words("AbilityReadout", panel, {0.5f, 0}, {0, 400}, {960, 70}, "", 40);
     readout->gameObject().AddComponent<AbilityReadout>()->text = readout;
     auto tokenFace = std::make_shared<engine::Ref<engine::Image>>();
-    *tokenFace = theme::Button("AddTokens", panel, {0.5f, 0}, {-260, 260}, {400, 130}, theme::ButtonKind::Secondary,
-                               "+10 tokens", [tokenFace] {
+    *tokenFace = theme::Button("AddTokens", panel, {0.5f, 0}, {-340, 260}, {300, 130},
+                               theme::ButtonKind::Secondary, "+10 tokens", [tokenFace] {
                                    if (*tokenFace) Grant("Token", kTokenGrant, tokenFace->Get());
                                });
     auto gemFace = std::make_shared<engine::Ref<engine::Image>>();
-    *gemFace = theme::Button("AddGems", panel, {0.5f, 0}, {260, 260}, {400, 130}, theme::ButtonKind::Gem, "+5",
+    *gemFace = theme::Button("AddGems", panel, {0.5f, 0}, {0, 260}, {300, 130}, theme::ButtonKind::Gem, "+5",
                              [gemFace] {
                                  if (*gemFace) Grant("Gem", kGemGrant, gemFace->Get());
                              });
-    theme::Button("NextStep", panel, {0.5f, 0}, {-340, 100}, {300, 130}, theme::ButtonKind::Primary, "Next step",
-                  PassCurrentStep);
-    theme::Button("RoomChoice", panel, {0.5f, 0}, {0, 100}, {300, 130}, theme::ButtonKind::Primary, "Room 2 Lv.2",
-                  RoomChoiceClosed);
+    theme::Button("OfferArea3", panel, {0.5f, 0}, {340, 260}, {300, 130}, theme::ButtonKind::Secondary,
+                  "Area 3", [] {
+                      if (auto* save = SingletonSceneScript<GameDataController>::Instance())
+                          save->ObjectInformationLocalData()->ChangedObjectLevel("AREA_3", 0, 0);
+                  });
+    theme::Button("NextStep", panel, {0.5f, 0}, {-340, 100}, {300, 130}, theme::ButtonKind::Primary,
+                  "Next step", PassCurrentStep);
+    theme::Button("RoomChoice", panel, {0.5f, 0}, {0, 100}, {300, 130}, theme::ButtonKind::Primary,
+                  "Room 2 Lv.2", RoomChoiceClosed);
     theme::Button("SkipTutorial", panel, {0.5f, 0}, {340, 100}, {300, 130}, theme::ButtonKind::Danger,
                   "End tutorial", [] {
                       if (auto* tutorial = SingletonSceneScript<TutorialController>::Instance())

@@ -200,13 +200,20 @@ IconPicture Hand() {
 
 // A folded map of three panels with a path and a pin.
 IconPicture Map() {
-    const S sheet = S::Polygon({{0.12f, 0.78f}, {0.38f, 0.86f}, {0.62f, 0.78f}, {0.88f, 0.86f}, {0.88f, 0.22f},
-                                {0.62f, 0.14f}, {0.38f, 0.22f}, {0.12f, 0.14f}},
+    const S sheet = S::Polygon({{0.12f, 0.78f},
+                                {0.38f, 0.86f},
+                                {0.62f, 0.78f},
+                                {0.88f, 0.86f},
+                                {0.88f, 0.22f},
+                                {0.62f, 0.14f},
+                                {0.38f, 0.22f},
+                                {0.12f, 0.14f}},
                                0.02f);
     return IconPicture({
         {sheet, Paint::Sand},
         Detail(S::Polygon({{0.38f, 0.86f}, {0.62f, 0.78f}, {0.62f, 0.14f}, {0.38f, 0.22f}}), Paint::Mint),
-        Detail(S::Stroke({0.22f, 0.3f}, {0.5f, 0.5f}, 0.04f).Plus(S::Stroke({0.5f, 0.5f}, {0.72f, 0.62f}, 0.04f)),
+        Detail(S::Stroke({0.22f, 0.3f}, {0.5f, 0.5f}, 0.04f)
+                   .Plus(S::Stroke({0.5f, 0.5f}, {0.72f, 0.62f}, 0.04f)),
                Paint::Coral),
         Detail(S::Circle({0.72f, 0.64f}, 0.08f), Paint::CoralDark),
     });
@@ -224,9 +231,8 @@ IconPicture Music() {
 
 // A loudspeaker with two sound waves.
 IconPicture Speaker() {
-    const S body = S::Polygon({{0.12f, 0.62f}, {0.3f, 0.62f}, {0.5f, 0.82f}, {0.5f, 0.18f}, {0.3f, 0.38f},
-                               {0.12f, 0.38f}},
-                              0.03f);
+    const S body = S::Polygon(
+        {{0.12f, 0.62f}, {0.3f, 0.62f}, {0.5f, 0.82f}, {0.5f, 0.18f}, {0.3f, 0.38f}, {0.12f, 0.38f}}, 0.03f);
     const S waves = S::Ring({0.5f, 0.5f}, 0.18f, 0.06f)
                         .Plus(S::Ring({0.5f, 0.5f}, 0.32f, 0.06f))
                         .Within(S::Box({0.78f, 0.5f}, {0.24f, 0.3f}));
@@ -245,8 +251,9 @@ IconPicture Flag() {
 // A running shoe with speed lines.
 IconPicture Boot() {
     return IconPicture({
-        {S::Polygon({{0.3f, 0.7f}, {0.5f, 0.7f}, {0.56f, 0.46f}, {0.86f, 0.36f}, {0.86f, 0.22f}, {0.3f, 0.22f}},
-                    0.05f),
+        {S::Polygon(
+             {{0.3f, 0.7f}, {0.5f, 0.7f}, {0.56f, 0.46f}, {0.86f, 0.36f}, {0.86f, 0.22f}, {0.3f, 0.22f}},
+             0.05f),
          Paint::Coral},
         {S::Box({0.59f, 0.2f}, {0.29f, 0.04f}, 0.02f), Paint::Snow},
         {S::Stroke({0.14f, 0.6f}, {0.22f, 0.6f}, 0.05f), Paint::SkyDark},

@@ -1,4 +1,3 @@
-#include "engine/scene/GameObject.h"
 #include "player/screens/AbilityItemController.h"
 
 #include <fmt/format.h>
@@ -9,6 +8,7 @@
 #include "core/save/GameDataController.h"
 #include "engine/assets/Localization.h"
 #include "engine/assets/Resources.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -21,7 +21,8 @@ int UnlockedLevel() {
 }  // namespace
 
 std::string AbilityItemController::BonusText(const PlayerAbilityConfig& row) {
-    if (row.id == static_cast<int>(PlayerAbilityType::IncreaseBag)) return fmt::format("+{}", row.increaseAmount);
+    if (row.id == static_cast<int>(PlayerAbilityType::IncreaseBag))
+        return fmt::format("+{}", row.increaseAmount);
     return fmt::format("+{}%", row.increaseAmount);
 }
 
@@ -90,6 +91,7 @@ void SmallAbilityController::UnlockedPassive() {
     AbilityItemController::UnlockedPassive();
     if (!config) return;
     if (icon) icon->sprite = Sprite(fmt::format("{}_2", config->id));
-    if (abilityLevelText) abilityLevelText->text = fmt::format("<color=#c18b00>{}</color>", config->abilityLevel);
+    if (abilityLevelText)
+        abilityLevelText->text = fmt::format("<color=#c18b00>{}</color>", config->abilityLevel);
     if (lockObj) lockObj->SetActive(false);
 }

@@ -1,4 +1,3 @@
-#include "engine/scene/GameObject.h"
 #include "player/screens/PlayerAbilityPopup.h"
 
 #include <fmt/format.h>
@@ -13,6 +12,7 @@
 #include "engine/assets/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/device/Platform.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "screens/offline/TokenOfferPopup.h"
@@ -92,9 +92,10 @@ void PlayerAbilityPopup::InitialCurrentAbility() {
                                       currenAbilityConfig->levelCondition - 1);
     const int tokens = Tokens();
     if (abilityCoinText)
-        abilityCoinText->text = tokens < currenAbilityConfig->cost
-                                    ? fmt::format("<color=red>{}</color>/{}", tokens, currenAbilityConfig->cost)
-                                    : fmt::format("{}/{}", tokens, currenAbilityConfig->cost);
+        abilityCoinText->text =
+            tokens < currenAbilityConfig->cost
+                ? fmt::format("<color=red>{}</color>/{}", tokens, currenAbilityConfig->cost)
+                : fmt::format("{}/{}", tokens, currenAbilityConfig->cost);
 }
 
 void PlayerAbilityPopup::InitializePopup(const std::any& /*data*/) {
@@ -147,7 +148,8 @@ void PlayerAbilityPopup::ShowTutorial() {
             1);
         const engine::Vec3 at = copy ? copy->transform().position() : self->upgrade->transform().position();
         constexpr float kReferenceWidth = 1080;  // the hand's offset is given for this width
-        const engine::Vec3 offset = engine::Vec3(50, -50, 0) * (engine::Canvas::ScreenSize().x / kReferenceWidth);
+        const engine::Vec3 offset =
+            engine::Vec3(50, -50, 0) * (engine::Canvas::ScreenSize().x / kReferenceWidth);
         tutorial->ShowTopUITutorial(at + offset, PopupPositionType::None, false, 1.5f, 0);
     });
 }
@@ -166,7 +168,8 @@ void PlayerAbilityPopup::UpgradeAbility() {
             popups->ShowPopup<TokenOfferPopup>(cost - tokens, true, true);
         return;
     }
-    if (auto* sound = SingletonSceneScript<SoundController>::Instance()) sound->PlaySound(SoundIDEnum::ID_16, 1);
+    if (auto* sound = SingletonSceneScript<SoundController>::Instance())
+        sound->PlaySound(SoundIDEnum::ID_16, 1);
     const int bought = currenAbilityConfig->levelCondition;
     if (auto found = abilities.find(bought); found != abilities.end() && found->second)
         found->second->FillAbilityConfig();

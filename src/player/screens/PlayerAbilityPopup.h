@@ -33,9 +33,9 @@ class PlayerAbilityPopup : public UI::Presenter::Base::BasePopup {
     static constexpr int kFirstOfferedStep = 2;
     // The offered step whose purchase reports the first token is kFirstTokenStep - 1.
     static constexpr int kFirstTokenStep = 3;
-    static constexpr std::array<const char*, 12> kDefaultEvents = {
-        "hv56ph", "hv47my", "hv48mz", "hv54pf", "hv55pg", "hv52pd",
-        "hv53pe", "hv51pc", "hv50pb", "hv49pa", "hv46mx", "hv45mw"};
+    static constexpr std::array<const char*, 12> kDefaultEvents = {"hv56ph", "hv47my", "hv48mz", "hv54pf",
+                                                                   "hv55pg", "hv52pd", "hv53pe", "hv51pc",
+                                                                   "hv50pb", "hv49pa", "hv46mx", "hv45mw"};
     static constexpr const char* kAllLearnedTerm = "ability/alllearned";
 
     // Card templates, copied under `container`.

@@ -1,6 +1,6 @@
-#include "engine/scene/GameObject.h"
 #include "screens/effects/AutoScalerCanvas.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 

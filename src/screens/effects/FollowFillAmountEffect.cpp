@@ -1,6 +1,6 @@
-#include "engine/scene/GameObject.h"
 #include "screens/effects/FollowFillAmountEffect.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 void FollowFillAmountEffect::Start() {

@@ -1,6 +1,6 @@
-#include "engine/scene/GameObject.h"
 #include "screens/effects/GridLayoutController.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 
 engine::Vec2 GridLayoutController::CellSizeFor(engine::Vec2 authored, float screenWidth) {

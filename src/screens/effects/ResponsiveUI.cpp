@@ -1,6 +1,6 @@
-#include "engine/scene/GameObject.h"
 #include "screens/effects/ResponsiveUI.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 
 float ResponsiveUI::MatchFor(engine::Vec2 screen) {

@@ -1,6 +1,6 @@
-#include "engine/scene/GameObject.h"
 #include "screens/effects/UpgradeIconEffect.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 
 void UpgradeIconEffect::StartEffect() {
@@ -14,7 +14,8 @@ void UpgradeIconEffect::StartEffect() {
 
 void UpgradeIconEffect::Shake() {
     engine::Ref<UpgradeIconEffect> self(this);
-    tilt = engine::Tweens::LocalRotate(transform(), {0, 0, -kShakeDegrees}, kTiltSeconds).SetEase(engine::Ease::Linear);
+    tilt = engine::Tweens::LocalRotate(transform(), {0, 0, -kShakeDegrees}, kTiltSeconds)
+               .SetEase(engine::Ease::Linear);
     tweenerCore = engine::Tweens::LocalRotate(transform(), {0, 0, kShakeDegrees}, kShakeSeconds)
                       .SetLoops(kShakeLoops, engine::LoopType::Yoyo)
                       .SetEase(engine::Ease::Linear)

@@ -1,4 +1,3 @@
-#include "engine/scene/GameObject.h"
 #include "screens/effects/WordWobbleEffect.h"
 
 void WordWobbleEffect::Split(const std::string& text) {

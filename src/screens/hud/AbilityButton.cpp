@@ -1,4 +1,3 @@
-#include "engine/scene/GameObject.h"
 #include "screens/hud/AbilityButton.h"
 
 #include "core/bus/ObserverKey.h"
@@ -6,6 +5,7 @@
 #include "core/save/GameDataController.h"
 #include "core/ui/PopupUI.h"
 #include "engine/assets/Localization.h"
+#include "engine/scene/GameObject.h"
 #include "player/controller/MainCharactersStateManager.h"
 #include "player/screens/PlayerAbilityPopup.h"
 #include "screens/hud/HudButtonParts.h"
@@ -27,7 +27,8 @@ engine::Image* AbilityButton::Image() {
 
 void AbilityButton::Start() {
     SetUpEvent([this] { OpenPopup(); }, true);
-    Observer::Instance().AddObserver(ObserverKey::CLOSE_POPUP, Observer::Bind(this, &AbilityButton::ClosePopup));
+    Observer::Instance().AddObserver(ObserverKey::CLOSE_POPUP,
+                                     Observer::Bind(this, &AbilityButton::ClosePopup));
     Observer::Instance().AddObserver(ObserverKey::ABILITY_COIN_CHANGED,
                                      Observer::Bind(this, &AbilityButton::PushNoti));
     subscribed = true;
@@ -41,7 +42,8 @@ void AbilityButton::Start() {
 
 void AbilityButton::OnDestroy() {
     if (!subscribed) return;
-    Observer::Instance().RemoveObserver(ObserverKey::CLOSE_POPUP, Observer::Bind(this, &AbilityButton::ClosePopup));
+    Observer::Instance().RemoveObserver(ObserverKey::CLOSE_POPUP,
+                                        Observer::Bind(this, &AbilityButton::ClosePopup));
     Observer::Instance().RemoveObserver(ObserverKey::ABILITY_COIN_CHANGED,
                                         Observer::Bind(this, &AbilityButton::PushNoti));
 }
@@ -56,7 +58,8 @@ void AbilityButton::OnClosed(const std::string& popupName) {
     auto* save = SingletonSceneScript<GameDataController>::Instance();
     if (!tutorial || !save) return;
     tutorial->PassTutorial(TutorialIndexEnum::UnlockStorage);
-    if (save->ObjectInformationLocalData()->GetObjectInformation(kRoomOfTheStep).level != kRoomLevelOfTheStep) return;
+    if (save->ObjectInformationLocalData()->GetObjectInformation(kRoomOfTheStep).level != kRoomLevelOfTheStep)
+        return;
     if (!tutorial->CheckTutorial(TutorialIndexEnum::OpenAbilityPopup)) return;
     tutorial->HideTutorial();
     MainCharactersStateManager::SetIsStopMove(true);
@@ -77,7 +80,8 @@ void AbilityButton::EndFlyIn() {
     TutorialController* tutorial = SingletonSceneScript<TutorialController>::Instance();
     hud::SetShown(Image(), true);
     if (!tutorial) return;
-    tutorial->ShowTopUITutorial(transform().position() + hud::ScreenOffset(kHandOffset), PopupPositionType::None, false, kHandScale, 0);
+    tutorial->ShowTopUITutorial(transform().position() + hud::ScreenOffset(kHandOffset),
+                                PopupPositionType::None, false, kHandScale, 0);
     engine::Ref<AbilityButton> self(this);
     tutorial->ShowMaskUI(
         Image(), true,

@@ -1,9 +1,9 @@
-#include "engine/scene/GameObject.h"
 #include "screens/hud/DailyQuestButton.h"
 
 #include "core/bus/ObserverKey.h"
 #include "core/bus/SingletonSceneScript.h"
 #include "core/save/GameDataController.h"
+#include "engine/scene/GameObject.h"
 #include "screens/hud/HudButtonParts.h"
 #include "screens/tutorial/TutorialController.h"
 
@@ -42,7 +42,8 @@ void DailyQuestButton::ChangeObjectInformation(const Observer::Payload& /*payloa
     TutorialController* tutorial = SingletonSceneScript<TutorialController>::Instance();
     auto* save = SingletonSceneScript<GameDataController>::Instance();
     if (!tutorial || !save) return;
-    if (save->ObjectInformationLocalData()->GetObjectInformation(kRoomOfTheStep).level != kRoomLevelOfTheStep) return;
+    if (save->ObjectInformationLocalData()->GetObjectInformation(kRoomOfTheStep).level != kRoomLevelOfTheStep)
+        return;
     if (!tutorial->CheckPassTutorial(TutorialIndexEnum::OpenDailyQuest) &&
         !tutorial->CheckTutorial(TutorialIndexEnum::OpenDailyQuest))
         save->TutorialLocalData()->Save(static_cast<int>(TutorialIndexEnum::OpenDailyQuest));
@@ -59,7 +60,8 @@ void DailyQuestButton::EndFlyIn() {
     hud::SetShown(hud::FrameImage(*this), true);
     TutorialController* tutorial = SingletonSceneScript<TutorialController>::Instance();
     if (!tutorial) return;
-    tutorial->ShowRightUITutorial(transform().position() + hud::ScreenOffset(kHandOffset), PopupPositionType::None, false, kHandScale);
+    tutorial->ShowRightUITutorial(transform().position() + hud::ScreenOffset(kHandOffset),
+                                  PopupPositionType::None, false, kHandScale);
     engine::Ref<DailyQuestButton> self(this);
     tutorial->ShowMaskUI(
         Image(), true,

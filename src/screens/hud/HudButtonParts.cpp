@@ -1,8 +1,8 @@
-#include "engine/scene/GameObject.h"
 #include "screens/hud/HudButtonParts.h"
 
 #include "core/bus/SingletonSceneScript.h"
 #include "core/ui/PopupUI.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 
 namespace hud {

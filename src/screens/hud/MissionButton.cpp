@@ -1,4 +1,3 @@
-#include "engine/scene/GameObject.h"
 #include "screens/hud/MissionButton.h"
 
 #include "core/bus/ObserverKey.h"
@@ -6,6 +5,7 @@
 #include "core/data/Utils.h"
 #include "core/save/GameDataController.h"
 #include "engine/assets/Localization.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "player/controller/MainCharactersStateManager.h"
 #include "screens/hud/HudButtonParts.h"
@@ -50,7 +50,8 @@ void MissionButton::OnDestroy() {
 void MissionButton::ChangeObjectInformation(const Observer::Payload& /*payload*/) {
     TutorialController* tutorial = SingletonSceneScript<TutorialController>::Instance();
     auto* save = SingletonSceneScript<GameDataController>::Instance();
-    if (isShowTutorial || !tutorial || !save || !tutorial->CheckTutorial(TutorialIndexEnum::ClickMission)) return;
+    if (isShowTutorial || !tutorial || !save || !tutorial->CheckTutorial(TutorialIndexEnum::ClickMission))
+        return;
     if (save->ObjectInformationLocalData()->GetObjectInformation(kAreaOfTheStep).level <= 0) return;
     isShowTutorial = true;
     engine::Ref<MissionButton> self(this);
@@ -79,7 +80,8 @@ void MissionButton::EndFlyIn() {
             },
             1);
         const engine::Vec3 at = unmask ? unmask->transform().position() : self->transform().position();
-        tutorial->ShowRightUITutorial(at + hud::ScreenOffset(kHandOffset), PopupPositionType::Right, false, kHandScale);
+        tutorial->ShowRightUITutorial(at + hud::ScreenOffset(kHandOffset), PopupPositionType::Right, false,
+                                      kHandScale);
     });
 }
 
@@ -88,7 +90,8 @@ void MissionButton::OnClick() {
     if (tutorial) tutorial->PassTutorial(TutorialIndexEnum::ClickMission);
     engine::World* world = engine::World::Current();
     if (!world || !tutorial) return;
-    const std::vector<MainCharactersStateManager*> players = world->FindObjectsOfType<MainCharactersStateManager>();
+    const std::vector<MainCharactersStateManager*> players =
+        world->FindObjectsOfType<MainCharactersStateManager>();
     const engine::Vec3 from = players.empty() ? engine::Vec3(0) : players.front()->transform().position();
     if (UnlockObject* pad = NearestPayablePad(from, world->FindObjectsOfType<UnlockObject>()))
         tutorial->ShowMissionDirection(&pad->gameObject(), kArrowHideDistance);

@@ -1,8 +1,8 @@
-#include "engine/scene/GameObject.h"
 #include "screens/hud/SettingButton.h"
 
 #include "core/bus/SingletonSceneScript.h"
 #include "core/ui/PopupUI.h"
+#include "engine/scene/GameObject.h"
 #include "screens/settings/SettingPopup.h"
 
 void SettingButton::Start() {

@@ -1,8 +1,8 @@
-#include "engine/scene/GameObject.h"
 #include "screens/hud/ShopButton.h"
 
 #include "core/bus/SingletonSceneScript.h"
 #include "engine/assets/Localization.h"
+#include "engine/scene/GameObject.h"
 #include "screens/hud/HudButtonParts.h"
 #include "screens/tutorial/TutorialController.h"
 
@@ -20,7 +20,8 @@ void ShopButton::ShowFirstOpenEffect() {
     DelayedCall(kFlyInDelaySeconds, [self] {
         TutorialController* tutorial = SingletonSceneScript<TutorialController>::Instance();
         if (!self || !tutorial) return;
-        tutorial->ShowPopupTutorial(engine::Localization::Translate("Shop Unlock"), PopupPositionType::Top, false);
+        tutorial->ShowPopupTutorial(engine::Localization::Translate("Shop Unlock"), PopupPositionType::Top,
+                                    false);
         self->TutorialUIButton::ShowFirstOpenEffect();
     });
 }

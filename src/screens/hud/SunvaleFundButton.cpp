@@ -1,10 +1,10 @@
-#include "engine/scene/GameObject.h"
 #include "screens/hud/SunvaleFundButton.h"
 
 #include "core/bus/ObserverKey.h"
 #include "core/bus/SingletonSceneScript.h"
 #include "core/save/GameDataController.h"
 #include "engine/assets/Localization.h"
+#include "engine/scene/GameObject.h"
 #include "screens/hud/HudButtonParts.h"
 #include "screens/tutorial/TutorialController.h"
 
@@ -22,7 +22,8 @@ int PlayerLevel() {
 
 void SunvaleFundButton::Start() {
     SetUpEvent([this] { OpenPopup(); }, true);
-    Observer::Instance().AddObserver(ObserverKey::CLOSE_POPUP, Observer::Bind(this, &SunvaleFundButton::ClosePopup));
+    Observer::Instance().AddObserver(ObserverKey::CLOSE_POPUP,
+                                     Observer::Bind(this, &SunvaleFundButton::ClosePopup));
     subscribed = true;
     OnClosed(kLevelUpPopup);
 }
@@ -56,9 +57,10 @@ void SunvaleFundButton::OnClosed(const std::string& popupName) {
 void SunvaleFundButton::EndFlyIn() {
     TutorialController* tutorial = SingletonSceneScript<TutorialController>::Instance();
     if (!tutorial) return;
-    tutorial->ShowTopUITutorial(transform().position() + hud::ScreenOffset(kHandOffset), PopupPositionType::None, false, kHandScale, 0);
-    tutorial->ShowPopupTutorial(engine::Localization::Translate("tutorial/unlockInnFund"), PopupPositionType::Top,
-                                false);
+    tutorial->ShowTopUITutorial(transform().position() + hud::ScreenOffset(kHandOffset),
+                                PopupPositionType::None, false, kHandScale, 0);
+    tutorial->ShowPopupTutorial(engine::Localization::Translate("tutorial/unlockInnFund"),
+                                PopupPositionType::Top, false);
     engine::Ref<SunvaleFundButton> self(this);
     tutorial->ShowMaskUI(
         gameObject().GetComponent<engine::Image>(), true,

@@ -1,10 +1,10 @@
-#include "engine/scene/GameObject.h"
 #include "screens/hud/WorldMapButton.h"
 
 #include "core/bus/ObserverKey.h"
 #include "core/bus/SingletonSceneScript.h"
 #include "core/save/GameDataController.h"
 #include "core/ui/PopupUI.h"
+#include "engine/scene/GameObject.h"
 #include "screens/hud/HudButtonParts.h"
 #include "screens/settings/WorldMapPopup.h"
 

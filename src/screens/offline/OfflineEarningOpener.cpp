@@ -1,10 +1,10 @@
-#include "engine/scene/GameObject.h"
 #include "screens/offline/OfflineEarningOpener.h"
 
 #include "core/bus/SingletonSceneScript.h"
 #include "core/data/DateTime.h"
 #include "core/save/GameDataController.h"
 #include "core/ui/PopupUI.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 #include "screens/offline/OfflineEarningPopup.h"
 #include "screens/tutorial/TutorialIndexEnum.h"
@@ -19,7 +19,8 @@ void OfflineEarningOpener::Start() {
     auto* popups = SingletonSceneScript<UI::Presenter::Base::PopupUI>::Instance();
     if (!save || !popups || !save->OfflineEarning()) return;
     const bool stored = engine::PlayerPrefs::HasKey(OfflineEarningLocalData::OFFLINE_EARNING_DATA_KEY);
-    const double minutes = OfflineEarningPopup::MinutesAway(save->OfflineEarning()->GetData(), DateTime::Now().ticks);
+    const double minutes =
+        OfflineEarningPopup::MinutesAway(save->OfflineEarning()->GetData(), DateTime::Now().ticks);
     if (ShouldOpen(stored, save->TutorialLocalData()->GetTutorialIndex(), minutes))
         popups->ShowPopup<OfflineEarningPopup>();
 }

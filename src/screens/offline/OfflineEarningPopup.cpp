@@ -1,4 +1,3 @@
-#include "engine/scene/GameObject.h"
 #include "screens/offline/OfflineEarningPopup.h"
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "core/services/MaxAdsManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "screens/hud/RewardFactory.h"
 
 engine::SpritePtr IconDataslate::GetIcon(const std::string& id) const {
@@ -92,7 +92,8 @@ void OfflineEarningPopup::HidePopup(UiResultAction endHide, bool isActive) {
     BasePopup::HidePopup(std::move(endHide), isActive);
     if (!rewardPending) return;
     rewardPending = false;
-    if (auto* save = SingletonSceneScript<GameDataController>::Instance()) save->OfflineEarning()->SetOfflineEarning();
+    if (auto* save = SingletonSceneScript<GameDataController>::Instance())
+        save->OfflineEarning()->SetOfflineEarning();
     std::unique_ptr<IReward> cash = RewardFactory::GetReward(RewardType::Cash);
     cash->Reward(cashReward);
     const engine::Vec3 from = gemButton ? gemButton->transform().position() : engine::Vec3(0);

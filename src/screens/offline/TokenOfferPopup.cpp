@@ -1,4 +1,3 @@
-#include "engine/scene/GameObject.h"
 #include "screens/offline/TokenOfferPopup.h"
 
 #include <algorithm>
@@ -6,6 +5,7 @@
 #include "core/bus/SingletonSceneScript.h"
 #include "core/data/DataConfigLoader.h"
 #include "core/save/GameDataController.h"
+#include "engine/scene/GameObject.h"
 #include "screens/hud/RewardFactory.h"
 
 TokenOfferPopup::Offer TokenOfferPopup::OfferFor(int missing, int packAmount, int packGemCost) {
@@ -20,7 +20,8 @@ void TokenOfferPopup::InitializePopup(const std::any& data) {
     auto* tables = SingletonSceneScript<DataConfigLoader>::Instance();
     const std::shared_ptr<TokenOfferConfig> config =
         tables ? tables->TokenOfferConfig()->GetDefaultConfig() : nullptr;
-    const Offer offer = OfferFor(missing ? *missing : 0, config ? config->amount : 1, config ? config->gemCost : 0);
+    const Offer offer =
+        OfferFor(missing ? *missing : 0, config ? config->amount : 1, config ? config->gemCost : 0);
     tokenNeed = offer.tokens;
     gemNeed = offer.gems;
     if (tokenNeedText) tokenNeedText->text = std::to_string(tokenNeed);

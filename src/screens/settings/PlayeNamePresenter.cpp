@@ -1,9 +1,9 @@
-#include "engine/scene/GameObject.h"
 #include "screens/settings/PlayeNamePresenter.h"
 
 #include "core/bus/ObserverKey.h"
 #include "core/bus/SingletonSceneScript.h"
 #include "core/save/GameDataController.h"
+#include "engine/scene/GameObject.h"
 
 void PlayeNamePresenter::Start() {
     if (nameText) {

@@ -1,8 +1,8 @@
-#include "engine/scene/GameObject.h"
 #include "screens/settings/PlayerNameInput.h"
 
 #include "core/bus/SingletonSceneScript.h"
 #include "core/save/GameDataController.h"
+#include "engine/scene/GameObject.h"
 
 void PlayerNameInput::Start() {
     if (!inputField) return;

@@ -1,8 +1,8 @@
-#include "engine/scene/GameObject.h"
 #include "screens/settings/SettingPopup.h"
 
 #include "core/bus/SingletonSceneScript.h"
 #include "core/services/SoundController.h"
+#include "engine/scene/GameObject.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 class WorldMapPopup : public UI::Presenter::Base::BasePopup {
   public:
     struct AreaTile {
-        std::string id;                    // "AREA_1" ...
+        std::string id;                            // "AREA_1" ...
         engine::Ref<engine::GameObject> lockMark;  // shown while the area is closed
     };
 

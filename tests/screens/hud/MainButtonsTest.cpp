@@ -90,7 +90,8 @@ TEST_F(MainButtonsTest, TheFundDoesNothingAtTheFirstLevel) {
     ASSERT_EQ(saves->PlayerLevelLocalData()->GetCurrentLevel(), 2);
     Observer::Instance().Notify(ObserverKey::CLOSE_POPUP, std::string("PlayerLevelUpPopup"));
     Seconds(2.2);
-    EXPECT_TRUE(tutorial->buttonTutorial->gameObject().activeInHierarchy()) << "the fly-in starts 2 s after the level-up";
+    EXPECT_TRUE(tutorial->buttonTutorial->gameObject().activeInHierarchy())
+        << "the fly-in starts 2 s after the level-up";
     Seconds(5);
     EXPECT_TRUE(Active(tutorial->maskUIObj));
     ASSERT_TRUE(TapButton("MaskButton"));

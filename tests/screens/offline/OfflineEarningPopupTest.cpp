@@ -33,7 +33,8 @@ TEST_F(OfflineEarningPopupTest, ClosingPaysOnceAndStoresTheExitTime) {
     Seconds(2);
     EXPECT_EQ(Cash(), before + reward);
     // The new exit time is the moment of closing: seconds ago, not the hour before.
-    EXPECT_LT(OfflineEarningPopup::MinutesAway(saves->OfflineEarning()->GetData(), DateTime::Now().ticks), 0.5);
+    EXPECT_LT(OfflineEarningPopup::MinutesAway(saves->OfflineEarning()->GetData(), DateTime::Now().ticks),
+              0.5);
 }
 
 TEST_F(OfflineEarningPopupTest, GemsDoubleOnceAndTheDialogCloses) {

@@ -13,9 +13,9 @@ TEST(OfflineRulesTest, TheRewardIsTheIncomeShareRoundedDownToTensPlusTen) {
         int cap, income, reward;
     };
     const Case cases[] = {
-        {30, 120, 1000, 260},   {47, 120, 1000, 400}, {300, 120, 1000, 1010},  // capped at 120 minutes
-        {0, 120, 1000, 10},     {119.99, 120, 1000, 1000}, {30, 120, 0, 10},
-        {-5, 120, 1000, 10},    {30, 0, 1000, 10},  // no cap in the table pays only the floor
+        {30, 120, 1000, 260}, {47, 120, 1000, 400},      {300, 120, 1000, 1010},  // capped at 120 minutes
+        {0, 120, 1000, 10},   {119.99, 120, 1000, 1000}, {30, 120, 0, 10},
+        {-5, 120, 1000, 10},  {30, 0, 1000, 10},  // no cap in the table pays only the floor
     };
     for (const Case& c : cases) {
         const int reward = OfflineEarningPopup::CashRewardFor(c.minutes, c.cap, c.income);
@@ -39,8 +39,8 @@ TEST(OfflineRulesTest, TheDialogOpensAfterTheThirdRoomStepAndFiveMinutesAway) {
         bool opens;
     };
     const Case cases[] = {
-        {true, 6, 5, true},    {true, 18, 600, true}, {false, 18, 600, false},  // never quit before
-        {true, 5, 600, false},                                                 // still in the room steps
+        {true, 6, 5, true},     {true, 18, 600, true}, {false, 18, 600, false},  // never quit before
+        {true, 5, 600, false},                                                   // still in the room steps
         {true, 6, 4.99, false},
     };
     for (const Case& c : cases)

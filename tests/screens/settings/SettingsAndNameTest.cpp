@@ -76,7 +76,8 @@ TEST_F(SettingsAndNameTest, NamesLoseControlCharactersAndOuterBlanks) {
         std::string typed, kept;
     };
     const Case cases[] = {
-        {"  Fox Inn  ", "Fox Inn"}, {"Fox\nInn", "FoxInn"}, {"\x1b[31mRed", "[31mRed"}, {" ", ""}, {"Ünïcode", "Ünïcode"},
+        {"  Fox Inn  ", "Fox Inn"}, {"Fox\nInn", "FoxInn"}, {"\x1b[31mRed", "[31mRed"}, {" ", ""},
+        {"Ünïcode", "Ünïcode"},
     };
     for (const Case& c : cases) EXPECT_EQ(PlayerNameInput::CleanName(c.typed), c.kept) << c.typed;
 }
