@@ -27,6 +27,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "player/screens/PlayerAbilityPopup.h"
+#include "screens/effects/WordWobbleEffect.h"
 #include "screens/offline/OfflineEarningPopup.h"
 #include "screens/offline/TokenOfferPopup.h"
 #include "screens/settings/PlayerNameInput.h"
@@ -260,7 +261,8 @@ void BuildOfflineEarning(GameObject& root) {
         theme::Dialog("Dialog", &root.transform(), {900, 1000}, T("offline/title"), nullptr);
     ScaleIn(root, parts.panel);
     engine::Transform* body = parts.body;
-    DarkWords("Hint", body, {0.5f, 1}, {0, -60}, {800, 100}, T("offline/hint"), 44);
+    engine::Text* hint = DarkWords("Hint", body, {0.5f, 1}, {0, -60}, {800, 100}, T("offline/hint"), 44);
+    hint->gameObject().AddComponent<WordWobbleEffect>();
     popup->cashIcon = theme::Icon("CashIcon", body, kCentre, {-150, 150}, 180, "cash");
     popup->cashAmount = theme::Words("CashAmount", body, kCentre, {90, 150}, {380, 130}, "+0", 88);
     popup->iconDataslate.iconDict[OfflineEarningPopup::kCashIconId] = kOfflinePicture;

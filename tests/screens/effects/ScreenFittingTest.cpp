@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/World.h"
 #include "screens/effects/AutoScalerCanvas.h"
 #include "screens/effects/FollowFillAmountEffect.h"
 #include "screens/effects/GridLayoutController.h"
@@ -38,12 +39,17 @@ TEST(ScreenFittingTest, WordsSplitAtEveryBlank) {
         {"inn", {0}, {3}},
         {"", {0}, {0}},
     };
+    engine::World world;
+    auto* words = world.CreateGameObject("Words")->AddComponent<WordWobbleEffect>();
     for (const Case& c : cases) {
-        WordWobbleEffect words;
-        words.Split(c.text);
-        EXPECT_EQ(words.wordIndexes, c.starts) << c.text;
-        EXPECT_EQ(words.wordLengths, c.lengths) << c.text;
+        words->Split(c.text);
+        EXPECT_EQ(words->wordIndexes, c.starts) << c.text;
+        EXPECT_EQ(words->wordLengths, c.lengths) << c.text;
     }
+    words->Split("ab  cd");
+    EXPECT_EQ(words->WordOf(1), 0);
+    EXPECT_EQ(words->WordOf(2), -1) << "a blank moves with no word";
+    EXPECT_EQ(words->WordOf(5), 2);
     // Each word circles on its own phase.
     EXPECT_NE(WordWobbleEffect::WordOffset(0, 1), WordWobbleEffect::WordOffset(1, 1));
     EXPECT_EQ(WordWobbleEffect::WordOffset(1, 0), WordWobbleEffect::Wobble(1));
