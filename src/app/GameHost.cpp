@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/PlayerStateFields.h"
 #include "content/Content.h"
 #include "core/data/DataConfigLoader.h"
 
@@ -98,6 +99,7 @@ bool GameHost::Start(const std::string& firstScene, std::string& error) {
     static bool contentRegistered = false;  // templates and scenes outlive a restart
     if (!contentRegistered) content::RegisterAll();
     contentRegistered = true;
+    RegisterPlayerStateFields();
     if (!engine::SceneManager::IsRegistered(firstScene)) {
         error = "no scene named " + firstScene;
         return false;

@@ -1,13 +1,16 @@
 #include "content/Content.h"
 
 #include "content/cast/CastTemplates.h"
+#include "content/cast/PlayerTemplate.h"
 #include "content/effects/Effects.h"
 #include "content/props/PropCatalog.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/MetaPopups.h"
+#include "content/showcase/GuestRoadScene.h"
 #include "content/showcase/HudShowcase.h"
 #include "content/showcase/MetaShowcase.h"
 #include "content/showcase/PadShowcase.h"
+#include "content/showcase/PlayerShowcase.h"
 #include "content/showcase/PopupShowcase.h"
 #include "content/showcase/RoomShowcase.h"
 #include "content/showcase/ShowcaseScene.h"
@@ -35,15 +38,18 @@ void RegisterAll() {
     RegisterSounds();
     CastTemplates::RegisterAll();
     Portraits::Register();
+    PlayerTemplate::Register();
     PropCatalog::Register();
     Effects::Register();
     RegisterMetaPopups();
     RegisterShowcaseScene();
     RegisterPopupShowcaseScene();
     RegisterRoomShowcaseScene();
+    RegisterGuestRoadScene();
     RegisterHudShowcaseScene();
     RegisterPadShowcaseScene();
     RegisterMetaShowcaseScene();
+    RegisterPlayerShowcaseScene();
     RegisterGameScenes();
 }
 

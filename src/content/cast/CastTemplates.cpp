@@ -5,6 +5,7 @@
 #include "content/cast/CharacterRig.h"
 #include "content/cast/ClipBook.h"
 #include "content/cast/EggBook.h"
+#include "content/cast/GuestRigging.h"
 #include "content/cast/SpeciesBook.h"
 #include "content/cast/VehicleBook.h"
 #include "engine/render/MeshRenderer.h"
@@ -89,7 +90,10 @@ std::vector<Entry> Entries() {
     };
     for (const GuestKind& kind : SpeciesBook::Guests()) {
         const std::string& id = kind.species.id;
-        add("Customers/" + id, id, Character(id));
+        add("Customers/" + id, id, [build = Character(id)](GameObject& root) {
+            build(root);
+            RigGuest(root);
+        });
         for (int look = 0; look < kLooks; ++look) {
             add("CustomerLooks/" + id + "/" + std::to_string(look), std::string(Rig::Name(Joint::Look)),
                 LookOnly(id, look));

@@ -77,7 +77,12 @@ void BuildGuestRoomWithLooks(GameObject& root) {
     BuildGuestRoom(root, {.name = "GuestRoom", .skinLevel = 2});
     engine::Transform* decoratorAt = root.transform().Find("Decorator");
     if (!decoratorAt) return;
-    auto* decorator = decoratorAt->gameObject().AddComponent<RoomDecorator>();
+    // The room's template has its decorator already; its looks are listed here again.
+    auto* decorator = decoratorAt->gameObject().GetComponent<RoomDecorator>();
+    if (!decorator) decorator = decoratorAt->gameObject().AddComponent<RoomDecorator>();
+    decorator->lstRoomType1.clear();
+    decorator->lstRoomType2.clear();
+    decorator->lstRoomTypeAds.clear();
     for (int level = 2; level <= 3; ++level) {
         auto look = [level](int variant) {
             return engine::BlueprintLibrary::Load("Props/Interiors/" + InteriorLooks::Of(level, variant).id);

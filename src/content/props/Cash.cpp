@@ -1,6 +1,9 @@
 #include "content/props/Cash.h"
 
 #include "content/props/PropKit.h"
+#include "world/money/CurrencyCollectEffect.h"
+#include "world/money/CurrencyInfo.h"
+#include "world/money/CurrencyStackingController.h"
 
 namespace content {
 
@@ -24,6 +27,8 @@ engine::Vec3 FirstCell() {
 void BuildBill(engine::GameObject& root) {
     Model(root, "Cash/Bill", [](MeshBuilder& b) { Add(b, kBill); });
     Zone(root, kBill.size, {0, 0, 0});
+    root.AddComponent<CurrencyInfo>();
+    root.AddComponent<CurrencyCollectEffect>();
 }
 
 engine::GameObject& AddCashStack(engine::GameObject& parent, const Placement& at) {
@@ -36,6 +41,11 @@ engine::GameObject& AddCashStack(engine::GameObject& parent, const Placement& at
 }
 
 void BuildCashStack(engine::GameObject& root) {
+    auto* stack = root.AddComponent<CurrencyStackingController>();
+    stack->row = kStackRows;
+    stack->column = kStackColumns;
+    stack->height = kStackLayers;
+    stack->currencyBounds = kBill.size * 0.5f;
     const engine::Vec2 grid = GridFootprint();
     const engine::Vec3 firstCell = FirstCell();
     const engine::Vec2 footprint = grid + 0.14f;

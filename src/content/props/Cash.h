@@ -1,9 +1,11 @@
 #pragma once
 // Cash as props: a bill, and the stack bills land on. A bill's tree is one object named
-// "Bill" with its model and a box trigger its size (the money magnet touches it). A stack:
+// "Bill" with its model, a box trigger its size (the money magnet touches it), its worth
+// (CurrencyInfo) and its flight to the player (CurrencyCollectEffect). A stack:
 //
-//     CashStack       its origin is the centre of the first cell; cells run along +x (rows),
-//                     +z (columns) and up, one bill's size apart
+//     CashStack       the CurrencyStackingController; its origin is the centre of the first
+//                     cell; cells run along +x (rows), +z (columns) and up, one bill's size
+//                     apart
 //       Pallet        the boards the bills lie on
 #include "content/models/Placement.h"
 #include "content/props/models/Fixtures.h"

@@ -4,7 +4,12 @@
 //
 //     <name>
 //       Shell              floor and low walls, merged with the scenery
-//       BedSpot            a spot (Spot.h) at the foot of the bed, where the guest walks to
+//         Wall (x5)        solid blockers of walkers and of the navigation mesh; the
+//                          doorway in the front wall stays open
+//       BedSpot            a spot (Spot.h) at the foot of the bed, where the guest walks to;
+//                          its bed faces Down, so a sleeper turns to face world +z: stand
+//                          the room turned 180 degrees (doorway toward +z) for the sleeper
+//                          to lie along the bed
 //         LiePoint         where the guest lies, on the mattress, facing the foot
 //       SpecialSpot        a spot for special requests, hidden
 //       CleanSpots

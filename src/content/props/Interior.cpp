@@ -5,6 +5,7 @@
 #include "content/props/PropKit.h"
 #include "content/props/RoomLayout.h"
 #include "content/props/models/Clutter.h"
+#include "world/rooms/TableController.h"
 
 namespace content {
 
@@ -62,6 +63,7 @@ void BuildInterior(engine::GameObject& root, const InteriorLook& look) {
     Model(Child(root, "Furniture"), "Interior/" + look.id,
           [&look](MeshBuilder& b) { AddFurniture(b, look); });
     engine::GameObject& table = Child(root, "Table");
+    auto* mess = table.AddComponent<TableController>();
     if (look.mess) {
         for (int i = 0; i < room::kTrashCount; ++i) {
             const MessRow& row = kMess[i];
@@ -72,11 +74,15 @@ void BuildInterior(engine::GameObject& root, const InteriorLook& look) {
                 Add(b, row.trash);
             }).castShadows = false;
             trash.SetActive(false);
+            auto* piece = trash.AddComponent<TrashController>();
+            piece->typeTrash = static_cast<CleanType>(i);
+            mess->trashInsideTable.emplace_back(piece);
             if (!row.tidy) continue;
             const Paint accent = look.accent;
-            Model(Child(table, fmt::format("Tidy_{}", i), at),
-                  fmt::format("Tidy/{}/{}", i, Palette::Name(accent)),
+            engine::GameObject& tidy = Child(table, fmt::format("Tidy_{}", i), at);
+            Model(tidy, fmt::format("Tidy/{}/{}", i, Palette::Name(accent)),
                   [row, accent](MeshBuilder& b) { Add(b, Tidy{.kind = row.tidyKind, .accent = accent}); });
+            piece->cleanObjects.emplace_back(&tidy);
         }
     }
     if (look.billiard)

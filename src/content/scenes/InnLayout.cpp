@@ -93,6 +93,12 @@ void BuildFence(GameObject& parent, const LayoutRow& row) {
     Block(fence, {length, kBlockHeight, kFenceDepth}, {0, kBlockHeight * 0.5f, 0});
 }
 
+// Ground that walkers may use without a floor of its own: the plots rooms are built on.
+void BuildWalkable(GameObject& parent, const LayoutRow& row) {
+    GameObject& ground = Child(parent, row.id.empty() ? "Walkable" : row.id, {.position = row.at});
+    ground.AddComponent<engine::NavMeshSource>()->SetBox({0, -0.06f, 0}, {row.size.x, 0.12f, row.size.y});
+}
+
 // Paving that walkers may use, from the inn's door out to the road.
 void BuildPath(GameObject& parent, const LayoutRow& row) {
     GameObject& path = Child(parent, "Path", {.position = row.at, .rotation = {0, row.turn, 0}});
@@ -134,6 +140,7 @@ void RegisterStaticBuilders() {
     builders.try_emplace("Fence", BuildFence);
     builders.try_emplace("Road", BuildRoad);
     builders.try_emplace("Path", BuildPath);
+    builders.try_emplace("Walkable", BuildWalkable);
     builders.try_emplace("Gate", BuildGate);
     builders.try_emplace("Prop", BuildProp);
 }
@@ -195,16 +202,19 @@ InnPlan InnLayout::Load() {
     return Parse(*text);
 }
 
-void InnLayout::Build(engine::Scene& scene, const InnPlan& plan) {
+std::vector<GameObject*> InnLayout::Build(engine::Scene& scene, const InnPlan& plan) {
+    std::vector<GameObject*> built;
     if (!plan.error.empty()) {
         engine::log::Error("The inn's plan {}: {}", kPlanPath, plan.error);
-        return;
+        return built;
     }
     RegisterStaticBuilders();
     engine::World& world = *engine::World::Current();
     std::map<std::string, GameObject*> areas;
-    for (const InnPlan::Area& area : plan.areas)
+    for (const InnPlan::Area& area : plan.areas) {
         areas[area.id] = world.CreateGameObject(area.id + "_Plan", nullptr, &scene);
+        built.push_back(areas[area.id]);
+    }
     for (const LayoutRow& row : plan.rows) {
         auto builder = Builders().find(row.kind);
         if (builder == Builders().end()) {
@@ -213,6 +223,7 @@ void InnLayout::Build(engine::Scene& scene, const InnPlan& plan) {
         }
         builder->second(*areas[row.area], row);
     }
+    return built;
 }
 
 void InnLayout::SetBuilder(const std::string& kind, Builder builder) {

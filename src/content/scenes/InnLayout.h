@@ -7,6 +7,7 @@
 //   {"areas": [{"id": "AREA_1", "origin": [0, 0], "rows": [
 //       {"kind": "Floor", "at": [0, -4], "size": [22, 8], "pattern": "Planks"},
 //       {"kind": "Wall", "from": [-11, -8], "to": [-2, -8]},
+//       {"kind": "Walkable", "at": [0, 3.5], "size": [22, 7]},  // ground under room plots
 //       {"kind": "Prop", "path": "Props/Outdoors/TreeRound", "at": [-14, 3]},
 //       {"kind": "Room", "id": "Room_1", "at": [-7.5, 3.5]}, ...]}]}
 #include <functional>
@@ -54,9 +55,9 @@ class InnLayout {
     // Parses a plan; rows are moved into world space by their area's origin.
     static InnPlan Parse(const std::string& json);
     static InnPlan Load();
-    // Builds every row under one object per area in `scene`; a row of a kind with no
-    // builder is logged and skipped.
-    static void Build(engine::Scene& scene, const InnPlan& plan);
+    // Builds every row under one object per area in `scene` ("AREA_1_Plan"...), which it
+    // returns; a row of a kind with no builder is logged and skipped.
+    static std::vector<engine::GameObject*> Build(engine::Scene& scene, const InnPlan& plan);
     static void SetBuilder(const std::string& kind, Builder builder);
     static void ClearBuilders();
 };

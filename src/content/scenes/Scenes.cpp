@@ -1,13 +1,19 @@
 #include "content/scenes/Scenes.h"
 
+#include <array>
+
+#include "content/cast/PlayerTemplate.h"
 #include "content/models/MeshBuilder.h"
 #include "content/progression/RoomSlots.h"
+#include "content/props/PropKit.h"
 #include "content/scenes/AdStandInScreen.h"
+#include "content/scenes/GameCameras.h"
 #include "content/scenes/HudCanvas.h"
 #include "content/scenes/InnLayout.h"
 #include "content/scenes/NavBaker.h"
 #include "content/scenes/ScreenKit.h"
 #include "content/theme/ThemeSprites.h"
+#include "core/bus/ObjectPool.h"
 #include "core/data/DataConfigLoader.h"
 #include "core/data/Model.h"
 #include "core/save/GameDataController.h"
@@ -17,6 +23,7 @@
 #include "core/services/SoundController.h"
 #include "core/services/VibrateController.h"
 #include "core/ui/PopupUI.h"
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -25,7 +32,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "player/camera/MissionDirectionController.h"
+#include "player/controller/MainCharactersStateManager.h"
 #include "screens/offline/OfflineEarningOpener.h"
+#include "screens/tutorial/FrontDeskTutorial.h"
+#include "screens/tutorial/TutorialController.h"
+#include "world/guests/NPCLineupController.h"
+#include "world/guests/SpawnNPCCustomer.h"
+#include "world/money/MoneyManager.h"
 
 namespace content {
 namespace {
@@ -35,8 +49,31 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
+constexpr const char* kFrontDesk = "FrontDesk";  // the desk's id in the plan
+
 engine::World& World() {
     return *engine::World::Current();
+}
+
+// The position of a named row of the plan, or the origin.
+Vec3 PlanPoint(const std::vector<GameObject*>& areas, const char* name) {
+    for (GameObject* area : areas)
+        if (engine::Transform* found = area->transform().Find(name)) return found->position();
+    return Vec3(0);
+}
+
+// The arrow on the ground round the player that the tutorial points with: it turns about
+// the player, its tip out in front.
+GameObject* BuildDirectionArrow(GameObject& player) {
+    GameObject* arrow = World().CreateGameObject("DirectionArrow", &player.transform());
+    arrow->transform().SetLocalPosition({0, 0.12f, 0});
+    const engine::MeshPtr mesh = SharedModel("Tutorial/DirectionArrow", [](MeshBuilder& b) {
+        b.Add(Cone{.radius = 0.42f, .height = 0.75f, .bevel = 0.03f, .segments = 3}, Paint::Sunflower,
+              {.position = {0, 0, 1.7f}, .rotation = {90, 0, 0}});
+    });
+    arrow->AddComponent<engine::MeshRenderer>(mesh, PaintedMaterial());
+    arrow->SetActive(false);
+    return arrow;
 }
 
 // The services that live from the first scene to the end of the run.
@@ -87,6 +124,7 @@ void BuildPrototype(engine::Scene& scene) {
     holders->AddComponent<GameDataController>();
     GameObject* services = World().CreateGameObject("GameServices", nullptr, &scene);
     services->AddComponent<GameManagerController>();
+    services->AddComponent<ObjectPool>();
     services->AddComponent<AutoChangeGraphics>();
     services->AddComponent<PushNotifyLocal>();
     services->AddComponent<SendNotifyLocal>();
@@ -94,11 +132,6 @@ void BuildPrototype(engine::Scene& scene) {
     GameObject* sun = World().CreateGameObject("Sun", nullptr, &scene);
     sun->transform().SetEulerAngles({52, -35, 0});
     sun->AddComponent<engine::Light>();
-    GameObject* cameraObject = World().CreateGameObject("Main Camera", nullptr, &scene);
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform().SetPosition({0, 30, -27});
-    cameraObject->transform().LookAt({0, 0, -3});
-    cameraObject->AddComponent<engine::Camera>();
 
     MeshBuilder lawn("lawn");
     lawn.Add(RoundedBox{.size = {160, 0.4f, 160}, .radius = 0.1f}, Paint::Lawn, {.position = {0, -0.22f, 0}});
@@ -107,14 +140,32 @@ void BuildPrototype(engine::Scene& scene) {
         ground->AddComponent<engine::MeshRenderer>(lawn.Build(), std::make_shared<engine::Material>());
     renderer->isStatic = true;
 
-    InnLayout::Build(scene, InnLayout::Load());
-    BuildHud(scene);
+    const std::vector<GameObject*> areas = InnLayout::Build(scene, InnLayout::Load());
+    GameObject* desk = nullptr;
+    for (GameObject* area : areas)
+        if (engine::Transform* found = area->transform().Find(kFrontDesk)) desk = &found->gameObject();
+    // The player stands where the plan says, with the stick, the cameras and the arrow.
+    engine::VariableJoystick* stick = PlayerTemplate::BuildStick(scene);
+    const Vec3 start = PlanPoint(areas, "PlayerStart");
+    MainCharactersStateManager* player = PlayerTemplate::Spawn(scene, start, stick);
+    if (player) BuildGameCameras(scene, player->gameObject());
+    const HudParts hud = BuildHud(scene);
+    if (player && hud.tutorial) {
+        auto* direction = player->gameObject().AddComponent<MissionDirectionController>();
+        direction->missionDirection = BuildDirectionArrow(player->gameObject());
+        hud.tutorial->missionDirectionController = direction;
+    }
+    if (hud.deskTutorial) hud.deskTutorial->frontDesk = desk;
+    if (hud.money) hud.money->moneyCurrencyBlueprint = engine::BlueprintLibrary::Load("Props/Cash/Bill");
     screen::Canvas("PopupUI", scene, 50)->AddComponent<UI::Presenter::Base::PopupUI>();
     World().CreateGameObject("OfflineEarning", nullptr, &scene)->AddComponent<OfflineEarningOpener>();
     World().CreateGameObject("Navigation", nullptr, &scene)->AddComponent<NavBaker>();
 }
 
 }  // namespace
+
+// The guests of the first area, before collections bring more.
+constexpr std::array kFirstGuests{"Customer_1", "Customer_2", "Customer_3"};
 
 // Rows of the plan that the game's objects stand on.
 void RegisterPlanBuilders() {
@@ -132,6 +183,30 @@ void RegisterPlanBuilders() {
         AddRoomSlot(&parent, {.id = row.id, .position = row.at, .facing = row.turn});
     });
     InnLayout::SetBuilder("Desk", place("Props/FrontDesk"));
+    // A lobby spawner feeds the line of the desk built before it in the plan.
+    InnLayout::SetBuilder("Spawner", [](GameObject& parent, const LayoutRow& row) {
+        GameObject* spawner = World().CreateGameObject(row.id, &parent.transform());
+        spawner->transform().SetPosition(row.at);
+        auto* spawn = spawner->AddComponent<SpawnNPCCustomer>();
+        spawn->conditionId = "Room_1";
+        spawn->conditionLevel = 1;
+        // The scene is still being built, so the desk is looked for among the area's rows.
+        if (engine::Transform* line = parent.transform().Find(std::string(kFrontDesk) + "/Lineup_0"))
+            spawn->lineupController = line->gameObject().GetComponent<NPCLineupController>();
+        for (const char* id : kFirstGuests)
+            if (const engine::Blueprint* guest =
+                    engine::BlueprintLibrary::Load(std::string("Customers/") + id))
+                spawn->customerPool.push_back(guest);
+    });
+    // Where the player starts: a marker the scene looks up once the plan is built.
+    InnLayout::SetBuilder("Player", [](GameObject& parent, const LayoutRow& row) {
+        World().CreateGameObject("PlayerStart", &parent.transform())->transform().SetPosition(row.at);
+    });
+    InnLayout::SetBuilder("Exit", [](GameObject& parent, const LayoutRow& row) {
+        GameObject* exit = World().CreateGameObject(row.id, &parent.transform());
+        exit->SetTag("Exit");
+        exit->transform().SetPosition(row.at);
+    });
 }
 
 void RegisterGameScenes() {

@@ -5,6 +5,7 @@
 
 #include "content/props/GuestRoom.h"
 #include "content/props/InteriorLook.h"
+#include "core/data/DataConfigLoader.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -18,6 +19,8 @@ using engine::Vec3;
 
 void BuildRoomShowcase(engine::Scene& scene) {
     engine::World& world = *engine::World::Current();
+    // The guest's template reads its character row from the tables.
+    world.CreateGameObject("Holders", nullptr, &scene)->AddComponent<DataConfigLoader>();
     GameObject* sun = world.CreateGameObject("Sun", nullptr, &scene);
     sun->transform().SetEulerAngles({52, -35, 0});
     sun->AddComponent<engine::Light>();

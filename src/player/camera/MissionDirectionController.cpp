@@ -1,26 +1,26 @@
 #include "player/camera/MissionDirectionController.h"
 
-#include "engine/base/Math.h"
-
-void MissionDirectionController::ShowMissionDirection(engine::GameObject* newTarget, float newHideDistance) {
-    target = newTarget;
+void MissionDirectionController::ShowMissionDirection(engine::GameObject& newTarget, float newHideDistance) {
+    target = &newTarget;
     hideDistance = newHideDistance;
-    if (missionDirection) missionDirection->SetActive(true);
+    if (engine::GameObject* arrow = missionDirection.Get()) arrow->SetActive(true);
     isShow = true;
 }
 
 void MissionDirectionController::HideMissionDirection() {
     isShow = false;
-    if (missionDirection) missionDirection->SetActive(false);
+    if (engine::GameObject* arrow = missionDirection.Get()) arrow->SetActive(false);
 }
 
 void MissionDirectionController::LateUpdate() {
-    if (!isShow || !target || !missionDirection) return;
-    engine::Transform& arrow = missionDirection->transform();
-    const engine::Vec3 goal = target->transform().position();
-    if (glm::distance(arrow.position(), goal) < hideDistance) {
-        missionDirection->SetActive(false);
+    if (!isShow) return;
+    engine::GameObject* goal = target.Get();
+    engine::GameObject* arrow = missionDirection.Get();
+    if (!goal || !arrow) return;
+    const engine::Vec3 to = goal->transform().position();
+    if (glm::length(to - arrow->transform().position()) < hideDistance) {
+        HideMissionDirection();
         return;
     }
-    arrow.LookAt(goal);
+    arrow->transform().LookAt(to);
 }

@@ -1,6 +1,8 @@
 #include "player/camera/NPCHighlightCamera.h"
 
 #include "core/bus/SingletonSceneScript.h"
+#include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
 #include "player/controller/MainCharactersStateManager.h"
 #include "screens/tutorial/TutorialController.h"
 
@@ -9,48 +11,71 @@ void NPCHighlightCamera::ShowHighlight(engine::GameObject& target, float seconds
 }
 
 void NPCHighlightCamera::ShowHighlight(engine::GameObject* target, float seconds, bool isAutoReset) {
-    if (camera) camera->SetEnabled(true);
+    engine::VirtualCamera* view = camera.Get();
+    if (view) view->SetEnabled(true);
     MainCharactersStateManager::SetIsStopMove(true);
     npcFollow = target;
-    if (target) PlaceAt(target->transform().position());
+    if (view && target) view->transform().SetPosition(CameraPositionFor(target->transform().position()));
     isShowing = true;
-    if (camera) camera->priority = priorityCamera;
+    if (view) view->priority = priorityCamera;
     if (!isAutoReset) return;
-    const float wait = seconds == kDefaultDuration ? duration : seconds;
-    DelayedCall(wait, [this] { ResetCamera(true); });
+    const float delay = seconds == kDefaultDuration ? duration : seconds;
+    DelayedCall(delay, [this] { ResetCamera(true); });
 }
 
 void NPCHighlightCamera::ShowHighlightFoV(engine::GameObject* target, float seconds, bool isAutoReset,
                                           float fov) {
-    const float previous = camera ? camera->lens.fieldOfView : kResetFieldOfView;
-    if (camera) camera->lens.fieldOfView = fov;
+    engine::VirtualCamera* view = camera.Get();
+    const float previous = view ? view->lens.fieldOfView : kResetFieldOfView;
+    if (view) view->lens.fieldOfView = fov;
     ShowHighlight(target, seconds, isAutoReset);
     if (!isAutoReset) return;
-    const float wait = seconds == kDefaultDuration ? duration : seconds;
-    DelayedCall(wait, [this, previous] {
+    const float delay = seconds == kDefaultDuration ? duration : seconds;
+    DelayedCall(delay, [this, previous] {
         ResetCamera(true);
-        if (camera) camera->lens.fieldOfView = previous;
+        if (engine::VirtualCamera* live = camera.Get()) live->lens.fieldOfView = previous;
     });
 }
 
+void NPCHighlightCamera::MoveToPos(const engine::Vec3& pos, float seconds) {
+    engine::VirtualCamera* view = camera.Get();
+    if (!view) return;
+    engine::Tweens::Move(view->transform(), CameraPositionFor(pos), seconds).SetEase(engine::Ease::OutSine);
+}
+
 void NPCHighlightCamera::ResetCamera(bool isHideTutorial) {
-    if (camera) {
-        camera->priority = 0;
-        camera->lens.fieldOfView = kResetFieldOfView;
+    if (engine::VirtualCamera* view = camera.Get()) {
+        view->priority = 0;
+        view->lens.fieldOfView = kResetFieldOfView;
+        view->SetEnabled(false);
     }
     isShowing = false;
     MainCharactersStateManager::SetIsStopMove(false);
-    if (camera) camera->SetEnabled(false);
     if (!isHideTutorial) return;
-    if (TutorialController* tutorial = SingletonSceneScript<TutorialController>::TryInstance())
-        tutorial->HidePopupTutorial();
+    if (auto* tutorial = SingletonSceneScript<TutorialController>::Instance()) tutorial->HidePopupTutorial();
+}
+
+bool NPCHighlightCamera::CheckFarDistance(const engine::Vec3& pos, float minDistance) {
+    MainCharactersStateManager* player = Player();
+    if (!player) return false;
+    return glm::length(player->transform().position() - pos) > minDistance;
 }
 
 void NPCHighlightCamera::LateUpdate() {
-    if (isShowing && npcFollow) PlaceAt(npcFollow->transform().position());
+    if (!isShowing) return;
+    engine::GameObject* target = npcFollow.Get();
+    engine::VirtualCamera* view = camera.Get();
+    if (!target || !view) return;
+    view->transform().SetPosition(CameraPositionFor(target->transform().position()));
 }
 
-void NPCHighlightCamera::PlaceAt(const engine::Vec3& target) {
-    if (!camera) return;
-    camera->transform().SetPosition({target.x + offset.x, offset.y, target.z + offset.z});
+engine::Vec3 NPCHighlightCamera::CameraPositionFor(const engine::Vec3& target) const {
+    return {target.x + offset.x, offset.y, target.z + offset.z};
+}
+
+MainCharactersStateManager* NPCHighlightCamera::Player() {
+    if (MainCharactersStateManager* cached = mainCharactersStateManager.Get()) return cached;
+    if (engine::World* world = engine::World::Current())
+        mainCharactersStateManager = world->FindObjectOfType<MainCharactersStateManager>();
+    return mainCharactersStateManager.Get();
 }

@@ -1,9 +1,12 @@
 #pragma once
-// The highlight camera: shows a character or a place for a while and freezes the player
-// meanwhile. Its virtual camera sits at `offset` from the target (the offset's y is an
-// absolute height) and follows it after every frame; a raised priority makes the brain
-// blend to it. Its waits are delayed calls in real time, so they keep their pace while
-// the tutorial slows or freezes the game; a delayed reset is never cancelled.
+// The highlight camera: shows a character or a place for a while, seen from above at a
+// fixed offset, and holds the player still meanwhile. Raising its virtual camera's
+// priority makes the brain blend to it; a reset drops the priority and the brain blends
+// back to the main camera. Its waits count real time, so highlights keep their pace while
+// the tutorial slows or stops the game; its moves count scaled time.
+//
+// Also answers the shared question of whether a point is far from the player, which
+// effects and sounds use to stay quiet off screen.
 #include "engine/base/Math.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/scene/Component.h"
@@ -11,27 +14,43 @@
 #include "engine/scene/Ref.h"
 #include "world/states/INPCHighlightCamera.h"
 
+class MainCharactersStateManager;
+
 class NPCHighlightCamera : public engine::Component, public INPCHighlightCamera {
   public:
-    static constexpr float kResetFieldOfView = 40;
+    static constexpr float kResetFieldOfView = 40;  // degrees, left on the camera after every highlight
 
-    engine::Ref<engine::VirtualCamera> camera;  // the highlight virtual camera (set in the scene)
+    engine::Ref<engine::VirtualCamera> camera;
+    // World units from the target on the ground; the y is an absolute height.
     engine::Vec3 offset{0, 16, -9};
     int priorityCamera = 20;
-    float duration = 2;  // seconds of real time, for a duration of -1
+    float duration = 2;  // real seconds, for a duration of kDefaultDuration
     bool isShowing = false;
     engine::Ref<engine::GameObject> npcFollow;
+    engine::Ref<MainCharactersStateManager> mainCharactersStateManager;
 
-    void ShowHighlight(engine::GameObject& target, float seconds, bool isAutoReset) override;
-    // Null shows where the camera already is and follows nothing.
-    void ShowHighlight(engine::GameObject* target, float seconds, bool isAutoReset);
-    // Sets the field of view at once; an automatic reset also puts the old one back.
-    void ShowHighlightFoV(engine::GameObject* target, float seconds, bool isAutoReset, float fov);
-    // Priority 0, field of view 40, the player released and the camera disabled; with
-    // `isHideTutorial` the tutorial's text bubble shrinks away too.
+    // Freezes the player and shows `target` (or holds the camera where it is when there is
+    // none), following it. With isAutoReset, a reset comes after `duration` real seconds
+    // (kDefaultDuration: the camera's own). Pending resets are never cancelled: each ends
+    // whatever is showing when it fires.
+    void ShowHighlight(engine::GameObject& target, float duration, bool isAutoReset) override;
+    void ShowHighlight(engine::GameObject* target, float duration, bool isAutoReset);
+    // Like ShowHighlight with the camera's field of view set to `fov` at once; an auto reset
+    // also puts the field of view it had back afterwards.
+    void ShowHighlightFoV(engine::GameObject* target, float duration, bool isAutoReset, float fov);
+    // Pans the camera over `duration` scaled seconds to look at `pos`; the followed target
+    // stays as it was.
+    void MoveToPos(const engine::Vec3& pos, float duration);
+    // Ends the highlight: back to the main camera, the player released; with isHideTutorial
+    // the tutorial's text bubble is hidden too.
     void ResetCamera(bool isHideTutorial);
+    // The player is farther than `minDistance` from `pos` (false without a player).
+    bool CheckFarDistance(const engine::Vec3& pos, float minDistance);
+
     void LateUpdate() override;
 
+    engine::Vec3 CameraPositionFor(const engine::Vec3& target) const;
+
   private:
-    void PlaceAt(const engine::Vec3& target);
+    MainCharactersStateManager* Player();
 };

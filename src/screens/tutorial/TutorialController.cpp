@@ -345,7 +345,8 @@ void TutorialController::ShowTutorialButtonEffect(engine::Image* buttonImage, en
 }
 
 void TutorialController::ShowMissionDirection(engine::GameObject* target, float hideDistance) {
-    if (missionDirectionController) missionDirectionController->ShowMissionDirection(target, hideDistance);
+    if (missionDirectionController && target)
+        missionDirectionController->ShowMissionDirection(*target, hideDistance);
 }
 
 void TutorialController::HideMissionDirection() {

@@ -7,11 +7,14 @@
 #include "core/bus/Observer.h"
 #include "core/bus/ObserverKey.h"
 #include "core/bus/SingletonSceneScript.h"
+#include "core/save/GameDataController.h"
 #include "core/services/SoundController.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "world/money/CurrencyInfo.h"
+#include "world/money/CurrencyStackingController.h"
 
 namespace {
 
@@ -98,4 +101,31 @@ engine::Vec3 MoneyManager::CanvasCentre() const {
     if (!canvas) return ScreenCentre();
     const engine::Rect rect = engine::RectTransform::Of(*canvas).WorldRect();
     return {rect.center().x, rect.center().y, 0};
+}
+
+void MoneyManager::CreateMoney(int amount, const engine::Vec3& position) {
+    GameDataController* saves = SingletonSceneScript<GameDataController>::Instance();
+    if (!saves || !saves->MoneyLocalData()) return;
+    saves->MoneyLocalData()->AddCurrencyAndNotify(amount);
+}
+
+engine::GameObject* MoneyManager::CreateMoney(int amount, const engine::Vec3& position,
+                                              CurrencyStackingController& stack) {
+    if (!moneyCurrencyBlueprint) return nullptr;
+    engine::GameObject* bill =
+        engine::World::Current()->Instantiate(*moneyCurrencyBlueprint, position, engine::Quat(1, 0, 0, 0));
+    if (!bill) return nullptr;
+    CurrencyInfo* worth = bill->GetComponent<CurrencyInfo>();
+    if (!worth) worth = bill->AddComponent<CurrencyInfo>();
+    worth->amount = amount;
+    stack.AddCurrency(*bill);
+    return bill;
+}
+
+void MoneyManager::PlayCashSound() {
+    if (isSoundPlaying) return;
+    isSoundPlaying = true;
+    if (SoundController* sound = SingletonSceneScript<SoundController>::TryInstance())
+        sound->PlaySound(SoundIDEnum::ID_10, 1);
+    Invoke([this] { isSoundPlaying = false; }, soundEffectLockTime);
 }

@@ -1,8 +1,15 @@
 #pragma once
-// The inn's money service. This piece holds the fly-to-counter effects of the HUD: a burst
-// of currency icons that leave a screen position, fly to the currency's counter and tell
-// the counter to roll when the first one lands. The effects only show; the caller changes
-// the save record itself.
+// The inn's money service: it makes cash bills and turns collected ones into wallet money,
+// and plays the fly-to-counter effects of the HUD. The one scene instance is reached with
+// SingletonSceneScript<MoneyManager>.
+//
+// CreateMoney(amount, position) is the only way a bill's cash reaches the wallet; with a
+// stack it makes a bill worth `amount` and hands it to the stack. The cash sound plays at
+// most once per kSoundLockSeconds (scaled time), so a whole column sounds once.
+//
+// The fly-to-counter effects are a burst of currency icons that leave a screen position,
+// fly to the currency's counter and tell the counter to roll when the first one lands. They
+// only show; the caller changes the save record itself.
 //
 // Icons are copies of the currency's icon template, made under `canvas` (an overlay
 // canvas: world positions are screen pixels). They fly in real time, so a slowed or frozen
@@ -13,8 +20,23 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
+class CurrencyStackingController;
+
 class MoneyManager : public engine::Component {
   public:
+    static constexpr float kSoundLockSeconds = 0.1f;
+
+    const engine::Blueprint* moneyCurrencyBlueprint = nullptr;  // the bill
+    float soundEffectLockTime = kSoundLockSeconds;
+    bool isSoundPlaying = false;
+
+    // Adds to the cash record, saved and announced; the position is where the cash came from.
+    void CreateMoney(int amount, const engine::Vec3& position);
+    // A bill worth `amount` at `position`, onto `stack`. Returns it (null without a template).
+    engine::GameObject* CreateMoney(int amount, const engine::Vec3& position,
+                                    CurrencyStackingController& stack);
+    void PlayCashSound();
+
     // A burst never has more icons than this, whatever the amount.
     static constexpr int kMaxIcons = 50;
     // Real seconds between two icons leaving, and of one icon's flight.

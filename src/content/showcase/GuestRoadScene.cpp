@@ -1,0 +1,193 @@
+#include "content/showcase/GuestRoadScene.h"
+
+#include "content/cast/SpeciesBook.h"
+#include "content/models/MeshBuilder.h"
+#include "content/models/Pieces.h"
+#include "content/props/FrontDesk.h"
+#include "content/props/GuestRoom.h"
+#include "content/showcase/ShowcaseDrivers.h"
+#include "content/theme/ThemeSprites.h"
+#include "core/bus/ObjectPool.h"
+#include "core/data/DataConfigLoader.h"
+#include "core/save/GameDataController.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/navigation/NavMeshSource.h"
+#include "engine/navigation/NavigationWorld.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/VariableJoystick.h"
+#include "world/guests/NPCLineupController.h"
+#include "world/guests/SpawnNPCCustomer.h"
+#include "world/money/MoneyManager.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+constexpr float kFloor = 40;  // metres across
+const Vec3 kDesk{0, 0, 0};
+const Vec3 kSpawner{0, 0, -10};
+const Vec3 kExit{-9, 0, -12};
+const Vec3 kRoom{8, 0, -1};
+const Vec3 kPlayerStart{3, 0.05f, 4};
+const Vec3 kRoomView{5, 0, 3.5};  // outside the room's door, clear of its bed and its cash
+constexpr float kMagnetRadius = 1.2f;
+constexpr float kCleanRadius = 0.8f;
+
+engine::World& World() {
+    return *engine::World::Current();
+}
+
+// Bakes the floor once every source of the scene is awake, before anybody walks.
+class GuestRoadNavBaker : public engine::Component {
+  public:
+    int ExecutionOrder() const override { return -10; }
+    void Start() override {
+        if (engine::NavigationWorld* navigation = engine::NavigationWorld::Current()) navigation->Bake();
+    }
+};
+
+void BuildFloor(engine::Scene& scene) {
+    GameObject* ground = World().CreateGameObject("Ground", nullptr, &scene);
+    MeshBuilder lawn("guest-road-lawn");
+    lawn.Add(RoundedBox{.size = {kFloor * 2, 0.4f, kFloor * 2}, .radius = 0.1f}, Paint::Lawn,
+             {.position = {0, -0.2f, 0}});
+    lawn.Add(RoundedBox{.size = {kFloor * 0.6f, 0.1f, kFloor * 0.6f}, .radius = 0.05f}, Paint::Sand,
+             {.position = {0, 0.0f, -2}});
+    auto* renderer =
+        ground->AddComponent<engine::MeshRenderer>(lawn.Build(), std::make_shared<engine::Material>());
+    renderer->isStatic = true;
+    auto* box = ground->AddComponent<engine::BoxCollider>();
+    box->SetSize({kFloor * 2, 1, kFloor * 2});
+    box->SetCenter({0, -0.5f, 0});
+    ground->AddComponent<engine::NavMeshSource>()->SetBox({0, -0.5f, 0}, {kFloor, 1, kFloor});
+}
+
+engine::VariableJoystick* BuildStick(engine::Scene& scene) {
+    GameObject* screen = World().CreateGameObject("Screen", nullptr, &scene);
+    screen->AddComponent<engine::Canvas>();
+    screen->AddComponent<engine::CanvasScaler>();
+    GameObject* area = engine::CreateUiObject("StickArea", &screen->transform());
+    engine::RectTransform::Of(*area).Place({0.5f, 0}, {0, 0}, {1080, 820});
+    area->AddComponent<engine::Image>()->color = engine::Color::Hex(0xFFFFFF, 0);
+    auto* stick = area->AddComponent<engine::VariableJoystick>();
+    GameObject* ring = engine::CreateUiObject("Ring", &area->transform());
+    engine::RectTransform::Of(*ring).Place({0.5f, 0.5f}, {0, 0}, {300, 300});
+    auto* ringImage = ring->AddComponent<engine::Image>();
+    ringImage->sprite = ThemeSprites::Ring();
+    ringImage->color = engine::Color::Hex(0xFFFFFF, 0.8f);
+    ringImage->raycastTarget = false;
+    GameObject* knob = engine::CreateUiObject("Knob", &ring->transform());
+    engine::RectTransform::Of(*knob).Place({0.5f, 0.5f}, {0, 0}, {130, 130});
+    auto* knobImage = knob->AddComponent<engine::Image>();
+    knobImage->sprite = ThemeSprites::Disc();
+    knobImage->raycastTarget = false;
+    stick->background = &engine::RectTransform::Of(*ring);
+    stick->handle = &engine::RectTransform::Of(*knob);
+    stick->joystickType = engine::VariableJoystick::JoystickType::Floating;
+    return stick;
+}
+
+GameObject* TriggerChild(GameObject& parent, const char* name, const char* tag, float radius) {
+    GameObject* child = World().CreateGameObject(name, &parent.transform());
+    child->SetTag(tag);
+    child->transform().SetLocalPosition({0, 1, 0});
+    auto* sphere = child->AddComponent<engine::SphereCollider>();
+    sphere->SetRadius(radius);
+    sphere->SetIsTrigger(true);
+    return child;
+}
+
+GameObject* BuildPlayer(engine::Scene& scene) {
+    const engine::Blueprint* body = engine::BlueprintLibrary::Load("Skin/" + SpeciesBook::Skins().front().id);
+    GameObject* player = body ? World().Instantiate(*body, nullptr, &scene)
+                              : World().CreateGameObject("Player", nullptr, &scene);
+    player->SetTag("Manager");
+    player->transform().SetPosition(kPlayerStart);
+    player->transform().SetEulerAngles({0, 180, 0});
+    auto* controller = player->AddComponent<engine::CharacterController>();
+    controller->SetRadius(0.45f);
+    controller->SetHeight(2);
+    controller->SetCenter({0, 1, 0});
+    player->AddComponent<ShowcaseWalker>()->stick = BuildStick(scene);
+    TriggerChild(*player, "Magnet", "Magnitude", kMagnetRadius);
+    TriggerChild(*player, "CleanReach", "PlayerClean", kCleanRadius);
+    return player;
+}
+
+void BuildGuestRoad(engine::Scene& scene) {
+    GameObject* holders = World().CreateGameObject("Holders", nullptr, &scene);
+    holders->AddComponent<DataConfigLoader>();
+    holders->AddComponent<GameDataController>();
+    GameObject* services = World().CreateGameObject("InnServices", nullptr, &scene);
+    services->AddComponent<ObjectPool>();
+    services->AddComponent<MoneyManager>()->moneyCurrencyBlueprint =
+        engine::BlueprintLibrary::Load("Props/Cash/Bill");
+
+    GameObject* sun = World().CreateGameObject("Sun", nullptr, &scene);
+    sun->transform().SetEulerAngles({52, -35, 0});
+    sun->AddComponent<engine::Light>();
+    BuildFloor(scene);
+
+    GameObject* desk = World().CreateGameObject("FrontDesk", nullptr, &scene);
+    desk->transform().SetPosition(kDesk);
+    BuildFrontDesk(*desk);
+
+    // The room is turned about, its doorway toward the desk.
+    GameObject* room = World().CreateGameObject("GuestRoom", nullptr, &scene);
+    room->transform().SetPosition(kRoom);
+    room->transform().SetEulerAngles({0, 180, 0});
+    BuildGuestRoom(*room, {});
+
+    GameObject* spawner = World().CreateGameObject("LobbySpawner", nullptr, &scene);
+    spawner->transform().SetPosition(kSpawner);
+    auto* spawn = spawner->AddComponent<SpawnNPCCustomer>();
+    spawn->isPassCondition = true;
+    if (engine::Transform* line = desk->transform().Find("Lineup_0"))
+        spawn->lineupController = line->gameObject().GetComponent<NPCLineupController>();
+    for (const char* id : {"Customer_1", "Customer_2", "Customer_3"})
+        if (const engine::Blueprint* guest = engine::BlueprintLibrary::Load(std::string("Customers/") + id))
+            spawn->customerPool.push_back(guest);
+
+    // A place to stand and watch the room from, for walking there by name.
+    World().CreateGameObject("RoomView", nullptr, &scene)->transform().SetPosition(kRoomView);
+
+    GameObject* exit = World().CreateGameObject("Exit", nullptr, &scene);
+    exit->SetTag("Exit");
+    exit->transform().SetPosition(kExit);
+
+    GameObject* player = BuildPlayer(scene);
+    GameObject* cameraObject = World().CreateGameObject("Main Camera", nullptr, &scene);
+    cameraObject->SetTag("MainCamera");
+    cameraObject->AddComponent<engine::Camera>()->fieldOfView = 40;
+    cameraObject->AddComponent<engine::CameraBrain>();
+    GameObject* follow = World().CreateGameObject("Follow Camera", nullptr, &scene);
+    auto* vcam = follow->AddComponent<engine::VirtualCamera>();
+    vcam->follow = player;
+    vcam->followOffset = {0, 21, -15};
+    vcam->followDamping = Vec3(0.3f);
+    vcam->lookAt = player;
+    vcam->lens.fieldOfView = 40;
+
+    World().CreateGameObject("Navigation", nullptr, &scene)->AddComponent<GuestRoadNavBaker>();
+}
+
+}  // namespace
+
+void RegisterGuestRoadScene() {
+    engine::SceneManager::Register(kGuestRoadScene, BuildGuestRoad);
+}
+
+}  // namespace content
