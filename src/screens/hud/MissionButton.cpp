@@ -7,6 +7,7 @@
 #include "engine/assets/Localization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "player/camera/ViewrigDirectionController.h"
 #include "player/controller/MainCharactersStateManager.h"
 #include "screens/hud/HudButtonParts.h"
 #include "screens/tutorial/TutorialController.h"
@@ -93,6 +94,9 @@ void MissionButton::OnClick() {
     const std::vector<MainCharactersStateManager*> players =
         world->FindObjectsOfType<MainCharactersStateManager>();
     const engine::Vec3 from = players.empty() ? engine::Vec3(0) : players.front()->transform().position();
-    if (UnlockObject* pad = NearestPayablePad(from, world->FindObjectsOfType<UnlockObject>()))
-        tutorial->ShowMissionDirection(&pad->gameObject(), kArrowHideDistance);
+    UnlockObject* pad = NearestPayablePad(from, world->FindObjectsOfType<UnlockObject>());
+    if (!pad) return;
+    if (auto* tour = SingletonSceneScript<ViewrigDirectionController>::TryInstance())
+        tour->PushPosition(pad->gameObject(), kTourFieldOfView);
+    tutorial->ShowMissionDirection(&pad->gameObject(), kArrowHideDistance);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The main-screen button that shows where to go next: a tap points the direction arrow at
-// the nearest pay pad the wallet can pay now (ties keep scene order). It shows once the
+// The main-screen button that shows where to go next: a tap shows the nearest pay pad the
+// wallet can pay now (ties keep scene order) with a camera-tour stop and points the
+// direction arrow at it. It shows once the
 // tutorial is past ClickMission; that step's hint flies it in, 4 s of real time after
 // AREA_4 is first seen bought in this run.
 #include <vector>
@@ -16,6 +17,7 @@ class MissionButton : public UIButton {
     static constexpr float kHintDelaySeconds = 4;     // real time
     static constexpr float kMaskDelaySeconds = 0.1f;  // real time
     static constexpr float kArrowHideDistance = 2;
+    static constexpr float kTourFieldOfView = 40;  // degrees
     static constexpr const char* kAreaOfTheStep = "AREA_4";
 
     engine::Ref<engine::Image> image;
