@@ -121,5 +121,19 @@ TEST_F(PlayerAbilityPopupTest, TheUpgradeStepMasksTheUpgradeButtonAndPassesOnIt)
     EXPECT_FALSE(Active(tutorial->maskUIObj));
 }
 
+TEST_F(PlayerAbilityPopupTest, TooFewTokensInTheUpgradeStepLiftTheMaskSoTheOfferCanBeUsed) {
+    tutorial->SetTutorial(static_cast<int>(TutorialIndexEnum::UpgradeAbility));
+    PlayerAbilityPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    Seconds(0.5);
+    ASSERT_TRUE(Active(tutorial->maskUIObj));
+    ASSERT_TRUE(TapButton("MaskButton"));
+    Seconds(0.5);
+    EXPECT_FALSE(Active(tutorial->maskUIObj));
+    EXPECT_NE(Showing<TokenOfferPopup>(), nullptr);
+    EXPECT_TRUE(TapButton("BuyTokens")) << "the offer takes taps";
+    EXPECT_EQ(Step(), static_cast<int>(TutorialIndexEnum::UpgradeAbility)) << "the step waits for a purchase";
+}
+
 }  // namespace
 }  // namespace hudtest
