@@ -1,5 +1,7 @@
 #include "app/GameHost.h"
 
+#include <algorithm>
+
 #include "app/PlayerStateFields.h"
 #include "content/Content.h"
 #include "core/data/DataConfigLoader.h"
@@ -59,15 +61,16 @@ GameHost::~GameHost() {
     store_.reset();
 }
 
-bool GameHost::Restart(std::string& error) {
+bool GameHost::Restart(std::string& error, double awaySeconds) {
     const bool simulated = clock_ != nullptr;
-    const double now = simulated ? clock_->LocalSeconds() : 0;
+    double now = simulated ? clock_->LocalSeconds() : 0;
     engine::GraphicsDevice* device = device_;
     renderer_ = nullptr;
     device_ = nullptr;
     world_.reset();
     engine::PlayerPrefs::Install(nullptr);
     store_.reset();
+    if (simulated) now += std::max(awaySeconds, 0.0);  // the world's quit has stored its exit time
     MakeWorld(simulated, now);
     if (device) AttachRenderer(*device);
     return Start(firstScene_, error);

@@ -31,7 +31,8 @@ class GameHost {
     // Quits the game as a player would (the world goes, the store closes cleanly) and
     // starts it again on the same data folder with the first scene, the wall clock going on
     // from where it was. A renderer that was attached is attached again.
-    bool Restart(std::string& error);
+    // `awaySeconds` pass on the simulated wall clock while the game is closed.
+    bool Restart(std::string& error, double awaySeconds = 0);
     void Frame(double realSeconds);
     // Draws every frame from now on with this device, which must outlive the host...
     engine::Renderer& AttachRenderer(engine::GraphicsDevice& device);

@@ -4,6 +4,7 @@
 
 #include <iostream>
 #include <istream>
+#include <map>
 #include <ostream>
 #include <sstream>
 
@@ -231,9 +232,16 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
             host_.input().FingerUp(finger, *at);
             Frames(kFrameSeconds * 3);
         }
-    } else if (command == "drag" && words.size() == 4 && number(2, a) && number(3, b)) {
+    } else if (command == "drag" && (words.size() == 4 || words.size() == 5) && number(words.size() - 2, a) &&
+               number(words.size() - 1, b)) {
+        // "drag NAME X Y" starts on a button, "drag X0 Y0 X Y" anywhere (a list to scroll).
         engine::EventSystem* events = engine::EventSystem::current();
-        const std::optional<engine::Vec2> from = events ? events->TapPoint(words[1]) : std::nullopt;
+        double x0 = 0, y0 = 0;
+        std::optional<engine::Vec2> from;
+        if (words.size() == 5 && number(1, x0) && number(2, y0))
+            from = ToScreen(static_cast<float>(x0), static_cast<float>(y0));
+        else if (words.size() == 4 && events)
+            from = events->TapPoint(words[1]);
         if (!from) {
             reply = Failure("no visible object named " + words[1]);
         } else {
@@ -257,6 +265,20 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
     } else if (command == "walk" && words.size() == 2) {
         std::string error;
         if (!Walk(words[1], error)) reply = Failure(error);
+    } else if (command == "key" && words.size() == 2) {
+        // A key press: enter, backspace or escape (what a text field listens to).
+        static const std::map<std::string, engine::Key> kKeys = {{"enter", engine::Key::Enter},
+                                                                 {"backspace", engine::Key::Backspace},
+                                                                 {"escape", engine::Key::Escape}};
+        const auto key = kKeys.find(words[1]);
+        if (key == kKeys.end()) {
+            reply = Failure("key wants enter, backspace or escape");
+        } else {
+            host_.input().KeyChanged(key->second, true);
+            Frames(kFrameSeconds);
+            host_.input().KeyChanged(key->second, false);
+            Frames(kFrameSeconds);
+        }
     } else if (command == "type") {
         const size_t start = line.find("type") + 5;
         host_.input().TextTyped(start < line.size() ? line.substr(start) : std::string());
@@ -292,7 +314,12 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
         }
     } else if (command == "restart") {
         std::string error;
-        if (!host_.Restart(error)) reply = Failure("the game did not start again: " + error);
+        if (words.size() > 1 && (!number(1, a) || a < 0))
+            reply = Failure("restart wants no argument or the seconds away");
+        else if (words.size() > 1 && !host_.simulatedClock())
+            reply = Failure("the wall clock is the device's");
+        else if (!host_.Restart(error, words.size() > 1 ? a : 0))
+            reply = Failure("the game did not start again: " + error);
     } else if (command == "autoplay") {
         if (!number(1, a) || a < 0) {
             reply = Failure("autoplay wants seconds");

@@ -5,12 +5,14 @@
 #include "content/effects/Effects.h"
 #include "content/props/PropCatalog.h"
 #include "content/scenes/Scenes.h"
+#include "content/screens/MetaPopups.h"
 #include "content/showcase/GuestRoadScene.h"
 #include "content/showcase/HudShowcase.h"
 #include "content/showcase/MetaShowcase.h"
 #include "content/showcase/PadShowcase.h"
 #include "content/showcase/PlayerShowcase.h"
 #include "content/showcase/PopupShowcase.h"
+#include "content/showcase/QuestShowcase.h"
 #include "content/showcase/RoomShowcase.h"
 #include "content/showcase/ShowcaseScene.h"
 #include "content/sounds/SoundBook.h"
@@ -40,6 +42,7 @@ void RegisterAll() {
     PlayerTemplate::Register();
     PropCatalog::Register();
     Effects::Register();
+    RegisterMetaPopups();
     RegisterShowcaseScene();
     RegisterPopupShowcaseScene();
     RegisterRoomShowcaseScene();
@@ -47,6 +50,7 @@ void RegisterAll() {
     RegisterHudShowcaseScene();
     RegisterPadShowcaseScene();
     RegisterMetaShowcaseScene();
+    RegisterQuestShowcaseScene();
     RegisterPlayerShowcaseScene();
     RegisterGameScenes();
 }

@@ -5,6 +5,7 @@
 
 #include "content/models/MeshBuilder.h"
 #include "content/models/Palette.h"
+#include "content/scenes/HudButtons.h"
 #include "content/scenes/ScreenKit.h"
 #include "content/theme/ThemeIcons.h"
 #include "content/theme/ThemeWidgets.h"
@@ -51,7 +52,7 @@ constexpr float kHandBobSeconds = 0.45f;
 // The world marker, in its own units before the 7.5 scale of its callers.
 constexpr float kMarkerBobUnits = 0.05f;
 constexpr float kMoveHintBottom = 70;  // above the bottom edge, where the stick is held
-constexpr float kDeskHintTop = -250;   // under the currency bar
+constexpr float kDeskHintTop = -320;   // under the currency bar and the inn's sign
 
 engine::Color Colour(Paint paint, float alpha = 1) {
     engine::Color c = Palette::Color(paint);
@@ -167,9 +168,10 @@ HudParts BuildHud(engine::Scene& scene) {
     engine::Image* tokenIcon = Counter<AbilityTokenPresenter>("Token", &bar->transform(), 360, "token");
     // Full-screen sequences hide the bar; the main-screen buttons join `gameplayUI` where they are built.
     parts.hud->AddComponent<GameplayUIController>()->hideCurrency = bar;
+    BuildMainScreenButtons(*parts.hud);
 
-    // The tutorial's widgets, over the HUD and under the dialogs.
-    // Above the dialogs (order 50), whose buttons some steps point at.
+    // The tutorial's widgets, over the HUD and the dialogs.
+    // Over the dialogs too (the popup layer draws at 50): some steps point into a dialog.
     parts.tutorialCanvas = screen::Canvas("TutorialUI", scene, 60);
     engine::Transform* layer = &parts.tutorialCanvas->transform();
     GameObject* block = FullScreen("Block", layer, engine::Color::Hex(0xFFFFFF, 0));
@@ -258,9 +260,9 @@ HudParts BuildHud(engine::Scene& scene) {
     (void)moveText;
     moveHint->SetActive(false);
     engine::Image* deskBack = screen::Panel("DeskHint", &parts.hud->transform(), {0.5f, 1}, {0, kDeskHintTop},
-                                            {760, 130}, Colour(Paint::Ink, 0.7f));
+                                            {700, 130}, Colour(Paint::Ink, 0.7f));
     deskBack->raycastTarget = false;
-    theme::Words("DeskText", &deskBack->transform(), {0.5f, 0.5f}, {0, 4}, {720, 110},
+    theme::Words("DeskText", &deskBack->transform(), {0.5f, 0.5f}, {0, 4}, {660, 110},
                  engine::Localization::Translate("tutorial/frontdesk"), 52);
     deskBack->gameObject().SetActive(false);
     auto* desk = controllerObject->AddComponent<FrontDeskTutorial>();

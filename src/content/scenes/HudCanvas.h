@@ -5,11 +5,12 @@
 // - "Hud" (overlay canvas, order 20) with "CurrencyBar", which holds the counters "Cash",
 //   "Gem" and "Token" (each: "Icon", "Amount" with its presenter, and a "Plus" button),
 //   and the GameplayUIController, whose currency bar is "CurrencyBar".
-// - "TutorialUI" (overlay canvas, order 60, above the dialogs) with, bottom to top:
-//   "Block" (swallows touches), "Mask" (dims; its first child "MaskButton" is the clickable copy of a target
-//   button), "TutorialInformation" (the bubble strip, 1080 wide, pivot on its left edge, with the bubble
-//   "Bubble" and its text at "Bubble/Body/Text"), "HandTop" and "HandRight" (the inactive UI hand templates),
-//   "ButtonTutorial" (the new-button fly-in image).
+// - "TutorialUI" (overlay canvas, order 60, over the popup layer's 50) with, bottom to top: "Block" (swallows
+// touches),
+//   "Mask" (dims; its first child "MaskButton" is the clickable copy of a target button),
+//   "TutorialInformation" (the bubble strip, 1080 wide, pivot on its left edge, with the
+//   bubble "Bubble" and its text at "Bubble/Body/Text"), "HandTop" and "HandRight" (the
+//   inactive UI hand templates), "ButtonTutorial" (the new-button fly-in image).
 // - "TutorialController" and "MoneyManager", wired to the above; the money manager's
 //   icons fly to the counters' icons. The controller's object also carries the
 //   FrontDeskTutorial, with "Hud/MoveHint" (how to walk) and "Hud/DeskHint" (where to go).

@@ -37,6 +37,7 @@
 #include "engine/ui/Text.h"
 #include "player/camera/MissionDirectionController.h"
 #include "player/controller/MainCharactersStateManager.h"
+#include "screens/offline/OfflineEarningOpener.h"
 #include "screens/tutorial/FrontDeskTutorial.h"
 #include "screens/tutorial/TutorialController.h"
 #include "world/guests/NPCLineupController.h"
@@ -161,6 +162,7 @@ void BuildPrototype(engine::Scene& scene) {
     if (hud.money) hud.money->moneyCurrencyBlueprint = engine::BlueprintLibrary::Load("Props/Cash/Bill");
     screen::Canvas("PopupUI", scene, 50)->AddComponent<UI::Presenter::Base::PopupUI>();
     BuildDailyQuestSystem(scene);
+    World().CreateGameObject("OfflineEarning", nullptr, &scene)->AddComponent<OfflineEarningOpener>();
     World().CreateGameObject("Navigation", nullptr, &scene)->AddComponent<NavBaker>();
 }
 

@@ -1,22 +1,20 @@
 #include "content/showcase/MetaShowcase.h"
 
-#include <memory>
-#include <optional>
-#include <utility>
+#include <fmt/format.h>
 
-#include "content/meta/DailyQuestScreens.h"
-#include "content/meta/FundScreens.h"
-#include "content/meta/ShopScreens.h"
+#include <memory>
+
 #include "content/scenes/AdStandInScreen.h"
 #include "content/scenes/HudCanvas.h"
 #include "content/scenes/ScreenKit.h"
-#include "content/theme/ThemeIcons.h"
+#include "content/screens/MetaPopups.h"
 #include "content/theme/ThemeWidgets.h"
+#include "core/bus/Observer.h"
 #include "core/bus/ObserverKey.h"
 #include "core/bus/SingletonSceneScript.h"
 #include "core/data/DataConfigLoader.h"
+#include "core/data/PlayerAbilityType.h"
 #include "core/save/GameDataController.h"
-#include "core/save/LocalDataKey.h"
 #include "core/services/MaxAdsManager.h"
 #include "core/services/SoundController.h"
 #include "core/services/VibrateController.h"
@@ -24,135 +22,82 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/World.h"
-#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "screens/dailyquest/DailyQuestPopup.h"
-#include "screens/dailyquest/DailyQuestSystem.h"
-#include "screens/fund/ClubFundPopup.h"
-#include "screens/shop/ShopPopupButton.h"
+#include "engine/ui/Text.h"
+#include "screens/hud/RewardFactory.h"
+#include "screens/offline/OfflineEarningOpener.h"
 #include "screens/tutorial/TutorialController.h"
 
 namespace content {
 namespace {
 
 using engine::GameObject;
-using engine::Vec2;
 using engine::Vec3;
-using Keys = DataLoader::Runtime::ZendrikLocalData::LocalDataKey;
-using UI::Presenter::Base::PopupUI;
 
-constexpr const char* kTutorialFinished = "18";
-constexpr const char* kSeededGems = "40";
-constexpr const char* kSeededRooms =
-    R"({"allObjects":{"Room_1":{"id":"Room_1","level":1,"isBroken":false,"filledCurrency":0}}})";
-constexpr int kGemGrant = 50;
-constexpr Vec2 kButtonSize{440, 130};
-constexpr Vec2 kHandOffset{-50, -50};  // from the quest button, screen pixels
-constexpr float kHandScale = 1.5f;
+constexpr int kTokenGrant = 10;
+constexpr int kGemGrant = 5;
+constexpr int kGrantIcons = 4;
+constexpr const char* kRoomOfTheAbilityStep = "Room_2";
+constexpr int kRoomLevelOfTheAbilityStep = 2;
 
 engine::World& World() {
     return *engine::World::Current();
 }
 
-GameDataController* Saves() {
-    return SingletonSceneScript<GameDataController>::Instance();
+void Grant(const char* kind, int amount, engine::Image* from) {
+    std::unique_ptr<IReward> reward = RewardFactory::GetReward(kind);
+    if (!reward->Reward(amount)) return;
+    const engine::Vec2 at = engine::RectTransform::Of(from->gameObject()).WorldRect().center();
+    reward->ShowEffect(kGrantIcons, {at.x, at.y, 0});
 }
 
-void SeedFirstRun() {
-    if (engine::PlayerPrefs::HasKey(Keys::TUTORIAL_SAVE)) return;
-    engine::PlayerPrefs::Transaction transaction;
-    engine::PlayerPrefs::SetString(Keys::TUTORIAL_SAVE, kTutorialFinished);
-    engine::PlayerPrefs::SetString(Keys::GEM_SAVE, kSeededGems);
-    engine::PlayerPrefs::SetString(Keys::ALL_OBJECT_SAVE_DATA, kSeededRooms);
-}
-
-template <typename Popup>
-void Open() {
-    if (PopupUI* popups = SingletonSceneScript<PopupUI>::Instance()) popups->ShowPopup<Popup>();
-}
-
-// Stands in for the HUD's daily quest button: opens the dialog and passes the daily quest
-// step; when that step comes it makes the day's first draw and points at itself.
-class MetaQuestButton : public UIButton {
+// Shows what the bought abilities do to the player: walking speed, bag size and reach.
+class AbilityReadout : public engine::Component {
   public:
+    engine::Ref<engine::Text> text;
+
     void Start() override {
-        SetUpEvent([this] { OpenPopup(); }, true);
-        Observer::Instance().AddObserver(ObserverKey::CHANGE_TUTORIAL_INDEX,
-                                         Observer::Bind(this, &MetaQuestButton::StepChanged));
+        Observer::Instance().AddObserver(ObserverKey::UNLOCK_PLAYER_ABILITY,
+                                         Observer::Bind(this, &AbilityReadout::Refresh));
+        Refresh({});
     }
     void OnDestroy() override {
-        Observer::Instance().RemoveObserver(ObserverKey::CHANGE_TUTORIAL_INDEX,
-                                            Observer::Bind(this, &MetaQuestButton::StepChanged));
+        Observer::Instance().RemoveObserver(ObserverKey::UNLOCK_PLAYER_ABILITY,
+                                            Observer::Bind(this, &AbilityReadout::Refresh));
     }
-    void StepChanged(const Observer::Payload& /*data*/) {
-        TutorialController* tutorial = SingletonSceneScript<TutorialController>::TryInstance();
-        if (!tutorial || !tutorial->CheckTutorial(TutorialIndexEnum::OpenDailyQuest)) return;
-        if (DailyQuestSystem* quests = SingletonSceneScript<DailyQuestSystem>::Instance())
-            quests->NewDailyQuest(false);
-        const Vec3 at = transform().position();
-        tutorial->ShowRightUITutorial({at.x + kHandOffset.x, at.y + kHandOffset.y, 0},
-                                      PopupPositionType::None, false, kHandScale);
-        engine::Ref<MetaQuestButton> self(this);
-        tutorial->ShowMaskUI(
-            gameObject().GetComponent<engine::Image>(), true,
-            [self] {
-                if (self) self->OpenPopup();
-            },
-            1);
-    }
-    void OpenPopup() {
-        if (TutorialController* tutorial = SingletonSceneScript<TutorialController>::TryInstance())
-            tutorial->PassTutorial(TutorialIndexEnum::OpenDailyQuest);
-        Open<DailyQuestPopup>();
+    void Refresh(const Observer::Payload& /*payload*/) {
+        auto* save = SingletonSceneScript<GameDataController>::Instance();
+        if (!save || !text) return;
+        PlayerAbilitiesLocalData* abilities = save->PlayerAbilitiesLocalData();
+        const int bag = abilities->abilitiesValues.contains(static_cast<int>(PlayerAbilityType::IncreaseBag))
+                            ? abilities->abilitiesValues[static_cast<int>(PlayerAbilityType::IncreaseBag)]
+                            : 0;
+        const int reach =
+            abilities->abilitiesValues.contains(static_cast<int>(PlayerAbilityType::CleaningRadius))
+                ? abilities->abilitiesValues[static_cast<int>(PlayerAbilityType::CleaningRadius)]
+                : 0;
+        text->text = fmt::format("Speed {:.2f}  Bag +{}  Reach +{}%", save->GetPlayerSpeed(), bag, reach);
     }
 };
 
-// Announces the seeded room as the inn's room positions do when they load, so that the
-// income figure the shop sizes its cash by is the inn's.
-class MetaShowcaseRooms : public engine::Component {
-  public:
-    void Start() override { Observer::Instance().Notify(ObserverKey::ADD_ROOM, std::string("Room_1")); }
-};
-
-// The first quest of the day that has not reached its target, with its row.
-std::optional<std::pair<QuestElement, std::shared_ptr<SunvaleDailyQuestData>>> FirstOpenQuest() {
-    GameDataController* saves = Saves();
-    DataConfigLoader* config = SingletonSceneScript<DataConfigLoader>::Instance();
-    if (!saves || !config) return std::nullopt;
-    for (const QuestElement& element : saves->DailyQuestLocalData()->GetDailyQuestElements()) {
-        auto row = config->DailyQuestReader()->GetQuest(element.questId);
-        if (row && element.value < row->questCondition) return std::make_pair(element, row);
-    }
-    return std::nullopt;
+void PassCurrentStep() {
+    TutorialController* tutorial = SingletonSceneScript<TutorialController>::Instance();
+    if (!tutorial) return;
+    const auto step = static_cast<TutorialIndexEnum>(tutorial->GetCurrentTutorial());
+    if (step == TutorialIndexEnum::Movement) tutorial->PassTutorial(TutorialIndexEnum::FocusFrontDesk);
+    tutorial->PassTutorial(step);
 }
 
-// One event on the topic of the first open quest.
-void CountEvent() {
-    if (auto quest = FirstOpenQuest()) Observer::Instance().Notify(quest->second->questId, 1);
-}
-
-// As many events at once as the first open quest still needs.
-void FinishQuest() {
-    DailyQuestSystem* quests = SingletonSceneScript<DailyQuestSystem>::Instance();
-    if (auto quest = FirstOpenQuest(); quest && quests)
-        quests->TestDailyQuest(quest->second->questId, quest->second->questCondition - quest->first.value);
-}
-
-void LevelUp() {
-    GameDataController* saves = Saves();
-    if (!saves) return;
-    PlayerLevelLocalData& level = *saves->PlayerLevelLocalData();
-    if (auto next = level.GetNextLevelConfig()) level.AddExp(std::max(1, next->exp - level.GetCurrentExp()));
-}
-
-void SetStep(TutorialIndexEnum step) {
-    if (TutorialController* tutorial = SingletonSceneScript<TutorialController>::Instance())
-        tutorial->SetTutorial(static_cast<int>(step));
+void RoomChoiceClosed() {
+    auto* save = SingletonSceneScript<GameDataController>::Instance();
+    if (!save) return;
+    save->ObjectInformationLocalData()->ChangedObjectLevel(kRoomOfTheAbilityStep, kRoomLevelOfTheAbilityStep,
+                                                           0);
+    Observer::Instance().Notify(ObserverKey::CLOSE_POPUP, std::string("PopupUpgradeRoom"));
 }
 
 void BuildMetaShowcase(engine::Scene& scene) {
-    SeedFirstRun();
     GameObject* holders = World().CreateGameObject("Holders", nullptr, &scene);
     holders->AddComponent<DataConfigLoader>();
     holders->AddComponent<GameDataController>();
@@ -162,8 +107,6 @@ void BuildMetaShowcase(engine::Scene& scene) {
         ->AddComponent<Base::Vibrate::VibrateController>();
     World().CreateGameObject("MaxAdsManager", nullptr, &scene)->AddComponent<MaxAdsManager>();
     BuildAdStandIn(scene);
-    BuildDailyQuestSystem(scene);
-    World().CreateGameObject("Rooms", nullptr, &scene)->AddComponent<MetaShowcaseRooms>();
 
     GameObject* sun = World().CreateGameObject("Sun", nullptr, &scene);
     sun->transform().SetEulerAngles({52, -35, 0});
@@ -182,52 +125,42 @@ void BuildMetaShowcase(engine::Scene& scene) {
         World().Instantiate(*desk, Vec3(0, 0, 4), engine::Quat(1, 0, 0, 0));
 
     HudParts hud = BuildHud(scene);
-    screen::Canvas("PopupUI", scene, 50)->AddComponent<PopupUI>();
+    screen::Canvas("PopupUI", scene, 50)->AddComponent<UI::Presenter::Base::PopupUI>();
+    World().CreateGameObject("OfflineEarning", nullptr, &scene)->AddComponent<OfflineEarningOpener>();
+
     engine::Transform* panel = &hud.hud->transform();
-
-    engine::Image* quests = theme::Button("DailyQuests", panel, {0.5f, 0.5f}, {250, 360}, kButtonSize,
-                                          theme::ButtonKind::Primary, "Quests", [] {});
-    quests->gameObject().AddComponent<MetaQuestButton>();
-    theme::Button("Fund", panel, {0.5f, 0.5f}, {-250, 360}, kButtonSize, theme::ButtonKind::Primary, "Fund",
-                  [] {})
-        ->gameObject()
-        .AddComponent<UIButton>()
-        ->SetUpEvent([] { Open<ClubFundPopup>(); }, true);
-    engine::Image* shop = theme::Button("Shop", panel, {0.5f, 0.5f}, {0, 190}, kButtonSize,
-                                        theme::ButtonKind::Gem, "Shop", [] {});
-    shop->gameObject().AddComponent<ShopPopupButton>();
-
-    struct TestButton {
-        const char* name;
-        const char* text;
-        Vec2 at;
-        void (*action)();
-    };
-    const TestButton tests[] = {
-        {"CountEvent", "Count an event", {-250, -60}, CountEvent},
-        {"FinishQuest", "Finish a quest", {250, -60}, FinishQuest},
-        {"Step12", "Fund step", {-250, -220}, [] { SetStep(TutorialIndexEnum::TapToClaimFundReward); }},
-        {"Step16", "Quest step", {250, -220}, [] { SetStep(TutorialIndexEnum::OpenDailyQuest); }},
-        {"LevelUp", "Level up", {-250, -380}, LevelUp},
-        {"AddGems",
-         "+50 gems",
-         {250, -380},
-         [] {
-             if (GameDataController* saves = Saves()) saves->GemLocalData()->AddCurrencyAndNotify(kGemGrant);
-         }},
-    };
-    for (const TestButton& test : tests)
-        theme::Button(test.name, panel, {0.5f, 0.5f}, test.at, kButtonSize, theme::ButtonKind::Secondary,
-                      test.text, test.action);
+    engine::Text* readout = theme::Words("AbilityReadout", panel, {0.5f, 0}, {0, 400}, {960, 70}, "", 40);
+    readout->gameObject().AddComponent<AbilityReadout>()->text = readout;
+    auto tokenFace = std::make_shared<engine::Ref<engine::Image>>();
+    *tokenFace = theme::Button("AddTokens", panel, {0.5f, 0}, {-340, 260}, {300, 130},
+                               theme::ButtonKind::Secondary, "+10 tokens", [tokenFace] {
+                                   if (*tokenFace) Grant("Token", kTokenGrant, tokenFace->Get());
+                               });
+    auto gemFace = std::make_shared<engine::Ref<engine::Image>>();
+    *gemFace = theme::Button("AddGems", panel, {0.5f, 0}, {0, 260}, {300, 130}, theme::ButtonKind::Gem, "+5",
+                             [gemFace] {
+                                 if (*gemFace) Grant("Gem", kGemGrant, gemFace->Get());
+                             });
+    theme::Button("OfferArea3", panel, {0.5f, 0}, {340, 260}, {300, 130}, theme::ButtonKind::Secondary,
+                  "Area 3", [] {
+                      if (auto* save = SingletonSceneScript<GameDataController>::Instance())
+                          save->ObjectInformationLocalData()->ChangedObjectLevel("AREA_3", 0, 0);
+                  });
+    theme::Button("NextStep", panel, {0.5f, 0}, {-340, 100}, {300, 130}, theme::ButtonKind::Primary,
+                  "Next step", PassCurrentStep);
+    theme::Button("RoomChoice", panel, {0.5f, 0}, {0, 100}, {300, 130}, theme::ButtonKind::Primary,
+                  "Room 2 Lv.2", RoomChoiceClosed);
+    theme::Button("SkipTutorial", panel, {0.5f, 0}, {340, 100}, {300, 130}, theme::ButtonKind::Danger,
+                  "End tutorial", [] {
+                      if (auto* tutorial = SingletonSceneScript<TutorialController>::Instance())
+                          tutorial->SetTutorial(kTutorialFinished);
+                  });
 }
 
 }  // namespace
 
 void RegisterMetaShowcaseScene() {
-    RegisterHudBlueprints();
-    RegisterDailyQuestTemplates();
-    RegisterFundTemplates();
-    RegisterShopTemplates();
+    RegisterMetaPopups();
     engine::SceneManager::Register(kMetaShowcaseScene, BuildMetaShowcase);
 }
 

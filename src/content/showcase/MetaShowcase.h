@@ -1,14 +1,12 @@
 #pragma once
-// A test scene for the daily quests, the fund and the shop, over the HUD's counters.
-// "DailyQuests", "Fund" and "Shop" open their dialogs as the HUD's buttons will. Test
-// buttons stand in for what the inn would do: "CountEvent" sends one event on the topic
-// of the first quest of the day that is not complete yet (as the inn's sender of that
-// topic would), "FinishQuest" sends at once as many as that quest still needs (the quest
-// keeper's trial hook), "LevelUp" gives the experience to reach the next player level, "AddGems"
-// grants 50 gems, and "Step12" / "Step16" move the tutorial to the fund's claim step or
-// the daily quest step (the quest button then shows the step's hand and mask, after the
-// day's first draw). The first run starts with the tutorial finished and 40 gems.
-// Start it with `--scene Meta`.
+// The scene "Meta": the HUD with the main-screen buttons over a lawn, the popup layer and
+// the welcome-back opener, for playing the ability, token offer, settings, world map, name
+// and offline dialogs by touch before the inn exists around them. Test buttons along the
+// bottom: "AddTokens" (+10 tokens), "AddGems" (+5 gems), "OfferArea3" (the third area gets its
+// progress record, which shows the world map button), "NextStep" (passes the current
+// tutorial step), "RoomChoice" (Room_2 reaches level 2 and the room choice closes, as
+// the step that reveals the ability button needs), "SkipTutorial" (finishes the tutorial).
+// A readout shows the player's walking speed, bag size and reach, which abilities raise.
 namespace content {
 
 inline constexpr const char* kMetaShowcaseScene = "Meta";

@@ -119,15 +119,15 @@ void ListPage(engine::Transform* root) {
 // Every icon with its name.
 void IconPage(engine::Transform* root) {
     const theme::DialogParts dialog = theme::Dialog("Icons", root, {1000, 1320}, "Icons", {});
-    constexpr int columns = 4;
-    constexpr Vec2 cell{228, 226};
+    constexpr int columns = 5;
+    constexpr Vec2 cell{184, 186};
     const auto names = ThemeIcons::Names();
     for (size_t i = 0; i < names.size(); ++i) {
         const Vec2 at{(static_cast<float>(i % columns) - (columns - 1) / 2.0f) * cell.x,
                       -static_cast<float>(i / columns) * cell.y};
-        theme::Icon(std::string(names[i]), dialog.body, kTop, at + Vec2(0, -6), 150, names[i]);
-        theme::Words(std::string(names[i]) + "Name", dialog.body, kTop, at + Vec2(0, -160), {cell.x, 50},
-                     std::string(names[i]), 36);
+        theme::Icon(std::string(names[i]), dialog.body, kTop, at + Vec2(0, -6), 120, names[i]);
+        theme::Words(std::string(names[i]) + "Name", dialog.body, kTop, at + Vec2(0, -130), {cell.x, 46},
+                     std::string(names[i]), 32);
     }
 }
 

@@ -198,12 +198,109 @@ IconPicture Hand() {
     });
 }
 
+// A folded map of three panels with a path and a pin.
+IconPicture Map() {
+    const S sheet = S::Polygon({{0.12f, 0.78f},
+                                {0.38f, 0.86f},
+                                {0.62f, 0.78f},
+                                {0.88f, 0.86f},
+                                {0.88f, 0.22f},
+                                {0.62f, 0.14f},
+                                {0.38f, 0.22f},
+                                {0.12f, 0.14f}},
+                               0.02f);
+    return IconPicture({
+        {sheet, Paint::Sand},
+        Detail(S::Polygon({{0.38f, 0.86f}, {0.62f, 0.78f}, {0.62f, 0.14f}, {0.38f, 0.22f}}), Paint::Mint),
+        Detail(S::Stroke({0.22f, 0.3f}, {0.5f, 0.5f}, 0.04f)
+                   .Plus(S::Stroke({0.5f, 0.5f}, {0.72f, 0.62f}, 0.04f)),
+               Paint::Coral),
+        Detail(S::Circle({0.72f, 0.64f}, 0.08f), Paint::CoralDark),
+    });
+}
+
+// A pair of quavers.
+IconPicture Music() {
+    const S notes = S::Circle({0.3f, 0.28f}, 0.12f)
+                        .Plus(S::Circle({0.7f, 0.36f}, 0.12f))
+                        .Plus(S::Stroke({0.4f, 0.3f}, {0.4f, 0.78f}, 0.07f))
+                        .Plus(S::Stroke({0.8f, 0.38f}, {0.8f, 0.86f}, 0.07f))
+                        .Plus(S::Polygon({{0.37f, 0.82f}, {0.83f, 0.9f}, {0.83f, 0.74f}, {0.37f, 0.66f}}));
+    return IconPicture({{notes, Paint::Violet}});
+}
+
+// A loudspeaker with two sound waves.
+IconPicture Speaker() {
+    const S body = S::Polygon(
+        {{0.12f, 0.62f}, {0.3f, 0.62f}, {0.5f, 0.82f}, {0.5f, 0.18f}, {0.3f, 0.38f}, {0.12f, 0.38f}}, 0.03f);
+    const S waves = S::Ring({0.5f, 0.5f}, 0.18f, 0.06f)
+                        .Plus(S::Ring({0.5f, 0.5f}, 0.32f, 0.06f))
+                        .Within(S::Box({0.78f, 0.5f}, {0.24f, 0.3f}));
+    return IconPicture({{body, Paint::Sky}, {waves, Paint::SkyDark}});
+}
+
+// A flag on a pole: where to go next.
+IconPicture Flag() {
+    return IconPicture({
+        {S::Stroke({0.28f, 0.12f}, {0.28f, 0.88f}, 0.07f), Paint::Cocoa},
+        {S::Polygon({{0.31f, 0.86f}, {0.84f, 0.72f}, {0.31f, 0.54f}}, 0.03f), Paint::Coral},
+        {S::Box({0.28f, 0.12f}, {0.16f, 0.04f}, 0.02f), Paint::Stone},
+    });
+}
+
+// A running shoe with speed lines.
+IconPicture Boot() {
+    return IconPicture({
+        {S::Polygon(
+             {{0.3f, 0.7f}, {0.5f, 0.7f}, {0.56f, 0.46f}, {0.86f, 0.36f}, {0.86f, 0.22f}, {0.3f, 0.22f}},
+             0.05f),
+         Paint::Coral},
+        {S::Box({0.59f, 0.2f}, {0.29f, 0.04f}, 0.02f), Paint::Snow},
+        {S::Stroke({0.14f, 0.6f}, {0.22f, 0.6f}, 0.05f), Paint::SkyDark},
+        {S::Stroke({0.11f, 0.44f}, {0.22f, 0.44f}, 0.05f), Paint::SkyDark},
+    });
+}
+
+// A broom, for cleaning.
+IconPicture Broom() {
+    return IconPicture({
+        {S::Stroke({0.72f, 0.88f}, {0.46f, 0.42f}, 0.07f), Paint::Honey},
+        {S::Polygon({{0.36f, 0.5f}, {0.56f, 0.38f}, {0.5f, 0.1f}, {0.12f, 0.3f}}, 0.04f), Paint::Sunflower},
+        Detail(S::Stroke({0.3f, 0.38f}, {0.52f, 0.26f}, 0.03f), Paint::HoneyDark),
+    });
+}
+
+// A horseshoe magnet.
+IconPicture Magnet() {
+    const S shoe = S::Ring({0.5f, 0.44f}, 0.24f, 0.16f)
+                       .Within(S::Box({0.5f, 0.32f}, {0.42f, 0.22f}))
+                       .Plus(S::Box({0.32f, 0.64f}, {0.08f, 0.14f}))
+                       .Plus(S::Box({0.68f, 0.64f}, {0.08f, 0.14f}));
+    return IconPicture({
+        {shoe, Paint::Coral},
+        Detail(S::Box({0.32f, 0.74f}, {0.08f, 0.05f}), Paint::Snow),
+        Detail(S::Box({0.68f, 0.74f}, {0.08f, 0.05f}), Paint::Snow),
+    });
+}
+
+// A travel bag with a strap.
+IconPicture Bag() {
+    return IconPicture({
+        {S::Ring({0.5f, 0.62f}, 0.16f, 0.06f).Within(S::Box({0.5f, 0.8f}, {0.3f, 0.16f})), Paint::Cocoa},
+        {S::Box({0.5f, 0.4f}, {0.34f, 0.24f}, 0.07f), Paint::Honey},
+        Detail(S::Box({0.5f, 0.44f}, {0.34f, 0.03f}), Paint::HoneyDark),
+        Detail(S::Box({0.5f, 0.44f}, {0.06f, 0.06f}, 0.02f), Paint::Sunflower),
+    });
+}
+
 const std::array kIcons{
     IconRow{"cash", Cash},   IconRow{"gem", Gem},      IconRow{"token", Token}, IconRow{"star", Star},
     IconRow{"ad", AdTicket}, IconRow{"lock", Lock},    IconRow{"check", Check}, IconRow{"cross", Cross},
     IconRow{"gear", Gear},   IconRow{"shop", ShopBag}, IconRow{"quest", Quest}, IconRow{"trophy", Trophy},
     IconRow{"heart", Heart}, IconRow{"clock", Clock},  IconRow{"play", Play},   IconRow{"plus", PlusSign},
-    IconRow{"hand", Hand},
+    IconRow{"hand", Hand},   IconRow{"map", Map},      IconRow{"music", Music}, IconRow{"sound", Speaker},
+    IconRow{"flag", Flag},   IconRow{"boot", Boot},    IconRow{"broom", Broom}, IconRow{"magnet", Magnet},
+    IconRow{"bag", Bag},
 };
 
 const std::array<std::string_view, kIcons.size()> kNames = [] {

@@ -1,7 +1,8 @@
 #pragma once
 // The screens' icons, drawn in code from flat outlined shapes and registered with the
 // engine's resources as sprites under "UI/Icons/<name>": cash, gem, token, star, ad, lock,
-// check, cross, gear, shop, quest, trophy, heart, clock, play, plus and the pointing hand.
+// check, cross, gear, shop, quest, trophy, heart, clock, play, plus, the pointing hand, map,
+// music, sound, flag, boot, broom, magnet and bag.
 #include <span>
 #include <string>
 #include <string_view>

@@ -112,20 +112,30 @@ void Text::PopulateMesh(UiMesh& mesh, const MeshContext& context) {
     if (!laidOut_ || !(key_ == CurrentKey(pixelScale))) Relayout(pixelScale);
     const uint32_t base = static_cast<uint32_t>(mesh.vertices.size());
     mesh.vertices.insert(mesh.vertices.end(), mesh_.vertices.begin(), mesh_.vertices.end());
+    if (characterOffset)
+        for (size_t quad = 0; quad < quadCharacters_.size(); ++quad) {
+            const Vec2 offset = characterOffset(quadCharacters_[quad]);
+            for (size_t corner = 0; corner < 4; ++corner)
+                mesh.vertices[base + quad * 4 + corner].position += offset;
+        }
     mesh.indices.reserve(mesh.indices.size() + mesh_.indices.size());
     for (uint32_t index : mesh_.indices) mesh.indices.push_back(base + index);
 }
 
 void Text::BuildMesh() {
     mesh_.Clear();
+    quadCharacters_.clear();
     const float alpha = color.a;
+    size_t character = 0;  // of the glyph being added
     auto quad = [&](Vec2 min, Vec2 max, const Vec4& uv, const Color& c) {
         mesh_.AddQuad(min, max, {uv.x, uv.y}, {uv.z, uv.w}, ToColor32(c));
+        quadCharacters_.push_back(character);
     };
     // Shadow beneath outline beneath fill, all from the one atlas, so one draw.
     if (shadow) {
         const Color c = shadowColor.WithAlpha(shadowColor.a * alpha);
         for (const LaidGlyph& g : layout_.glyphs) {
+            character = g.character;
             if (g.hasOutline)
                 quad(g.outlineMin + shadowOffset, g.outlineMax + shadowOffset, g.outlineUv, c);
             else
@@ -134,11 +144,15 @@ void Text::BuildMesh() {
     }
     if (outline) {
         const Color c = outlineColor.WithAlpha(outlineColor.a * alpha);
-        for (const LaidGlyph& g : layout_.glyphs)
+        for (const LaidGlyph& g : layout_.glyphs) {
+            character = g.character;
             if (g.hasOutline) quad(g.outlineMin, g.outlineMax, g.outlineUv, c);
+        }
     }
-    for (const LaidGlyph& g : layout_.glyphs)
+    for (const LaidGlyph& g : layout_.glyphs) {
+        character = g.character;
         quad(g.min, g.max, g.uv, g.emoji ? Color{1, 1, 1, alpha} : g.color);
+    }
 }
 
 float Text::Measure(int axis) const {

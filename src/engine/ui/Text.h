@@ -6,6 +6,7 @@
 //
 // The layout is cached and redone only when a setting, the text, the rectangle or the
 // screen density changes. Labels do not catch raycasts unless asked to.
+#include <functional>
 #include <string>
 
 #include "engine/ui/Font.h"
@@ -42,6 +43,11 @@ class Text : public Graphic, public ILayoutElement {
     bool shadow = false;
     Color shadowColor = Color::Hex(0x000000, 0.45f);
     Vec2 shadowOffset{3, -4};  // canvas units
+
+    // Moves each character's quads (shadow, outline and fill) by the offset it returns, in
+    // canvas units, every time the mesh is filled: for text that moves word by word. The
+    // argument is the character's index in the shown text.
+    std::function<Vec2(size_t character)> characterOffset;
 
     const TexturePtr& mainTexture() const override;
     void PopulateMesh(UiMesh& mesh, const MeshContext& context) override;
@@ -91,7 +97,8 @@ class Text : public Graphic, public ILayoutElement {
 
     Key key_;
     TextLayoutResult layout_;
-    UiMesh mesh_;  // the quads of layout_, rebuilt with it
+    UiMesh mesh_;                         // the quads of layout_, rebuilt with it
+    std::vector<size_t> quadCharacters_;  // the character of each quad of mesh_
     bool laidOut_ = false;
 };
 

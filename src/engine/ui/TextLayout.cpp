@@ -156,6 +156,7 @@ TextLayoutResult TextLayout::Layout(const std::vector<TextRun>& runs, const Text
                 const Font::Glyph& g = c.face->GetGlyph(c.cp, c.pixels, 0, bold, result.atlasFull);
                 if (!g.visible) continue;
                 LaidGlyph laid;
+                laid.character = k;
                 laid.emoji = g.color;
                 laid.min = {Snap(x + g.offset.x / ps, ps), line.baseline + g.offset.y / ps};
                 laid.max = laid.min + g.size / ps;

@@ -28,6 +28,7 @@ struct TextLayoutSettings {
 };
 
 struct LaidGlyph {
+    size_t character = 0;  // its index in the shown text (without markup)
     Vec2 min{0}, max{0};
     Vec4 uv{0};
     Color color;

@@ -122,7 +122,7 @@ class PopupFixture : public CoreFixture {
         camera->AddComponent<engine::Camera>();
 
         GameObject* root = world->CreateGameObject("PopupUI");
-        root->AddComponent<engine::Canvas>()->sortingOrder = 10;
+        root->AddComponent<engine::Canvas>()->sortingOrder = 50;  // over the HUD (20), as in the game scene
         root->AddComponent<engine::CanvasScaler>();
         popups = root->AddComponent<PopupUI>();
         Frame();

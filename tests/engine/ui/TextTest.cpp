@@ -236,5 +236,29 @@ TEST_F(TextLayoutTest, AlignmentCentresTheTextAndOutlinesDrawBeneath) {
     EXPECT_EQ(mesh.vertices.front().color, ToColor32(label->outlineColor)) << "outlines first, then the fill";
 }
 
+TEST_F(TextLayoutTest, ACharacterOffsetMovesEveryQuadOfThatCharacterOnly) {
+    Text* label = Element("Label", root, {0.5f, 0.5f}, {0, 0}, {800, 200})->AddComponent<Text>();
+    label->text = "a <b>b</b> c";
+    label->supportRichText = true;
+    label->fontSize = 64;
+    label->outline = true;
+    UiMesh still;
+    label->PopulateMesh(still, MeshContext{});
+    label->characterOffset = [](size_t character) { return character == 2 ? Vec2(10, -5) : Vec2(0); };
+    UiMesh moved;
+    label->PopulateMesh(moved, MeshContext{});
+    ASSERT_EQ(moved.vertices.size(), still.vertices.size());
+    ASSERT_EQ(still.vertices.size(), 3u * 8);  // three glyphs, outline and fill
+    int shifted = 0;
+    for (size_t i = 0; i < still.vertices.size(); ++i) {
+        const Vec2 delta = moved.vertices[i].position - still.vertices[i].position;
+        if (delta == Vec2(10, -5))
+            ++shifted;
+        else
+            EXPECT_EQ(delta, Vec2(0)) << i;
+    }
+    EXPECT_EQ(shifted, 8) << "the b's outline and fill, four corners each";
+}
+
 }  // namespace
 }  // namespace testui

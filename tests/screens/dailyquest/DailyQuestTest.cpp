@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../MetaFixture.h"
+#include "../QuestFixture.h"
 #include "core/bus/SunvaleQuestKey.h"
 #include "engine/assets/Localization.h"
 #include "screens/dailyquest/DailyQuestExpPresenter.h"

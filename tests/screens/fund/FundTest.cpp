@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../MetaFixture.h"
+#include "../QuestFixture.h"
 #include "screens/fund/ClubFundPopup.h"
 #include "screens/fund/SunvaleFundItem.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../MetaFixture.h"
+#include "../QuestFixture.h"
 #include "core/bus/ObserverKey.h"
 #include "core/data/CalcUtils.h"
 #include "engine/device/DesktopAdsService.h"

@@ -1,0 +1,35 @@
+#include "screens/hud/HudButtonParts.h"
+
+#include "core/bus/SingletonSceneScript.h"
+#include "core/ui/PopupUI.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace hud {
+
+engine::Image* FrameImage(const engine::Component& button) {
+    engine::Transform* parent = button.transform().parent();
+    return parent ? parent->gameObject().GetComponent<engine::Image>() : nullptr;
+}
+
+void SetShown(engine::Image* image, bool shown) {
+    if (image) image->SetEnabled(shown);
+}
+
+std::string ClosedPopupName(const Observer::Payload& payload) {
+    if (const auto* name = std::any_cast<std::string>(&payload)) return *name;
+    return {};
+}
+
+engine::Vec3 ScreenOffset(engine::Vec3 referenceOffset) {
+    constexpr float kReferenceWidth = 1080;
+    const float width = engine::Canvas::ScreenSize().x;
+    return width > 0 ? referenceOffset * (width / kReferenceWidth) : referenceOffset;
+}
+
+void OpenPopup(const std::string& className) {
+    if (auto* popups = SingletonSceneScript<UI::Presenter::Base::PopupUI>::Instance())
+        popups->ShowPopupOfClass(className);
+}
+
+}  // namespace hud

@@ -1,0 +1,24 @@
+#pragma once
+// What the main-screen buttons share: a button shows or hides by enabling its image and
+// the image of the frame it sits in (its parent), never by switching its object off; the
+// name a CLOSE_POPUP notice carries; and opening a dialog the way every main-screen button
+// does (reusable, queued, no data).
+#include <string>
+
+#include "core/bus/Observer.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Image.h"
+
+namespace hud {
+
+// The Image of the component's parent object, or null.
+engine::Image* FrameImage(const engine::Component& button);
+void SetShown(engine::Image* image, bool shown);
+// The class name a CLOSE_POPUP payload carries, or empty.
+std::string ClosedPopupName(const Observer::Payload& payload);
+// A hand's offset from a button, given for a 1080-wide screen, in this screen's pixels.
+engine::Vec3 ScreenOffset(engine::Vec3 referenceOffset);
+// Opens a dialog by its class name, reusable and queued, with no data.
+void OpenPopup(const std::string& className);
+
+}  // namespace hud
