@@ -204,6 +204,29 @@ TEST_F(RenderTest, ACanvasShowingAnUndrawnRenderTextureStillDrawsTheRestOnScreen
     EXPECT_TRUE(Near(Pixel(20, 20), Color32{0, 0, 0, 255}, 3)) << "the new texture is clear";
 }
 
+TEST_F(RenderTest, AClippedDrawLeavesTheCanvasesAfterItWhole) {
+    AddCamera({0, 0, -5}, {0, 0, 0}, Color::Hex(0x000000));
+    // A dialog's list clipped to its box, then another canvas drawn later over the screen.
+    CanvasBatch dialog;
+    dialog.size = {kWidth, kHeight};
+    dialog.sortingOrder = 1;
+    CanvasCommand clipped = AddQuad(dialog, {0, 0, 40, 40}, {0x33, 0xCC, 0x66, 255});
+    clipped.clip = true;
+    clipped.clipRect = {0, 0, 20, 20};
+    dialog.commands.push_back(clipped);
+    CanvasBatch hints;
+    hints.size = {kWidth, kHeight};
+    hints.sortingOrder = 2;
+    hints.commands.push_back(AddQuad(hints, {50, 50, 40, 40}, {0xCC, 0x33, 0x33, 255}));
+    Graphics::Submit(std::move(dialog));
+    Graphics::Submit(std::move(hints));
+    Frame();
+
+    EXPECT_TRUE(Near(Pixel(10, 10), Color32{0x33, 0xCC, 0x66, 255}, 3)) << "inside the clip";
+    EXPECT_TRUE(Near(Pixel(30, 30), Color32{0, 0, 0, 255}, 3)) << "cut off by the clip";
+    EXPECT_TRUE(Near(Pixel(70, 70), Color32{0xCC, 0x33, 0x33, 255}, 3)) << "the later canvas is drawn";
+}
+
 TEST_F(RenderTest, ChangedPixelsAreUploadedOnlyOnceApplied) {
     AddCamera({0, 0, -5}, {0, 0, 0});
     auto texture = std::make_shared<Texture>(2, 2, "Swatch");
