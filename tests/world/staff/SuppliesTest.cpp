@@ -5,6 +5,7 @@
 #include "world/staff/BackpackController.h"
 #include "world/staff/PlayerLoaderDestination.h"
 #include "world/staff/RecycleBinDestination.h"
+#include "world/staff/StorageManagerController.h"
 
 namespace {
 
@@ -76,6 +77,28 @@ TEST_F(SuppliesTest, ThePlayerPicksUpOneItemPerRingUntilFullAndThrowsThemAwayAtT
     EXPECT_TRUE(BackpackOf(player).IsEmpty()) << "one more item per ring until empty";
     bin->loaderPosition->OnTriggerExit(player);
     EXPECT_FALSE(title->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SuppliesTest, TheNearestActiveShelfIsFoundTheEarlierOnATie) {
+    auto* manager = world->CreateGameObject("Storages")->AddComponent<StorageManagerController>();
+    auto* left = MakeSpot<TimingObjectiveDestination>("Left");
+    auto* right = MakeSpot<TimingObjectiveDestination>("Right");
+    auto* far = MakeSpot<TimingObjectiveDestination>("Far");
+    left->transform().SetPosition({-2, 0, 0});
+    right->transform().SetPosition({2, 0, 0});
+    far->transform().SetPosition({9, 0, 0});
+    manager->storages = {left, right, far};
+    EXPECT_EQ(manager->FindNearestStorage({0, 0, 0}), left) << "a tie goes to the earlier shelf";
+    EXPECT_EQ(manager->FindNearestStorage({1, 0, 0}), right);
+    right->gameObject().SetActive(false);
+    EXPECT_EQ(manager->FindNearestStorage({8, 0, 0}), far);
+    far->gameObject().SetActive(false);
+    left->gameObject().SetActive(false);
+    EXPECT_EQ(manager->FindNearestStorage({0, 0, 0}), nullptr);
 }
 
 }  // namespace
