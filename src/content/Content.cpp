@@ -15,6 +15,7 @@
 #include "content/showcase/QuestShowcase.h"
 #include "content/showcase/RoomShowcase.h"
 #include "content/showcase/ShowcaseScene.h"
+#include "content/showcase/ToiletScene.h"
 #include "content/sounds/SoundBook.h"
 #include "content/sounds/Synthesiser.h"
 #include "content/theme/Portraits.h"
@@ -47,6 +48,7 @@ void RegisterAll() {
     RegisterPopupShowcaseScene();
     RegisterRoomShowcaseScene();
     RegisterGuestRoadScene();
+    RegisterToiletScene();
     RegisterHudShowcaseScene();
     RegisterPadShowcaseScene();
     RegisterMetaShowcaseScene();

@@ -2,7 +2,11 @@
 
 #include "content/props/PropKit.h"
 #include "content/props/Spot.h"
+#include "content/props/SpotWiring.h"
 #include "content/props/models/Fixtures.h"
+#include "engine/scene/Blueprint.h"
+#include "world/staff/PlayerLoaderDestination.h"
+#include "world/staff/RecycleBinDestination.h"
 
 namespace content {
 
@@ -23,11 +27,20 @@ engine::GameObject& Point(engine::GameObject& root, const char* name, engine::Ve
 void BuildStorage(engine::GameObject& root) {
     Point(root, "Shelf", {-2.2f, 0, 0}, "Storage/Shelf", [](MeshBuilder& b) { Add(b, SupplyShelf{}); },
           {0, 1.7f, 1.0f});
-    Point(root, "PickUp", {0, 0, 0}, "Storage/Crate", [](MeshBuilder& b) { Add(b, SupplyCrate{}); },
-          {0, 1.0f, 1.0f});
+    engine::GameObject& pickUp = Point(root, "PickUp", {0, 0, 0}, "Storage/Crate",
+                                       [](MeshBuilder& b) { Add(b, SupplyCrate{}); }, {0, 1.0f, 1.0f});
+    auto& loader = WireSpot<PlayerLoaderDestination>(pickUp);
+    loader.tags = {PlayerLoaderDestination::kPlayerTag};
+    loader.objectiveObject = engine::BlueprintLibrary::Load("Props/Supplies/Roll");
+    if (engine::Transform* point = pickUp.transform().Find("ItemPoint"))
+        loader.storageLoaderTransform = &point->gameObject();
     engine::GameObject& bin = Point(root, "Bin", {2.0f, 0, 0}, "Storage/Bin",
                                     [](MeshBuilder& b) { Add(b, RecycleBin{}); }, {0, 1.0f, 1.0f});
-    Child(bin, "Title", {.position = {0, 2.0f, 1.0f}});
+    engine::GameObject& title = Child(bin, "Title", {.position = {0, 2.0f, 1.0f}});
+    title.SetActive(false);
+    auto& recycle = WireSpot<RecycleBinDestination>(bin);
+    recycle.tags = {RecycleBinDestination::kPlayerTag};
+    recycle.title = &title;
 }
 
 void BuildSupplyRoll(engine::GameObject& root) {

@@ -8,9 +8,17 @@
 #include "content/props/Lineup.h"
 #include "content/props/PropKit.h"
 #include "content/props/Spot.h"
+#include "content/props/SpotWiring.h"
 #include "content/props/models/Fixtures.h"
 #include "content/props/models/Furniture.h"
 #include "content/props/models/Shell.h"
+#include "world/guests/NPCLineupController.h"
+#include "world/money/CurrencyStackingController.h"
+#include "world/rooms/DoorController.h"
+#include "world/rooms/FillToaletDestination.h"
+#include "world/rooms/ToaletController.h"
+#include "world/rooms/ToaletDestination.h"
+#include "world/rooms/ToaletStateController.h"
 
 namespace content {
 
@@ -48,6 +56,7 @@ void BuildToiletBlock(engine::GameObject& root, const ToiletBlock& block) {
                 {.position = {left - 0.3f, 0, -kDepth * 0.5f + 0.6f}});
         },
         true);
+    auto* controller = root.AddComponent<ToaletController>();
     engine::GameObject& row = Child(root, "Stalls");
     const float first = -width * 0.5f + 2.6f + kStall.size.x * 0.5f;
     for (int i = 0; i < stalls; ++i) {
@@ -57,24 +66,44 @@ void BuildToiletBlock(engine::GameObject& root, const ToiletBlock& block) {
         engine::GameObject& door =
             Child(stall, "Door", {.position = {-kStall.size.x * 0.5f + 0.1f, 0, -kStall.size.z * 0.5f}});
         Model(door, "WC/Door", [](MeshBuilder& b) { Add(b, StallDoor{}); });
-        AddSpot(stall, {.name = "UseSpot",
-                        .position = {0, 0, 0.1f},
-                        .zone = {0.9f, 0.9f},
-                        .ringRadius = 0.45f,
-                        .fill = Paint::Sky});
-        AddSpot(stall, {.name = "FillSpot",
-                        .position = {0, 0, -kStall.size.z * 0.5f - 0.75f},
-                        .zone = {1.2f, 1.0f},
-                        .ringRadius = 0.5f,
-                        .fill = Paint::Mint})
-            .SetActive(false);
+        auto* state = stall.AddComponent<ToaletStateController>();
+        state->doorController = door.AddComponent<DoorController>();
+        engine::GameObject& useSpot = AddSpot(stall, {.name = "UseSpot",
+                                                      .position = {0, 0, 0.1f},
+                                                      .zone = {0.9f, 0.9f},
+                                                      .ringRadius = 0.45f,
+                                                      .fill = Paint::Sky});
+        auto& use = WireSpot<ToaletDestination>(useSpot, ToaletDestination::kUseSeconds);
+        use.tags = {ToaletDestination::kGuestTag};
+        use.type = RoomDirectionType::Down;
+        state->toaletDestination = &use;
+        engine::GameObject& fillSpot = AddSpot(stall, {.name = "FillSpot",
+                                                       .position = {0, 0, -kStall.size.z * 0.5f - 0.75f},
+                                                       .zone = {1.2f, 1.0f},
+                                                       .ringRadius = 0.5f,
+                                                       .fill = Paint::Mint});
+        auto& fill = WireSpot<FillToaletDestination>(fillSpot);
+        fill.tags = {FillToaletDestination::kStaffTag, FillToaletDestination::kPlayerTag};
+        state->fillToaletDestination = &fill;
+        fillSpot.SetActive(false);
+        controller->toaletControllers.emplace_back(state);
         engine::GameObject& effects = Child(stall, "Effects");
         AddEffect(effects, "DustPuff", {.position = {0, 1.6f, 0}}).SetName("Use");
         AddEffect(effects, "Sparkle", {.position = {0, 1.0f, -0.6f}}).SetName("Done");
         for (auto* child : effects.transform().children()) child->gameObject().SetActive(false);
     }
-    AddLineup(root, {.name = "Lineup", .head = {first, 0, -1.4f}, .step = {1.2f, 0, 0}});
-    AddCashStack(root, {.position = {-width * 0.5f + 1.6f, 0, -1.6f}});
+    engine::GameObject& line =
+        AddLineup(root, {.name = "Lineup", .head = {first, 0, -1.4f}, .step = {1.2f, 0, 0}});
+    auto* lineup = line.AddComponent<NPCLineupController>();
+    for (engine::Transform* slot : line.transform().children()) {
+        lineup->lstPositionLobby.emplace_back(&slot->gameObject());
+        lineup->lookAtAngle = slot->localEulerAngles();
+    }
+    controller->npcLineupController = lineup;
+    auto* cash = AddCashStack(root, {.position = {-width * 0.5f + 1.6f, 0, -1.6f}})
+                     .GetComponent<CurrencyStackingController>();
+    for (const engine::Ref<ToaletStateController>& stall : controller->toaletControllers)
+        stall->toaletDestination->currencyStackingController = cash;
 }
 
 }  // namespace content
