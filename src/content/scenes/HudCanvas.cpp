@@ -24,6 +24,7 @@
 #include "screens/tutorial/FrontDeskTutorial.h"
 #include "screens/tutorial/TutorialController.h"
 #include "world/money/MoneyManager.h"
+#include "world/progression/CharactersMainInfomation.h"
 
 namespace content {
 namespace {
@@ -53,6 +54,10 @@ constexpr float kHandBobSeconds = 0.45f;
 constexpr float kMarkerBobUnits = 0.05f;
 constexpr float kMoveHintBottom = 70;  // above the bottom edge, where the stick is held
 constexpr float kDeskHintTop = -320;   // under the currency bar and the inn's sign
+constexpr float kLevelBarTop = -430;   // under the inn sign and the desk hint
+constexpr Vec2 kLevelBarSize{460, 56};
+constexpr float kLevelBadgeSize = 88;
+constexpr float kLevelBarSeconds = 0.3f;  // how long the fill takes to move, game time
 
 engine::Color Colour(Paint paint, float alpha = 1) {
     engine::Color c = Palette::Color(paint);
@@ -129,6 +134,35 @@ engine::Image* Counter(const std::string& name, engine::Transform* bar, float x,
     return iconObject ? iconObject->gameObject().GetComponent<engine::Image>() : pill;
 }
 
+// The player's level: a star badge with the level, and the experience bar beside it.
+void BuildLevelBar(engine::Transform* hud) {
+    GameObject* root = engine::CreateUiObject("LevelBar", hud);
+    engine::RectTransform::Of(*root).Place({0.5f, 1}, {0, kLevelBarTop},
+                                           {kLevelBarSize.x + kLevelBadgeSize, kLevelBadgeSize});
+    theme::BarParts bar = theme::ProgressBar("Progress", &root->transform(), {0.5f, 0.5f},
+                                             {kLevelBadgeSize / 2, 0}, kLevelBarSize, 1, "0/0");
+    bar.fill->type = engine::Image::Type::Filled;
+    bar.fill->fillMethod = engine::Image::FillMethod::Horizontal;
+    bar.fill->fillAmount = 0;
+    for (engine::Image* image : {bar.track, bar.fill}) image->raycastTarget = false;
+    bar.label->raycastTarget = false;
+    auto* progress = bar.fill->gameObject().AddComponent<Base::UI::LevelProgressController>();
+    progress->progressImage = bar.fill;
+    progress->progressType = Base::UI::ProgressType::LOADING;
+    progress->SetEffectTime(kLevelBarSeconds);
+    engine::Image* badge = theme::Icon("Badge", &root->transform(), {0, 0.5f}, {kLevelBadgeSize / 2, 0},
+                                       kLevelBadgeSize, "star");
+    badge->raycastTarget = false;
+    engine::Text* level = theme::Words("Level", &badge->transform(), {0.5f, 0.5f}, {0, 0},
+                                       {kLevelBadgeSize, kLevelBadgeSize}, "1", 40);
+    level->raycastTarget = false;
+    auto* information = root->AddComponent<CharactersMainInfomation>();
+    information->levelProgressController = progress;
+    information->imgFill = bar.fill;
+    information->txtExp = bar.label;
+    information->txtLevel = level;
+}
+
 engine::GameObject* FullScreen(const std::string& name, engine::Transform* parent, engine::Color color) {
     GameObject* object = engine::CreateUiObject(name, parent);
     engine::RectTransform::Of(*object).Stretch();
@@ -169,6 +203,7 @@ HudParts BuildHud(engine::Scene& scene) {
     // Full-screen sequences hide the bar; the main-screen buttons join `gameplayUI` where they are built.
     parts.hud->AddComponent<GameplayUIController>()->hideCurrency = bar;
     BuildMainScreenButtons(*parts.hud);
+    BuildLevelBar(&parts.hud->transform());
 
     // The tutorial's widgets, over the HUD and the dialogs.
     // Over the dialogs too (the popup layer draws at 50): some steps point into a dialog.
