@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "world/progression/ConstructionObject.h"
 #include "world/progression/MainRoomPosition.h"
+#include "world/progression/OtherRoomPosition.h"
 #include "world/rooms/RoomDecorator.h"
 
 namespace content {
@@ -99,38 +100,71 @@ void RegisterRoomSlotTemplates() {
     engine::BlueprintLibrary::Register(kGuestRoomTemplate, {"GuestRoom", BuildGuestRoomWithLooks});
 }
 
-GameObject& AddRoomSlot(GameObject* parent, const RoomSlot& slot) {
+namespace {
+
+struct SlotParts {
+    GameObject* root = nullptr;
+    GameObject* shown = nullptr;
+    GameObject* spot = nullptr;
+    PadLabels labels;
+};
+
+// The slot's object at the pad, its hidden pad, and the ground with its construction zone.
+SlotParts BuildSlot(GameObject* parent, const std::string& id, Vec3 middle, float facing, float padDistance,
+                    const std::string& icon) {
     engine::World& world = *engine::World::Current();
-    GameObject* root = world.CreateGameObject(slot.id, parent ? &parent->transform() : nullptr);
-    const float radians = glm::radians(slot.facing);
+    SlotParts parts;
+    parts.root = world.CreateGameObject(id, parent ? &parent->transform() : nullptr);
+    const float radians = glm::radians(facing);
     const Vec3 outward{-std::sin(radians), 0, -std::cos(radians)};
-    root->transform().SetPosition(slot.position + outward * slot.padDistance);
-    root->transform().SetEulerAngles({0, slot.facing, 0});
+    parts.root->transform().SetPosition(middle + outward * padDistance);
+    parts.root->transform().SetEulerAngles({0, facing, 0});
 
     // The pad is built hidden; the position itself stays active and hides its TimerBuild.
-    BuildPad(*root, {.id = slot.id, .size = kPadSize, .field = Paint::SkyDark});
-    GameObject& shown = root->transform().Find("TimerBuild")->gameObject();
-    const PadLabels labels = DressPad(shown, "🛏️");
-    shown.SetActive(false);
+    BuildPad(*parts.root, {.id = id, .size = kPadSize, .field = Paint::SkyDark});
+    parts.shown = &parts.root->transform().Find("TimerBuild")->gameObject();
+    parts.labels = DressPad(*parts.shown, icon);
+    parts.shown->SetActive(false);
 
-    GameObject& spot = Child(*root, "RoomSpot", {.position = {0, 0, slot.padDistance}});
-    GameObject& construction = Child(spot, "Construction");
+    parts.spot = &Child(*parts.root, "RoomSpot", {.position = {0, 0, padDistance}});
+    GameObject& construction = Child(*parts.spot, "Construction");
     if (const engine::Blueprint* site = engine::BlueprintLibrary::Load("Props/Construction/Site"))
         world.Instantiate(*site, &construction.transform());
     construction.AddComponent<ConstructionObject>();
+    return parts;
+}
 
-    auto* position = root->AddComponent<MainRoomPosition>();
-    position->id = slot.id;
-    position->timerBuild = &shown;
-    position->currencyText = labels.price;
-    position->txtLevel = labels.level;
-    if (engine::Transform* fill = shown.transform().Find("Fill")) position->fill = &fill->gameObject();
-    position->positionBuildRoom = &spot;
-    position->roomBuild = engine::BlueprintLibrary::Load(kGuestRoomTemplate);
+void WireSlot(RoomPosition& position, const SlotParts& parts, const std::string& id, const std::string& room) {
+    position.id = id;
+    position.timerBuild = parts.shown;
+    position.currencyText = parts.labels.price;
+    position.txtLevel = parts.labels.level;
+    if (engine::Transform* fill = parts.shown->transform().Find("Fill")) position.fill = &fill->gameObject();
+    position.positionBuildRoom = parts.spot;
+    position.roomBuild = engine::BlueprintLibrary::Load(room);
+}
+
+}  // namespace
+
+GameObject& AddRoomSlot(GameObject* parent, const RoomSlot& slot) {
+    const SlotParts parts = BuildSlot(parent, slot.id, slot.position, slot.facing, slot.padDistance, "🛏️");
+    auto* position = parts.root->AddComponent<MainRoomPosition>();
+    WireSlot(*position, parts, slot.id, kGuestRoomTemplate);
     position->otherConditionId = slot.otherConditionId;
     position->otherConditionLevel = slot.otherConditionLevel;
-    root->SetActive(true);
-    return *root;
+    parts.root->SetActive(true);
+    return *parts.root;
+}
+
+GameObject& AddSideRoomSlot(GameObject* parent, const SideRoomSlot& slot) {
+    const SlotParts parts = BuildSlot(parent, slot.id, slot.position, slot.facing, slot.padDistance, slot.icon);
+    GameObject& marker = Child(*parts.root, "Unlock");
+    marker.SetActive(false);
+    auto* position = parts.root->AddComponent<OtherRoomPosition>();
+    WireSlot(*position, parts, slot.id, slot.room);
+    position->unlock = &marker;
+    parts.root->SetActive(true);
+    return *parts.root;
 }
 
 }  // namespace content

@@ -35,9 +35,23 @@ struct RoomSlot {
     int otherConditionLevel = 2;
 };
 
+// A side room's slot (toilet block, storage, car park, ice-cream stand): the same pad and
+// ground, bought once through its row in the side-room table. `room` is the template built
+// on the ground once it is bought; `unlock` (the marker "Unlock" under the slot) shows
+// while the pad can be bought.
+struct SideRoomSlot {
+    std::string id;            // "WC_1", "Storage_1", "Parking_1", "IceCream_1"
+    std::string room;          // the template built when it is bought
+    std::string icon = "🚻";   // shown on the pad
+    engine::Vec3 position{0};  // the middle of the built room
+    float facing = 0;          // degrees about y; 0: the pad lies toward -z
+    float padDistance = 4.2f;  // from the middle of the room to the pad
+};
+
 // Registers "Rooms/GuestRoom".
 void RegisterRoomSlotTemplates();
 // Adds the slot under `parent` (or at the scene's root when null).
 engine::GameObject& AddRoomSlot(engine::GameObject* parent, const RoomSlot& slot);
+engine::GameObject& AddSideRoomSlot(engine::GameObject* parent, const SideRoomSlot& slot);
 
 }  // namespace content

@@ -177,6 +177,8 @@ InnPlan InnLayout::Parse(const std::string& text) {
                     row.path = source.value("path", std::string());
                     row.pattern = source.value("pattern", std::string());
                     row.height = source.value("height", 0.0f);
+                    row.variant = source.value("variant", std::string());
+                    if (source.contains("refs")) row.refs = source["refs"].get<std::vector<std::string>>();
                     plan.rows.push_back(std::move(row));
                 } catch (const std::exception& error) {
                     throw std::runtime_error(areaId + " row " + std::to_string(index) + ": " + error.what());

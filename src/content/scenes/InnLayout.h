@@ -35,6 +35,8 @@ struct LayoutRow {
     std::string pattern;    // a floor's pattern
     float height = 0;       // a wall's, 0 for the default
     engine::Vec2 block{0};  // a prop's solid footprint, x by z; none when 0
+    std::string variant;    // which form of its kind ("Attendant", "Supplier" for staff)
+    std::vector<std::string> refs;  // ids the row refers to (the rooms a staff slot serves)
 };
 
 struct InnPlan {
