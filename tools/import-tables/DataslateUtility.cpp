@@ -9,7 +9,8 @@
 
 namespace {
 constexpr const char* kStagingSuffix = ".importing";
-}
+constexpr const char* kKeptSuffix = ".previous";
+}  // namespace
 
 DataslateUtility::DataslateUtility(std::filesystem::path outFolder) : out(std::move(outFolder)) {}
 
@@ -50,16 +51,63 @@ void DataslateUtility::Stage(const std::string& sheetId, const std::string& subP
 }
 
 std::vector<std::filesystem::path> DataslateUtility::Commit() {
-    std::vector<std::filesystem::path> written;
-    for (auto it = staged.begin(); it != staged.end(); it = staged.erase(it)) {
+    namespace fs = std::filesystem;
+    // Something other than a table where a table goes stops the commit before any move.
+    for (const auto& [target, temporary] : staged) {
         std::error_code error;
-        std::filesystem::rename(it->second, it->first, error);
-        if (error)
-            throw ImportError(
-                fmt::format("cannot move {} into place: {}", it->first.string(), error.message()));
-        written.push_back(it->first);
-        ++replaced;
+        const fs::file_status status = fs::symlink_status(target, error);
+        if (fs::exists(status) && !fs::is_regular_file(status)) {
+            Discard();
+            throw ImportError(fmt::format("cannot move {} into place: it is not a file", target.string()));
+        }
     }
+    // Each old table is kept beside the new one until every table is in, so that a failed
+    // move can put back the ones before it; the table's own name never goes missing.
+    struct Moved {
+        fs::path target, kept;
+        bool hadOld;
+    };
+    std::vector<Moved> moved;
+    auto keptPath = [](const fs::path& target) { return fs::path(target.string() + kKeptSuffix); };
+    auto putBack = [&] {
+        for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
+            std::error_code error;
+            if (it->hadOld)
+                fs::rename(it->kept, it->target, error);
+            else
+                fs::remove(it->target, error);
+            if (error) ++unrestored;
+        }
+    };
+    for (const auto& [target, temporary] : staged) {
+        std::error_code error, ignored;
+        const fs::path kept = keptPath(target);
+        const bool hadOld = fs::exists(target, ignored);
+        if (hadOld) {
+            fs::remove(kept, ignored);
+            fs::create_hard_link(target, kept, error);
+            if (error) {
+                error.clear();
+                fs::copy_file(target, kept, fs::copy_options::overwrite_existing, error);
+            }
+        }
+        if (!error) fs::rename(temporary, target, error);
+        if (error) {
+            const std::string why = error.message();
+            if (hadOld) fs::remove(kept, ignored);  // `target` is still the old table
+            putBack();
+            Discard();
+            throw ImportError(fmt::format("cannot move {} into place: {}", target.string(), why));
+        }
+        moved.push_back({target, kept, hadOld});
+    }
+    std::vector<fs::path> written;
+    for (const Moved& table : moved) {
+        std::error_code error;
+        if (table.hadOld) fs::remove(table.kept, error);
+        written.push_back(table.target);
+    }
+    staged.clear();
     return written;
 }
 

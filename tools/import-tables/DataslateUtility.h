@@ -2,8 +2,9 @@
 // Stores the importers' assets in the output folder, all or nothing: `CreateAndSave`
 // writes each asset to a temporary file beside its final one, and only `Commit`, called
 // once every importer has succeeded, renames them into place. Whatever is not committed
-// is removed, so a failed import leaves the existing tables whole. A second asset under
-// the same name replaces the first.
+// is removed, and a commit that fails part way puts back the tables it already replaced,
+// so a failed import leaves the existing tables whole. A second asset under the same name
+// replaces the first.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -26,16 +27,18 @@ class DataslateUtility {
     }
 
     // Moves every staged file into place; returns the final paths, in name order. Should a
-    // move fail (a full or read-only disk), it throws and `Replaced` tells how many went in.
+    // move fail (a full or read-only disk, a folder where a table goes), the tables already
+    // moved are put back as they were and it throws; `Unrestored` then tells how many of
+    // them could not be put back (none, unless the disk fails again).
     std::vector<std::filesystem::path> Commit();
     void Discard();
-    size_t Replaced() const { return replaced; }
+    size_t Unrestored() const { return unrestored; }
 
   private:
     void Stage(const std::string& sheetId, const std::string& subPath,
                const std::function<AssetFile()>& form);
 
     std::filesystem::path out;
-    size_t replaced = 0;
+    size_t unrestored = 0;
     std::map<std::filesystem::path, std::filesystem::path> staged;  // final path -> temporary file
 };

@@ -90,6 +90,9 @@ GoogleSheetsHandler::GoogleSheetsHandler(const std::filesystem::path& settingsFi
     caBundle = Get<std::string>(settingsFile, settings, "caBundle", "");
     const std::filesystem::path base = settingsFile.parent_path();
     dataFolder = (base / Get<std::string>(settingsFile, settings, "dataFolder", ".")).lexically_normal();
+    // "tools/" -> "tools": the certificate's path is the folder + "/StreamingAssets/...".
+    if (!dataFolder.has_filename() && dataFolder.has_parent_path() && dataFolder != dataFolder.root_path())
+        dataFolder = dataFolder.parent_path();
     if (!caBundle.empty() && std::filesystem::path(caBundle).is_relative())
         caBundle = (base / caBundle).string();
 

@@ -1,7 +1,7 @@
 #pragma once
 // Why an import stopped: the sheet, and where there is one, its row and cell, as the
-// sheet's author would find them. It comes before any table is replaced, but for a
-// failed move into place (DataslateUtility::Commit).
+// sheet's author would find them. It comes before any table is replaced; a failed move
+// into place (DataslateUtility::Commit) puts back the tables moved before it.
 #include <stdexcept>
 #include <string>
 

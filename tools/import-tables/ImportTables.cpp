@@ -22,11 +22,11 @@ int RunImport(const ImportOptions& options, std::ostream& report, std::ostream& 
     } catch (const std::exception& failure) {
         assets.Discard();
         errors << "import failed: " << failure.what() << "\n";
-        if (assets.Replaced() == 0)
+        if (assets.Unrestored() == 0)
             errors << "the tables in " << options.out.string() << " are as they were\n";
         else
-            errors << "tables in " << options.out.string() << " replaced before it: " << assets.Replaced()
-                   << "\n";
+            errors << "tables in " << options.out.string()
+                   << " that could not be put back: " << assets.Unrestored() << "\n";
         return 1;
     }
 }

@@ -67,6 +67,17 @@ std::set<std::string> FilesIn(const std::filesystem::path& folder) {
 
 const char* kGoodRoom = "AREA_1,Room_1,0,100,200,0,2,3,0,4,6,1,2,3,None,\"Room_1,2\",\"Room_1,3\",Left\n";
 
+TEST_F(ImportFromCsvTest, TheShippedTablesExportedSheetsImportToTheShippedTables) {
+    ExportSheets(ShippedSheets(), sheets);
+    std::ostringstream report;
+    ASSERT_EQ(RunImport({ExampleSettingsFile(), sheets, out}, report, errors), 0) << errors.str();
+    std::set<std::string> shipped = FilesIn(ShippedDataFolder());
+    shipped.erase("README.md");
+    EXPECT_EQ(FilesIn(out), shipped);
+    for (const std::string& name : shipped)
+        EXPECT_EQ(ReadFile(out / name), ReadFile(ShippedDataFolder() / name)) << name;
+}
+
 TEST_F(ImportFromCsvTest, AFaultySheetIsNamedAtItsCellAndNothingIsWritten) {
     struct Case {
         const char* what;
@@ -246,9 +257,10 @@ TEST_F(ImportFromCsvTest, AnExportIsCutToTheRangeAndAnEmptySheetLeavesItsTableAs
     EXPECT_EQ(FilesIn(out), (std::set<std::string>{"Booster.csv", "Income.csv"}));
 }
 
-TEST_F(ImportFromCsvTest, AMoveThatFailsSaysWhichTablesAreAlreadyNew) {
+TEST_F(ImportFromCsvTest, AMoveThatFailsPutsBackTheTablesMovedBeforeIt) {
     Sheet("Booster", "a\n");
     Sheet("Income", "b\n");
+    WriteFile(out / "Booster.csv", "old\n");
     // A folder where a table goes cannot be replaced by the table.
     WriteFile(out / "Income.csv" / "in-the-way", "");
     const Json loaders =
@@ -256,10 +268,35 @@ TEST_F(ImportFromCsvTest, AMoveThatFailsSaysWhichTablesAreAlreadyNew) {
                      {{"type", "RowDataLoader"}, {"sheetID", "Income"}, {"dataSheetsInRage", "A1:Z"}}});
     EXPECT_EQ(Import(loaders), 1);
     EXPECT_NE(errors.str().find("cannot move"), std::string::npos) << errors.str();
-    EXPECT_NE(errors.str().find("replaced before it: 1"), std::string::npos) << errors.str();
-    EXPECT_EQ(errors.str().find("as they were"), std::string::npos) << errors.str();
-    EXPECT_EQ(ReadFile(out / "Booster.csv"), "a\n");
+    EXPECT_NE(errors.str().find("as they were"), std::string::npos) << errors.str();
+    EXPECT_EQ(ReadFile(out / "Booster.csv"), "old\n");
     EXPECT_EQ(FilesIn(out), (std::set<std::string>{"Booster.csv", "Income.csv"}));
+
+    // A move that fails after others went in (here its staged file is gone): the table it
+    // replaced comes back, the table that was new goes, and nothing is left beside them.
+    std::filesystem::remove_all(out);
+    WriteFile(out / "Booster.csv", "old\n");
+    {
+        DataslateUtility assets(out);
+        using DataLoader::Runtime::RowContainerData;
+        assets.CreateAndSave("Booster", RowContainerData{"Booster", {{{"new"}}}});
+        assets.CreateAndSave("Income", RowContainerData{"Income", {{{"new"}}}});
+        assets.CreateAndSave("Later", RowContainerData{"Later", {{{"new"}}}}, "sub");
+        std::filesystem::remove_all(out / "sub");
+        EXPECT_THROW(assets.Commit(), ImportError);
+        EXPECT_EQ(assets.Unrestored(), 0u);
+    }
+    EXPECT_EQ(FilesIn(out), (std::set<std::string>{"Booster.csv"}));
+    EXPECT_EQ(ReadFile(out / "Booster.csv"), "old\n");
+
+    // And one that succeeds leaves only the tables.
+    {
+        DataslateUtility assets(out);
+        assets.CreateAndSave("Booster", DataLoader::Runtime::RowContainerData{"Booster", {{{"new"}}}});
+        EXPECT_EQ(assets.Commit().size(), 1u);
+    }
+    EXPECT_EQ(FilesIn(out), (std::set<std::string>{"Booster.csv"}));
+    EXPECT_EQ(ReadFile(out / "Booster.csv"), "new\n");
 }
 
 TEST(AssetFormatsTest, RowTablesReadBackCellForCellThroughTheGamesParser) {

@@ -54,10 +54,12 @@ class ImportOverNetworkTest : public CoreFixture {
     // A service with the shipped tables' sheets, and settings that point at it.
     void Prepare(const KeyAndCertificate& certificateOwner, const std::string& password) {
         server.reset();
-        server = std::make_unique<LoopbackSheetsServer>(*serverIdentity, account->key.get(),
-                                                        settings["serviceAccountEmail"], settings["scope"],
-                                                        settings["spreadSheetIDMainData"]);
-        for (auto& [name, rows] : ShippedSheets()) server->SetSheet(name, rows);
+        // The service knows the account by its certificate's public key alone.
+        server = std::make_unique<LoopbackSheetsServer>(
+            *serverIdentity, X509_get0_pubkey(account->certificate.get()), settings["serviceAccountEmail"],
+            settings["scope"], settings["spreadSheetIDMainData"]);
+        ExportSheets(ShippedSheets(), work / "sheets");
+        for (auto& [name, rows] : ExportedSheets(work / "sheets")) server->SetSheet(name, rows);
         WritePkcs12(certificateOwner, password,
                     work / "StreamingAssets" / settings["certificateName"].get<std::string>());
         settings["tokenAddress"] = server->TokenAddress();

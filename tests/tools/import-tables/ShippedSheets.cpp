@@ -80,3 +80,33 @@ std::map<std::string, SheetRows> ShippedSheets() {
         }
     return sheets;
 }
+
+void ExportSheets(const std::map<std::string, SheetRows>& sheets, const std::filesystem::path& folder) {
+    auto cell = [](const std::string& text) {
+        if (text.find_first_of(",\"\n") == std::string::npos) return text;
+        std::string quoted = "\"";
+        for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return quoted + "\"";
+    };
+    for (const auto& [name, rows] : sheets) {
+        std::string csv;
+        for (const auto& row : rows) {
+            for (size_t i = 0; i < row.size(); ++i) csv += (i ? "," : "") + cell(row[i]);
+            csv += "\n";
+        }
+        WriteFile(folder / (name + ".csv"), csv);
+    }
+}
+
+std::map<std::string, SheetRows> ExportedSheets(const std::filesystem::path& folder) {
+    std::map<std::string, SheetRows> sheets;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".csv") continue;
+        const std::string name = entry.path().stem().string();
+        SheetRows& rows = sheets[name];
+        for (const auto& row :
+             DataLoader::Runtime::RowContainerData::Parse(name, ReadFile(entry.path())).rowList)
+            rows.push_back(row.data);
+    }
+    return sheets;
+}

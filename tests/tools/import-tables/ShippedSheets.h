@@ -13,5 +13,8 @@ std::filesystem::path ShippedDataFolder();
 std::filesystem::path ExampleSettingsFile();
 // By sheet name, which is also the table's file name without its extension.
 std::map<std::string, SheetRows> ShippedSheets();
+// The sheets exported as <folder>/<sheet>.csv, and read back as the service would give them.
+void ExportSheets(const std::map<std::string, SheetRows>& sheets, const std::filesystem::path& folder);
+std::map<std::string, SheetRows> ExportedSheets(const std::filesystem::path& folder);
 std::string ReadFile(const std::filesystem::path& file);
 void WriteFile(const std::filesystem::path& file, const std::string& text);
