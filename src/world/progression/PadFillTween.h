@@ -7,7 +7,7 @@
 // sound step. Only the whole price completes: a tween that ends on a refused step reports
 // `shortEnded` and waits for the next start to ask for the rest.
 //
-// The paid amount lives in the pad (`filled`); the helper only moves it forward after an
+// The paid amount lives in the pad (`filled`); the tween only moves it forward after an
 // accepted step, so a pad's saved payment never runs ahead of the wallet.
 #include <functional>
 
