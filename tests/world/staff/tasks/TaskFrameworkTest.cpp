@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "../../WorldFixture.h"
+#include "core/bus/ObserverKey.h"
+#include "core/bus/SunvaleQuestKey.h"
 #include "engine/physics/BoxCollider.h"
 #include "world/rooms/ObjectiveLoaderProgressController.h"
 #include "world/staff/tasks/CleanLoaderDestination.h"
+#include "world/staff/tasks/FillObjectiveDestination.h"
 #include "world/staff/tasks/NPCWorker.h"
 #include "world/staff/tasks/ZKRoomController.h"
 
@@ -153,6 +156,40 @@ TEST_F(TaskFrameworkTest, APlayerCleansInTheSpotsTimeLessItsBonusHoweverOftenItS
     Seconds(expected + 0.2);
     EXPECT_TRUE(task->CheckCompleted()) << "a started clean runs on after the player steps off";
     EXPECT_FALSE(root->activeSelf());
+}
+
+TEST_F(TaskFrameworkTest, AFullFillRingCountsARefillAndCompletesItsTaskATenthOfASecondLater) {
+    int refills = 0;
+    std::vector<const engine::GameObject*> slots;
+    const auto countRefill = Observer::Bind(this, [&refills](const Observer::Payload&) { ++refills; });
+    const auto keepSlot = Observer::Bind(this, [&slots](const Observer::Payload& payload) {
+        if (const auto* slot = std::any_cast<engine::GameObject*>(&payload)) slots.push_back(*slot);
+    });
+    Observer::Instance().AddObserver(SunvaleQuestKey::Q_9, countRefill);
+    Observer::Instance().AddObserver(ObserverKey::CHANGE_STATE_SLOT, keepSlot);
+    engine::GameObject* root = world->CreateGameObject("Place");
+    root->SetActive(false);
+    auto* spot = root->AddComponent<FillObjectiveDestination>();
+    spot->tags = {"Cleaning Staff"};
+    auto* ring = world->CreateGameObject("Ring", &root->transform())
+                     ->AddComponent<ObjectiveLoaderProgressController>();
+    spot->progressController = ring;
+    auto* task = root->AddComponent<NPCFillTask>();
+    root->SetActive(true);
+    Frames(1);
+    ring->effectTime = 1;
+    engine::GameObject* loader = world->CreateGameObject("Loader");
+    loader->SetTag("Cleaning Staff");
+    spot->OnLoader(*loader->AddComponent<engine::BoxCollider>());
+    Seconds(1.05);
+    EXPECT_EQ(refills, 1);
+    EXPECT_FALSE(task->CheckCompleted()) << "the spot settles for a tenth of a second first";
+    Seconds(0.1);
+    EXPECT_TRUE(task->CheckCompleted());
+    ASSERT_EQ(slots.size(), 1u);
+    EXPECT_EQ(slots[0], root);
+    Observer::Instance().RemoveObserver(SunvaleQuestKey::Q_9, countRefill);
+    Observer::Instance().RemoveObserver(ObserverKey::CHANGE_STATE_SLOT, keepSlot);
 }
 
 }  // namespace
