@@ -8,13 +8,16 @@
 #include "content/screens/MetaPopups.h"
 #include "content/showcase/GuestRoadScene.h"
 #include "content/showcase/HudShowcase.h"
+#include "content/showcase/MapScene.h"
 #include "content/showcase/MetaShowcase.h"
 #include "content/showcase/PadShowcase.h"
 #include "content/showcase/PlayerShowcase.h"
 #include "content/showcase/PopupShowcase.h"
 #include "content/showcase/QuestShowcase.h"
+#include "content/showcase/ResourceScene.h"
 #include "content/showcase/RoomShowcase.h"
 #include "content/showcase/ShowcaseScene.h"
+#include "content/showcase/TaskScene.h"
 #include "content/showcase/ToiletScene.h"
 #include "content/sounds/SoundBook.h"
 #include "content/sounds/Synthesiser.h"
@@ -49,6 +52,9 @@ void RegisterAll() {
     RegisterRoomShowcaseScene();
     RegisterGuestRoadScene();
     RegisterToiletScene();
+    RegisterTaskScene();
+    RegisterMapScene();
+    RegisterResourceScene();
     RegisterHudShowcaseScene();
     RegisterPadShowcaseScene();
     RegisterMetaShowcaseScene();

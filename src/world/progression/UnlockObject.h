@@ -20,10 +20,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "world/progression/IUnlockSomething.h"
 #include "world/progression/ObjectInformationController.h"
+#include "world/progression/PadFillTween.h"
 
 class CharactersCheckingUnlock;
 
@@ -32,7 +32,7 @@ class UnlockObject : public ObjectInformationController, public IUnlockSomething
     static constexpr const char* kPlayerBodyTag = "Manager";
     static constexpr float kEnterDelaySeconds = 0.5f;  // real time
     static constexpr float kFillSeconds = 2;           // what effectTime becomes at start
-    static constexpr int kMinSoundStep = 10;           // cash between two fill sounds, at least
+    static constexpr int kMinSoundStep = PadFillTween::kMinSoundStep;
 
     int currencyNeeded = 1000;
     int currencyFilled = 0;
@@ -71,7 +71,7 @@ class UnlockObject : public ObjectInformationController, public IUnlockSomething
     virtual bool HasUpgrade();
 
     // The sound step of a price: a fortieth of it with a 2 s fill, at least kMinSoundStep.
-    static int SoundStep(int price, float fillSeconds);
+    static int SoundStep(int price, float fillSeconds) { return PadFillTween::SoundStep(price, fillSeconds); }
 
   protected:
     // The pad base's start-up; positions call it from their own.
@@ -82,12 +82,10 @@ class UnlockObject : public ObjectInformationController, public IUnlockSomething
     static void PlaySound(SoundIDEnum sound);
 
   private:
+    // Builds the fill tween, or refreshes a running one from what is paid now.
     void CreateFillerTween();
-    void OnFillStep(int value);
-    void OnFillTweenEnded();
 
     engine::Ref<CharactersCheckingUnlock> _checkingUnlock;
-    engine::Tween timerTweenerCore;
+    PadFillTween timerTweenerCore;
     CheckCallback somethingCallBack;
-    int soundStep = kMinSoundStep;
 };
