@@ -15,6 +15,7 @@
 #include "content/showcase/QuestShowcase.h"
 #include "content/showcase/RoomShowcase.h"
 #include "content/showcase/ShowcaseScene.h"
+#include "content/showcase/StaffScene.h"
 #include "content/showcase/ToiletScene.h"
 #include "content/sounds/SoundBook.h"
 #include "content/sounds/Synthesiser.h"
@@ -54,6 +55,7 @@ void RegisterAll() {
     RegisterMetaShowcaseScene();
     RegisterQuestShowcaseScene();
     RegisterPlayerShowcaseScene();
+    RegisterStaffScene();
     RegisterGameScenes();
 }
 

@@ -43,11 +43,6 @@ engine::Text* FlatLabel(GameObject& canvas, const std::string& name, Vec2 positi
     return label;
 }
 
-struct PadLabels {
-    engine::Text* price = nullptr;
-    engine::Text* level = nullptr;
-};
-
 // A world-space canvas lying face up on the tile at `anchor`. A canvas places itself in x
 // and y of its parent, so it lies on a plain holder.
 GameObject& FlatCanvas(GameObject& anchor, Vec2 size) {
@@ -61,7 +56,8 @@ GameObject& FlatCanvas(GameObject& anchor, Vec2 size) {
     return canvas;
 }
 
-// The icon in the ring, and the price with the level caption under it on the front half.
+}  // namespace
+
 PadLabels DressPad(GameObject& timerBuild, const std::string& icon) {
     PadLabels labels;
     if (engine::Transform* iconAnchor = timerBuild.transform().Find("Icon"))
@@ -73,6 +69,8 @@ PadLabels DressPad(GameObject& timerBuild, const std::string& icon) {
     }
     return labels;
 }
+
+namespace {
 
 void BuildGuestRoomWithLooks(GameObject& root) {
     BuildGuestRoom(root, {.name = "GuestRoom", .skinLevel = 2});
@@ -134,7 +132,8 @@ SlotParts BuildSlot(GameObject* parent, const std::string& id, Vec3 middle, floa
     return parts;
 }
 
-void WireSlot(RoomPosition& position, const SlotParts& parts, const std::string& id, const std::string& room) {
+void WireSlot(RoomPosition& position, const SlotParts& parts, const std::string& id,
+              const std::string& room) {
     position.id = id;
     position.timerBuild = parts.shown;
     position.currencyText = parts.labels.price;
@@ -147,7 +146,8 @@ void WireSlot(RoomPosition& position, const SlotParts& parts, const std::string&
 }  // namespace
 
 GameObject& AddRoomSlot(GameObject* parent, const RoomSlot& slot) {
-    const SlotParts parts = BuildSlot(parent, slot.id, slot.position, slot.facing, slot.padDistance, "🛏️");
+    const SlotParts parts =
+        BuildSlot(parent, slot.id, slot.position, slot.facing, slot.padDistance, "🛏️");
     auto* position = parts.root->AddComponent<MainRoomPosition>();
     WireSlot(*position, parts, slot.id, kGuestRoomTemplate);
     position->otherConditionId = slot.otherConditionId;
@@ -157,7 +157,8 @@ GameObject& AddRoomSlot(GameObject* parent, const RoomSlot& slot) {
 }
 
 GameObject& AddSideRoomSlot(GameObject* parent, const SideRoomSlot& slot) {
-    const SlotParts parts = BuildSlot(parent, slot.id, slot.position, slot.facing, slot.padDistance, slot.icon);
+    const SlotParts parts =
+        BuildSlot(parent, slot.id, slot.position, slot.facing, slot.padDistance, slot.icon);
     GameObject& marker = Child(*parts.root, "Unlock");
     marker.SetActive(false);
     auto* position = parts.root->AddComponent<OtherRoomPosition>();

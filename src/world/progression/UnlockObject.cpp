@@ -9,6 +9,7 @@
 #include "core/services/SoundController.h"
 #include "core/services/VibrateController.h"
 #include "engine/scene/World.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "player/controller/CharactersCheckingUnlock.h"
 
@@ -138,6 +139,14 @@ bool UnlockObject::UpdateCurrency(int value) {
     }
     OnStopUnlock();
     return false;
+}
+
+bool UnlockObject::UpdateCurrencyAndSave(int value) {
+    engine::PlayerPrefs::Transaction transaction;
+    if (!UnlockObject::UpdateCurrency(value)) return false;
+    saveData.filledCurrency = value;
+    SaveData(saveData);
+    return true;
 }
 
 void UnlockObject::OnStopUnlock() {
