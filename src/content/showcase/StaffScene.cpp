@@ -39,15 +39,16 @@ using engine::Vec3;
 using Keys = DataLoader::Runtime::ZendrikLocalData::LocalDataKey;
 
 // Room_1 and the toilets are built; Room_2 at level 2 and Room_3 open what the staff
-// pads wait for.
+// pads wait for. The tutorial stands at its staff step, so the hand leads to the first
+// staff pad and then to the storage.
 constexpr const char* kSeededSave =
     R"({"allObjects":{)"
     R"("Room_1":{"id":"Room_1","level":1,"isBroken":false,"filledCurrency":0},)"
     R"("Room_2":{"id":"Room_2","level":2,"isBroken":false,"filledCurrency":0},)"
     R"("Room_3":{"id":"Room_3","level":1,"isBroken":false,"filledCurrency":0},)"
     R"("WC_1":{"id":"WC_1","level":1,"isBroken":false,"filledCurrency":0}}})";
-constexpr const char* kSeededMoney = "1500";
-constexpr const char* kTutorialFinished = "18";
+constexpr const char* kSeededMoney = "2800";
+constexpr const char* kTutorialAtStaffStep = "7";
 constexpr float kFloor = 36;  // metres across
 
 const Vec3 kDesk{-9, 0, -3};
@@ -70,7 +71,7 @@ void SeedFirstRun() {
     engine::PlayerPrefs::Transaction transaction;
     engine::PlayerPrefs::SetString(Keys::ALL_OBJECT_SAVE_DATA, kSeededSave);
     engine::PlayerPrefs::SetString(Keys::MONEY_KEY, kSeededMoney);
-    engine::PlayerPrefs::SetString(Keys::TUTORIAL_SAVE, kTutorialFinished);
+    engine::PlayerPrefs::SetString(Keys::TUTORIAL_SAVE, kTutorialAtStaffStep);
 }
 
 void BuildGround(engine::Scene& scene) {
