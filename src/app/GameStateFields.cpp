@@ -5,6 +5,10 @@
 #include "app/StateProbe.h"
 #include "core/bus/SingletonSceneScript.h"
 #include "core/save/GameDataController.h"
+#include "engine/scene/World.h"
+#include "world/progression/NpcPosition.h"
+#include "world/rooms/RoomController.h"
+#include "world/rooms/ToaletStateController.h"
 
 namespace app {
 namespace {
@@ -41,6 +45,24 @@ void RegisterGameStateFields() {
                 levels[id] = entry.level;
             return levels;
         }));
+    // The hired staff standing in the inn, and the chores waiting: guest rooms that are dirty
+    // and stalls that need a refill. Watching the chores fall with the player elsewhere shows
+    // the staff at work.
+    RegisterStateField("chores", [] {
+        engine::World* world = engine::World::Current();
+        if (!world) return std::string("null");
+        int dirtyRooms = 0;
+        for (RoomController* room : world->FindObjectsOfType<RoomController>())
+            if (room->CheckRoomDirty()) ++dirtyRooms;
+        int stallsToRefill = 0;
+        for (ToaletStateController* stall : world->FindObjectsOfType<ToaletStateController>())
+            if (stall->isFillState) ++stallsToRefill;
+        int staff = 0;
+        for (NpcPosition* slot : world->FindObjectsOfType<NpcPosition>())
+            if (slot->npcCreated) ++staff;
+        return Json({{"staff", staff}, {"dirtyRooms", dirtyRooms}, {"stallsToRefill", stallsToRefill}})
+            .dump();
+    });
 }
 
 }  // namespace app

@@ -27,14 +27,28 @@ long long Ledger::Paid() {
     auto* config = SingletonSceneScript<DataConfigLoader>::TryInstance();
     auto* saves = SingletonSceneScript<GameDataController>::TryInstance();
     if (!config || !saves || !config->GetAreaDataConfig() || !saves->ObjectInformationLocalData()) return 0;
+    // What the levels reached have cost: guest rooms and staff slots per level, side rooms once.
+    auto levelCosts = [](const std::vector<int>& costs, int level) {
+        long long sum = 0;
+        for (int step = 0; step < level && step < static_cast<int>(costs.size()); ++step)
+            sum += costs[static_cast<size_t>(step)];
+        return sum;
+    };
+    // Looked up in the tables' maps, since a reader logs every id it lacks.
+    auto row = [](const auto* reader, const std::string& id) -> decltype(reader->configs.begin()->second) {
+        if (!reader) return nullptr;
+        const auto found = reader->configs.find(id);
+        return found == reader->configs.end() ? nullptr : found->second;
+    };
     long long paid = 0;
     for (const auto& [id, entry] : saves->ObjectInformationLocalData()->GetData().allObjects) {
         paid += entry.filledCurrency;
-        const auto room = config->GetAreaDataConfig()->GetRoomInfo(id);
-        if (!room) continue;
-        for (int level = 1; level <= entry.level && level <= static_cast<int>(room->costUpgrade.size());
-             ++level)
-            paid += room->costUpgrade[static_cast<size_t>(level - 1)];
+        if (const auto room = config->GetAreaDataConfig()->GetRoomInfo(id))
+            paid += levelCosts(room->costUpgrade, entry.level);
+        else if (const auto staff = row(config->NpcUnlockReader(), id))
+            paid += levelCosts(staff->npcCosts, entry.level);
+        else if (const auto side = row(config->OtherRoomUnlockReader(), id); side && entry.level > 0)
+            paid += side->unlockCost;
     }
     return paid;
 }

@@ -17,6 +17,7 @@
 #include "content/showcase/ResourceScene.h"
 #include "content/showcase/RoomShowcase.h"
 #include "content/showcase/ShowcaseScene.h"
+#include "content/showcase/StaffScene.h"
 #include "content/showcase/TaskScene.h"
 #include "content/showcase/ToiletScene.h"
 #include "content/sounds/SoundBook.h"
@@ -60,6 +61,7 @@ void RegisterAll() {
     RegisterMetaShowcaseScene();
     RegisterQuestShowcaseScene();
     RegisterPlayerShowcaseScene();
+    RegisterStaffScene();
     RegisterGameScenes();
 }
 

@@ -43,11 +43,6 @@ engine::Text* FlatLabel(GameObject& canvas, const std::string& name, Vec2 positi
     return label;
 }
 
-struct PadLabels {
-    engine::Text* price = nullptr;
-    engine::Text* level = nullptr;
-};
-
 // A world-space canvas lying face up on the tile at `anchor`. A canvas places itself in x
 // and y of its parent, so it lies on a plain holder.
 GameObject& FlatCanvas(GameObject& anchor, Vec2 size) {
@@ -61,7 +56,8 @@ GameObject& FlatCanvas(GameObject& anchor, Vec2 size) {
     return canvas;
 }
 
-// The icon in the ring, and the price with the level caption under it on the front half.
+}  // namespace
+
 PadLabels DressPad(GameObject& timerBuild, const std::string& icon) {
     PadLabels labels;
     if (engine::Transform* iconAnchor = timerBuild.transform().Find("Icon"))
@@ -73,6 +69,8 @@ PadLabels DressPad(GameObject& timerBuild, const std::string& icon) {
     }
     return labels;
 }
+
+namespace {
 
 void BuildGuestRoomWithLooks(GameObject& root) {
     BuildGuestRoom(root, {.name = "GuestRoom", .skinLevel = 2});

@@ -21,6 +21,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace content {
 
@@ -47,6 +48,16 @@ struct SideRoomSlot {
     float facing = 0;          // degrees about y; 0: the pad lies toward -z
     float padDistance = 4.2f;  // from the middle of the room to the pad
 };
+
+// The labels lying on a slot's pad.
+struct PadLabels {
+    engine::Text* price = nullptr;  // the remaining price
+    engine::Text* level = nullptr;  // the caption under it
+};
+
+// Dresses a pad's TimerBuild (Pad.h): the icon in the ring, and the price with the caption
+// under it on the front half.
+PadLabels DressPad(engine::GameObject& timerBuild, const std::string& icon);
 
 // Registers "Rooms/GuestRoom".
 void RegisterRoomSlotTemplates();

@@ -5,6 +5,7 @@
 #include "content/props/SpotWiring.h"
 #include "content/props/models/Fixtures.h"
 #include "engine/scene/Blueprint.h"
+#include "world/rooms/ObjectiveLoaderDestination.h"
 #include "world/staff/PlayerLoaderDestination.h"
 #include "world/staff/RecycleBinDestination.h"
 
@@ -25,8 +26,13 @@ engine::GameObject& Point(engine::GameObject& root, const char* name, engine::Ve
 }  // namespace
 
 void BuildStorage(engine::GameObject& root) {
-    Point(root, "Shelf", {-2.2f, 0, 0}, "Storage/Shelf", [](MeshBuilder& b) { Add(b, SupplyShelf{}); },
-          {0, 1.7f, 1.0f});
+    engine::GameObject& shelf = Point(root, "Shelf", {-2.2f, 0, 0}, "Storage/Shelf",
+                                      [](MeshBuilder& b) { Add(b, SupplyShelf{}); }, {0, 1.7f, 1.0f});
+    auto& stock = WireSpot<ObjectiveLoaderDestination>(shelf);
+    stock.tags = {ObjectiveLoaderDestination::kStaffTag};
+    stock.objectiveObject = engine::BlueprintLibrary::Load("Props/Supplies/Roll");
+    if (engine::Transform* point = shelf.transform().Find("ItemPoint"))
+        stock.storageLoaderTransform = &point->gameObject();
     engine::GameObject& pickUp = Point(root, "PickUp", {0, 0, 0}, "Storage/Crate",
                                        [](MeshBuilder& b) { Add(b, SupplyCrate{}); }, {0, 1.0f, 1.0f});
     auto& loader = WireSpot<PlayerLoaderDestination>(pickUp);

@@ -3,7 +3,8 @@
 // supplies up and a recycle bin for what the player throws away. Its object tree:
 //
 //     Storage
-//       Shelf          a spot before the shelf (Spot.h), its model on the child Model
+//       Shelf          a spot before the shelf (Spot.h), its model on the child Model;
+//                      it loads cleaning staff with supplies
 //         ItemPoint    where a new supply item is made, on top of the shelf
 //       PickUp         a spot before the crate, with Model and ItemPoint the same way
 //       Bin            a spot before the bin, with Model and ItemPoint (where thrown

@@ -6,6 +6,7 @@
 #include "content/props/Storage.h"
 #include "content/props/ToiletBlock.h"
 #include "content/showcase/ShowcaseDrivers.h"
+#include "content/showcase/ShowcaseGround.h"
 #include "content/theme/ThemeSprites.h"
 #include "core/bus/ObjectPool.h"
 #include "core/data/DataConfigLoader.h"
@@ -62,19 +63,10 @@ class ToiletNavBaker : public engine::Component {
 };
 
 void BuildFloor(engine::Scene& scene) {
-    GameObject* ground = World().CreateGameObject("Ground", nullptr, &scene);
-    MeshBuilder lawn("toilet-scene-lawn");
-    lawn.Add(RoundedBox{.size = {kFloor * 2, 0.4f, kFloor * 2}, .radius = 0.1f}, Paint::Lawn,
-             {.position = {0, -0.2f, 0}});
-    lawn.Add(RoundedBox{.size = {kFloor * 0.6f, 0.1f, kFloor * 0.6f}, .radius = 0.05f}, Paint::Sand,
-             {.position = {0, 0.0f, -2}});
-    auto* renderer =
-        ground->AddComponent<engine::MeshRenderer>(lawn.Build(), std::make_shared<engine::Material>());
-    renderer->isStatic = true;
-    auto* box = ground->AddComponent<engine::BoxCollider>();
-    box->SetSize({kFloor * 2, 1, kFloor * 2});
-    box->SetCenter({0, -0.5f, 0});
-    ground->AddComponent<engine::NavMeshSource>()->SetBox({0, -0.5f, 0}, {kFloor, 1, kFloor});
+    BuildShowcaseGround(scene, {.mesh = "toilet-scene-lawn",
+                                .floor = kFloor,
+                                .yard = {kFloor * 0.6f, kFloor * 0.6f},
+                                .yardCentre = {0, 0, -2}});
 }
 
 engine::VariableJoystick* BuildStick(engine::Scene& scene) {

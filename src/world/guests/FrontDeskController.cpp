@@ -9,6 +9,7 @@
 #include "core/services/VibrateController.h"
 #include "world/guests/NPCLineupController.h"
 #include "world/guests/ReceptionistLoaderDestination.h"
+#include "world/progression/UnlockInfo.h"
 #include "world/rooms/RoomController.h"
 
 namespace {
@@ -20,6 +21,8 @@ void FrontDeskController::Awake() {
     // Rooms announce themselves when they start, which may be before the desk does.
     Observer::Instance().AddObserver(ObserverKey::ADD_ROOM,
                                      Observer::Bind(this, &FrontDeskController::AddRoom));
+    Observer::Instance().AddObserver(ObserverKey::UNLOCK_POSITION,
+                                     Observer::Bind(this, &FrontDeskController::OnUnlockPosition));
 }
 
 void FrontDeskController::Start() {
@@ -37,6 +40,15 @@ void FrontDeskController::Start() {
 void FrontDeskController::OnDestroy() {
     Observer::Instance().RemoveObserver(ObserverKey::ADD_ROOM,
                                         Observer::Bind(this, &FrontDeskController::AddRoom));
+    Observer::Instance().RemoveObserver(ObserverKey::UNLOCK_POSITION,
+                                        Observer::Bind(this, &FrontDeskController::OnUnlockPosition));
+}
+
+void FrontDeskController::OnUnlockPosition(const std::any& payload) {
+    // The receptionist starts serving when hired, not only after the next start.
+    const auto* info = std::any_cast<UnlockInfo>(&payload);
+    if (info && info->positionID == kReceptionistId && info->level > 0 && !hasNPCReception)
+        HireReceptionist();
 }
 
 void FrontDeskController::HireReceptionist() {

@@ -56,6 +56,7 @@ class FrontDeskController : public engine::Component {
     void ReceptionistNoWork(engine::Collider& other);
     void AddRoom(const std::any& payload);
     void HireReceptionist();
+    void OnUnlockPosition(const std::any& payload);
     engine::Routine WatchRooms();
     engine::Routine CheckInPass();
     bool signPending_ = false;

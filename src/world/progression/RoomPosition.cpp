@@ -8,7 +8,6 @@
 #include "engine/assets/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
-#include "engine/store/PlayerPrefs.h"
 
 namespace {
 constexpr const char* kQuestUnlockRoom = "Q_13";
@@ -61,13 +60,7 @@ void RoomPosition::ChangeRoomInfo() {
 }
 
 bool RoomPosition::UpdateCurrency(int value) {
-    // The wallet and the pad's saved payment change in one commit: a game killed between
-    // the two writes would otherwise lose the step's cash or pay it twice.
-    engine::PlayerPrefs::Transaction transaction;
-    if (!UnlockObject::UpdateCurrency(value)) return false;
-    saveData.filledCurrency = value;
-    SaveData(saveData);
-    return true;
+    return UpdateCurrencyAndSave(value);
 }
 
 engine::GameObject* RoomPosition::OnCreateRoom() {

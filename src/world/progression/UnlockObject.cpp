@@ -8,6 +8,7 @@
 #include "core/services/SoundController.h"
 #include "core/services/VibrateController.h"
 #include "engine/scene/World.h"
+#include "engine/store/PlayerPrefs.h"
 #include "player/controller/CharactersCheckingUnlock.h"
 
 namespace {
@@ -87,6 +88,14 @@ bool UnlockObject::UpdateCurrency(int value) {
     if (PadFillTween::PayFromWallet(currencyFilled, value)) return true;
     OnStopUnlock();
     return false;
+}
+
+bool UnlockObject::UpdateCurrencyAndSave(int value) {
+    engine::PlayerPrefs::Transaction transaction;
+    if (!UnlockObject::UpdateCurrency(value)) return false;
+    saveData.filledCurrency = value;
+    SaveData(saveData);
+    return true;
 }
 
 void UnlockObject::OnStopUnlock() {

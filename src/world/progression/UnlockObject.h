@@ -80,6 +80,9 @@ class UnlockObject : public ObjectInformationController, public IUnlockSomething
     void SetTrigger(bool on);
     void ShowTimerBuild(bool shown);
     static void PlaySound(SoundIDEnum sound);
+    // UpdateCurrency with the step's cash and the pad's saved payment written in one commit,
+    // so a restart goes on from what was paid and a killed game neither loses nor doubles it.
+    bool UpdateCurrencyAndSave(int value);
 
   private:
     // Builds the fill tween, or refreshes a running one from what is paid now.

@@ -21,6 +21,7 @@
 
 class CleanObjectiveDestination;
 class Customer;
+class RoomAttendant;
 class SleepObjectiveDestination;
 class TimingObjectiveDestination;
 
@@ -45,6 +46,7 @@ class RoomController : public Room {
     ObjectInformationSaveData objectInformation;  // level and broken flag, taken before the first frame
     bool isAvailableRoom = true;
     std::vector<engine::Ref<::Customer>> customer;
+    engine::Ref<RoomAttendant> roomAttendant;  // the attendant that claimed the room, if any
 
     void Start() override;
 

@@ -1,8 +1,11 @@
 #include "world/staff/PlayerLoaderDestination.h"
 
+#include "core/bus/SingletonSceneScript.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "screens/tutorial/TutorialController.h"
 #include "world/staff/BackpackController.h"
+#include "world/staff/SupplyItem.h"
 
 namespace {
 
@@ -13,10 +16,7 @@ BackpackController* BackpackOf(engine::Collider& who) {
 }  // namespace
 
 void PlayerLoaderDestination::OnLoader(engine::Collider& other) {
-    if (!other.CompareTag(kPlayerTag)) return;
-    if (engine::Collider* served = npc.Get(); served && served != &other) return;
-    BackpackController* backpack = BackpackOf(other);
-    if (!backpack || backpack->IsFull()) return;
+    if (!staff::LoadableBackpack(*this, other, kPlayerTag)) return;
     TimingObjectiveDestination::OnLoader(other);
 }
 
@@ -34,6 +34,9 @@ void PlayerLoaderDestination::EndObjectiveLoader() {
         return;
     }
     GiveItem(*backpack);
+    // Picking supplies up is what the tutorial's storage step asks.
+    if (auto* tutorial = SingletonSceneScript<TutorialController>::TryInstance())
+        tutorial->PassTutorial(TutorialIndexEnum::UnlockStorage);
     if (engine::AudioSource* sound = audioSource.Get()) sound->Play();
     if (backpack->IsFull()) {
         npc = nullptr;
@@ -43,11 +46,6 @@ void PlayerLoaderDestination::EndObjectiveLoader() {
 }
 
 void PlayerLoaderDestination::GiveItem(BackpackController& backpack) {
-    if (!objectiveObject) return;
     engine::GameObject* from = storageLoaderTransform.Get();
-    engine::GameObject* item =
-        engine::World::Current()->Instantiate(*objectiveObject, from ? &from->transform() : &transform());
-    if (!item) return;
-    item->transform().SetParent(&backpack.transform(), true);
-    backpack.PushToBackpack(*item);
+    staff::GiveSupplyItem(objectiveObject, from ? from->transform() : transform(), backpack);
 }
