@@ -8,6 +8,7 @@
 #include "content/screens/MetaPopups.h"
 #include "content/showcase/GuestRoadScene.h"
 #include "content/showcase/HudShowcase.h"
+#include "content/showcase/KitShowcases.h"
 #include "content/showcase/MetaShowcase.h"
 #include "content/showcase/PadShowcase.h"
 #include "content/showcase/PlayerShowcase.h"
@@ -54,6 +55,7 @@ void RegisterAll() {
     RegisterMetaShowcaseScene();
     RegisterQuestShowcaseScene();
     RegisterPlayerShowcaseScene();
+    RegisterKitShowcaseScenes();
     RegisterGameScenes();
 }
 
