@@ -169,30 +169,30 @@ engine::Image* Section(engine::Transform* parent, const std::string& name, float
 }
 
 void MatchSection(Board& board) {
-    engine::Transform* panel = &Section(board.root, "Match", -410, 520, "The match")->transform();
-    engine::Image* star = theme::Icon("Star", panel, {0.5f, 1}, {-360, -180}, 130, "star");
+    engine::Transform* panel = &Section(board.root, "Match", -130, 580, "The match")->transform();
+    engine::Image* star = theme::Icon("Star", panel, {0.5f, 1}, {-360, -150}, 130, "star");
     star->gameObject().AddComponent<TurningStar>();
-    board.match->status = theme::Words("Status", panel, {0.5f, 1}, {60, -180}, {640, 110}, "Playing", 72);
+    board.match->status = theme::Words("Status", panel, {0.5f, 1}, {60, -160}, {640, 110}, "Playing", 72);
     const char* sends[][2] = {{"Win", Zendrik::GameFlow::BaseGameFlow::kWin},
                               {"Draw", Zendrik::GameFlow::BaseGameFlow::kDraw},
                               {"Lose", Zendrik::GameFlow::BaseGameFlow::kLose}};
     for (int i = 0; i < 3; ++i) {
         const std::string topic = sends[i][1];
-        theme::Button(sends[i][0], panel, {0.5f, 1}, {-320.0f + 320 * i, -310}, {290, 120},
+        theme::Button(sends[i][0], panel, {0.5f, 1}, {-320.0f + 320 * i, -300}, {290, 120},
                       theme::ButtonKind::Secondary, sends[i][0],
                       [topic] { Observer::Instance().Notify(topic); });
     }
     engine::Ref<MatchBoard> match = board.match;
-    theme::Button("Pause", panel, {0.5f, 1}, {-360, -445}, {220, 120}, theme::ButtonKind::Tab, "Pause",
+    theme::Button("Pause", panel, {0.5f, 1}, {-360, -440}, {220, 120}, theme::ButtonKind::Tab, "Pause",
                   [match] {
                       Observer::Instance().Notify(Zendrik::GameFlow::BaseGameFlow::kPause);
                       if (match) match->ShowPaused();
                   });
-    theme::Button("GoOn", panel, {0.5f, 1}, {-120, -445}, {220, 120}, theme::ButtonKind::Tab, "Go on",
+    theme::Button("GoOn", panel, {0.5f, 1}, {-120, -440}, {220, 120}, theme::ButtonKind::Tab, "Go on",
                   [] { Observer::Instance().Notify(Zendrik::GameFlow::BaseGameFlow::kContinue); });
-    theme::Button("Quit", panel, {0.5f, 1}, {120, -445}, {220, 120}, theme::ButtonKind::Danger, "Quit",
+    theme::Button("Quit", panel, {0.5f, 1}, {120, -440}, {220, 120}, theme::ButtonKind::Danger, "Quit",
                   [] { Observer::Instance().Notify(Zendrik::GameFlow::BaseGameFlow::kQuitGame); });
-    theme::Button("NewMatch", panel, {0.5f, 1}, {360, -445}, {220, 120}, theme::ButtonKind::Primary, "New",
+    theme::Button("NewMatch", panel, {0.5f, 1}, {360, -440}, {220, 120}, theme::ButtonKind::Primary, "New",
                   [match] {
                       if (match) match->NewMatch();
                   });
@@ -208,17 +208,17 @@ void DrawSection(Board& board) {
     items["G_Gems"] = {"G_Gems", "Rare", "5 Gems"};
     items["G_Token"] = {"G_Token", "Epic", "1 Token"};
 
-    engine::Transform* panel = &Section(board.root, "Draws", -960, 520, "Lucky chest")->transform();
+    engine::Transform* panel = &Section(board.root, "Draws", -740, 500, "Lucky chest")->transform();
     engine::Text* result =
-        theme::Words("DrawResult", panel, {0.5f, 1}, {0, -165}, {900, 100}, "Open the chest!", 64);
+        theme::Words("DrawResult", panel, {0.5f, 1}, {0, -150}, {900, 100}, "Open the chest!", 64);
     engine::Text* tally =
-        theme::Words("Tally", panel, {0.5f, 1}, {0, -260}, {900, 70}, "Cash 0 · Gems 0 · Token 0", 42);
+        theme::Words("Tally", panel, {0.5f, 1}, {0, -255}, {900, 70}, "Cash 0 · Gems 0 · Token 0", 42);
     tally->outline = false;
     tally->color = Colour(Paint::Cocoa);
     auto counts = std::make_shared<std::map<std::string, int>>();
     engine::Ref<engine::Text> resultRef = result, tallyRef = tally;
     engine::Ref<Base::Gacha::GachaSystemController> gacha = board.gacha;
-    theme::Button("DrawChest", panel, {0.5f, 1}, {-210, -400}, {380, 130}, theme::ButtonKind::Primary,
+    theme::Button("DrawChest", panel, {0.5f, 1}, {-210, -340}, {380, 130}, theme::ButtonKind::Primary,
                   "Open chest", [gacha, resultRef, tallyRef, counts] {
                       if (!gacha) return;
                       const std::string reward = gacha->GetRewardByPoolId("Chest");
@@ -228,7 +228,7 @@ void DrawSection(Board& board) {
                           tallyRef->text = fmt::format("Cash {} · Gems {} · Token {}", (*counts)["120 Cash"],
                                                        (*counts)["5 Gems"], (*counts)["1 Token"]);
                   });
-    theme::Button("Roll", panel, {0.5f, 1}, {210, -400}, {380, 130}, theme::ButtonKind::Secondary, "Roll 2-4",
+    theme::Button("Roll", panel, {0.5f, 1}, {210, -340}, {380, 130}, theme::ButtonKind::Secondary, "Roll 2-4",
                   [resultRef] {
                       if (resultRef)
                           resultRef->text = fmt::format(
@@ -237,14 +237,14 @@ void DrawSection(Board& board) {
 }
 
 void AwaySection(Board& board) {
-    engine::Transform* panel = &Section(board.root, "Away", -1450, 400, "Time away")->transform();
+    engine::Transform* panel = &Section(board.root, "Away", -1270, 410, "Time away")->transform();
     engine::Text* shown =
-        theme::Words("AwayResult", panel, {0.5f, 1}, {0, -160}, {900, 80}, "Not away yet", 48);
+        theme::Words("AwayResult", panel, {0.5f, 1}, {0, -150}, {900, 80}, "Not away yet", 48);
     shown->outline = false;
     shown->color = Colour(Paint::Cocoa);
     engine::Ref<OfflineReward> offline = board.offline;
     engine::Ref<engine::Text> shownRef = shown;
-    theme::Button("Away95", panel, {0.5f, 1}, {0, -290}, {520, 130}, theme::ButtonKind::Primary,
+    theme::Button("Away95", panel, {0.5f, 1}, {0, -250}, {520, 130}, theme::ButtonKind::Primary,
                   "Away 95 min", [offline, shownRef] {
                       if (!offline) return;
                       const engine::LocalDateTime then =

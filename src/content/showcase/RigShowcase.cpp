@@ -1,6 +1,8 @@
 #include "content/showcase/RigShowcase.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "content/models/Palette.h"
 #include "content/models/Shapes.h"
 #include "content/scenes/ScreenKit.h"
+#include "content/theme/ThemeWidgets.h"
 #include "core/data/DataConfigLoader.h"
 #include "core/save/GameDataController.h"
 #include "engine/camera/CameraBrain.h"
@@ -62,8 +65,9 @@ constexpr Vec3 kBuildIsland{100, 0, -4.6f};
 constexpr Vec3 kMapCentre{0, 120, 300};
 constexpr Vec2 kMapSize{24, 40};
 constexpr float kMapViewDistance = 20;
-constexpr float kMapViewSize = 7;
-constexpr float kSignHeight = 3.2f;
+constexpr float kMapViewSize = 11;
+constexpr Vec2 kCentreAnchor{0.5f, 0.5f};
+constexpr float kSignHeight = 2.6f;
 constexpr float kRumbleIntensity = 3;
 constexpr float kRumbleSeconds = 1.2f;
 constexpr float kSlideMetres = 6;
@@ -131,7 +135,7 @@ void Sign(engine::Scene& scene, const std::string& text, Vec3 at, Paint board) {
     canvas->renderMode = engine::RenderMode::WorldSpace;
     canvas->SetScaleFactor(2);
     engine::RectTransform::Of(*canvasObject).SetSizeDelta({360, 130});
-    canvasObject->transform().SetLocalScale(Vec3(0.01f));
+    canvasObject->transform().SetLocalScale(Vec3(0.007f));
     screen::Panel("Board", &canvasObject->transform(), {0.5f, 0.5f}, {0, 0}, {360, 130},
                   Palette::Color(board));
     screen::Label("Text", &canvasObject->transform(), {0.5f, 0.5f}, {0, 4}, {340, 110}, text, 72);
@@ -162,17 +166,17 @@ struct Islands {
 
 Islands BuildIslands(engine::Scene& scene) {
     Islands built;
-    built.mine = Island(scene, "Mine", kMineIsland, 7, Paint::Lawn, Paint::LeafDark);
+    built.mine = Island(scene, "Mine", kMineIsland, 5.5f, Paint::Lawn, Paint::LeafDark);
     MeshBuilder rocks("mineRocks");
-    rocks.Add(IcoSphere{.radius = 0.9f}, Paint::Stone, {.position = {-3.2f, 0.5f, -2.5f}});
-    rocks.Add(IcoSphere{.radius = 0.6f}, Paint::Slate, {.position = {-2.2f, 0.3f, -3.4f}});
-    rocks.Add(IcoSphere{.radius = 0.5f}, Paint::Sunflower, {.position = {-3.9f, 0.3f, -1.4f}});
+    rocks.Add(IcoSphere{.radius = 0.9f}, Paint::Stone, {.position = {-1.2f, 0.5f, -3.2f}});
+    rocks.Add(IcoSphere{.radius = 0.6f}, Paint::Slate, {.position = {-0.1f, 0.3f, -3.6f}});
+    rocks.Add(IcoSphere{.radius = 0.5f}, Paint::Sunflower, {.position = {-2.3f, 0.3f, -2.6f}});
     Drawn("MineRocks", rocks, scene, kMineIsland);
     Guest(scene, "Customer_1", "GuestMine", kMineIsland + Vec3(1.5f, 0, 0.5f), 180);
     Guest(scene, "Customer_3", "GuestMineTwo", kMineIsland + Vec3(-1.2f, 0, 1.8f), 160);
-    Place(scene, "Props/Outdoors/TreeRound", "Tree", kMineIsland + Vec3(4, 0, -3));
-    Place(scene, "Props/Outdoors/LampPost", "Lamp", kMineIsland + Vec3(-4.5f, 0, 2.5f));
-    Sign(scene, "Mine", kMineIsland + Vec3(3.5f, 0, 2.5f), Paint::Violet);
+    Place(scene, "Props/Outdoors/TreeRound", "Tree", kMineIsland + Vec3(3.2f, 0, -2.8f));
+    Place(scene, "Props/Outdoors/LampPost", "Lamp", kMineIsland + Vec3(-3.4f, 0, 2.2f));
+    Sign(scene, "Mine", kMineIsland + Vec3(-3, 0, -1.5f), Paint::Violet);
 
     Island(scene, "Battle", kBattleIsland, 11, Paint::Sand, Paint::Brick);
     MeshBuilder ring("arena");
@@ -197,22 +201,31 @@ Islands BuildIslands(engine::Scene& scene) {
     return built;
 }
 
-// A patchwork map on a wall, for the orthographic rigs.
+// A patchwork map on a wall, for the orthographic rigs: fields, woods, houses and a river.
 engine::MeshRenderer* WallMap(engine::Scene& scene) {
     MeshBuilder board("wallMap");
-    board.Add(RoundedBox{.size = {kMapSize.x, kMapSize.y, 0.4f}, .radius = 0.1f}, Paint::Lawn);
-    const Paint patches[] = {Paint::Leaf,     Paint::Sand,      Paint::Mint,
-                             Paint::LeafDark, Paint::Sunflower, Paint::Blush};
+    board.Add(RoundedBox{.size = {kMapSize.x, kMapSize.y, 0.4f}, .radius = 0.1f}, Paint::LeafDark);
+    const Paint fields[] = {Paint::Lawn,      Paint::Sand, Paint::Mint, Paint::Leaf,
+                            Paint::Sunflower, Paint::Lawn, Paint::Blush};
+    constexpr float kTile = 2.4f;
     int index = 0;
-    for (float y = -16; y <= 16; y += 8)
-        for (float x = -8; x <= 8; x += 8) {
-            board.Add(RoundedBox{.size = {6.6f, 6.6f, 0.2f}, .radius = 0.4f}, patches[index++ % 6],
-                      {.position = {x, y, -0.25f}});
-            board.Add(Cylinder{.radius = 0.9f, .height = 0.6f}, Paint::Brick,
-                      {.position = {x + 1.5f, y + 1.2f, -0.5f}, .rotation = {-90, 0, 0}});
+    for (float y = -kMapSize.y / 2 + kTile / 2; y < kMapSize.y / 2; y += kTile)
+        for (float x = -kMapSize.x / 2 + kTile / 2; x < kMapSize.x / 2; x += kTile, ++index) {
+            const bool river = std::abs(x - (-2 + 4 * std::sin(y * 0.2f))) < kTile * 0.6f;
+            if (river) {
+                board.Add(RoundedBox{.size = {kTile, kTile, 0.1f}, .radius = 0.02f}, Paint::Sky,
+                          {.position = {x, y, -0.22f}});
+                continue;
+            }
+            board.Add(RoundedBox{.size = {kTile - 0.25f, kTile - 0.25f, 0.2f}, .radius = 0.2f},
+                      fields[(index * 5) % 7], {.position = {x, y, -0.25f}});
+            if (index % 3 == 0)
+                board.Add(Cone{.radius = 0.45f, .height = 0.6f}, Paint::LeafDark,
+                          {.position = {x - 0.4f, y + 0.35f, -0.35f}, .rotation = {-90, 0, 0}});
+            if (index % 4 == 1)
+                board.Add(RoundedBox{.size = {0.8f, 0.7f, 0.5f}, .radius = 0.08f}, Paint::Brick,
+                          {.position = {x + 0.4f, y - 0.35f, -0.5f}});
         }
-    board.Add(RoundedBox{.size = {1.6f, kMapSize.y - 2, 0.1f}, .radius = 0.05f}, Paint::Sky,
-              {.position = {-4, 0, -0.4f}});
     GameObject* map = Drawn("WallMap", board, scene, kMapCentre);
     return map->GetComponent<engine::MeshRenderer>();
 }
@@ -222,7 +235,7 @@ Camera_Module::ChildMoveFollowCamera* Balloon(engine::Scene& scene) {
     MeshBuilder mesh("rigBalloon");
     mesh.Add(Sphere{.radius = 0.6f}, Paint::Coral, {.position = {0, 3.2f, 0}, .scale = {1, 1.15f, 1}});
     mesh.Add(Cylinder{.radius = 0.03f, .height = 2.4f}, Paint::Snow, {.position = {0, 1.4f, 0}});
-    GameObject* balloon = Drawn("Balloon", mesh, scene, kMineIsland + Vec3(-1, 0, 4), false);
+    GameObject* balloon = Drawn("Balloon", mesh, scene, kMineIsland + Vec3(1.8f, 0, 2.8f), false);
     return balloon->AddComponent<Camera_Module::ChildMoveFollowCamera>();
 }
 
@@ -272,11 +285,11 @@ Rig BuildRig(engine::Scene& scene, const Islands& islands, engine::MeshRenderer*
     rig.map = camera->AddComponent<CameraZoomPan>();
     rig.map->mapRenderer = map;
     rig.map->minCamSize = 4;
-    rig.map->maxCamSize = 11;
+    rig.map->maxCamSize = 12;
     rig.map->zoomStep = 1.5f;
     rig.glide = camera->AddComponent<OrthographicPanCamera>();
     rig.glide->zoomOutMin = 4;
-    rig.glide->zoomOutMax = 11;
+    rig.glide->zoomOutMax = 12;
     rig.glide->damping = 2;
     camera->AddComponent<CameraRaycast>();
     // The rumble shakes a virtual camera; the brain shows it only while it rumbles.
@@ -338,14 +351,20 @@ class RigPanel {
         readout->views = rig.views;
         readout_ = readout;
         const char* tabs[] = {"Views", "Movie", "Drag", "Pinch", "Follow", "Map", "Glide"};
+        for (int row = 0; row < 2; ++row) {
+            GameObject* bar = engine::CreateUiObject(row == 0 ? "TabsTop" : "TabsBottom", ui_);
+            engine::RectTransform::Of(*bar).Place({0.5f, 0}, {0, 230.0f - row * 130}, {1040, 120});
+            tabRows_[row] = bar;
+        }
         for (int i = 0; i < 7; ++i) {
             const int row = i < 4 ? 0 : 1;
             const int column = row == 0 ? i : i - 4;
             const float width = row == 0 ? 250 : 336;
             const float x = (column - (row == 0 ? 1.5f : 1.0f)) * (width + 12);
             std::string name = tabs[i];
-            screen::Button("Tab" + name, ui_, {0.5f, 0}, {x, 230.0f - row * 130}, {width, 116},
-                           Color::Hex(0x8A6BE8), name, [this, name] { Enter(name); });
+            theme::Button("Tab" + name, &tabRows_[row]->transform(), kCentreAnchor, {x, 0}, {width, 116},
+                          theme::ButtonKind::Tab, name, [this, name] { Enter(name); });
+            tabNames_.push_back(name);
         }
         Enter("Views");
     }
@@ -354,6 +373,7 @@ class RigPanel {
     struct Action {
         std::string name;
         std::function<void()> run;
+        std::string label;  // the name when empty
     };
 
     void Enter(const std::string& mode) {
@@ -385,7 +405,7 @@ class RigPanel {
             hint = "Drag the ground to pan";
             rig.drag->ChangeLightStatus(false);
             actions = {{"Focus", [&rig] { rig.drag->ZoomIn(kMineIsland + Vec3(0, 0, 9), 0.8f, nullptr); }},
-                       {"Unfocus", [&rig] { rig.drag->ZoomOut(0.8f, nullptr); }}};
+                       {"Back", [&rig] { rig.drag->ZoomOut(0.8f, nullptr); }}};
         } else if (mode == "Pinch") {
             hint = "Drag to pan, pinch to zoom and twist";
             rig.pinch->SetEnabled(true);
@@ -406,28 +426,28 @@ class RigPanel {
             hint = "Drag the map; it stops at its edges";
             MapView();
             rig.map->SetEnabled(true);
-            actions = {{"ZoomIn", [&rig] { rig.map->ZoomIn(); }},
-                       {"ZoomOut", [&rig] { rig.map->ZoomOut(); }}};
+            actions = {{"ZoomIn", [&rig] { rig.map->ZoomIn(); }, "Zoom +"},
+                       {"ZoomOut", [&rig] { rig.map->ZoomOut(); }, "Zoom -"}};
         } else if (mode == "Glide") {
             hint = "Hold a finger away from the centre to glide";
             MapView();
             rig.glide->SetEnabled(true);
         }
         if (title_) title_->text = hint;
-        const float width = 160;
-        const float spacing = 10;
+        const int chosen =
+            static_cast<int>(std::find(tabNames_.begin(), tabNames_.end(), mode) - tabNames_.begin());
+        for (int row = 0; row < 2; ++row)
+            if (tabRows_[row]) theme::ChooseTab(*tabRows_[row], row == 0 ? chosen : chosen - 4);
+        const float width = 166;
+        const float spacing = 8;
         const float first = -(static_cast<float>(actions.size()) - 1) * (width + spacing) / 2;
         for (size_t i = 0; i < actions.size(); ++i) {
-            engine::Image* button = screen::Button(
+            engine::Image* button = theme::Button(
                 actions[i].name, ui_, {0.5f, 0}, {first + static_cast<float>(i) * (width + spacing), 380},
-                {width, 110}, Color::Hex(0xFF8A6B), actions[i].name, actions[i].run);
-            if (Text(*button)) Text(*button)->fontSize = 36;
+                {width, 110}, theme::ButtonKind::Secondary,
+                actions[i].label.empty() ? actions[i].name : actions[i].label, actions[i].run);
             actions_.push_back(&button->gameObject());
         }
-    }
-
-    static engine::Text* Text(engine::Image& button) {
-        return button.gameObject().GetComponentInChildren<engine::Text>();
     }
 
     // Every mode starts from the viewpoint of the last fixed view, in perspective.
@@ -483,6 +503,8 @@ class RigPanel {
     engine::Ref<engine::Text> title_;
     engine::Ref<RigReadout> readout_;
     std::vector<engine::Ref<GameObject>> actions_;
+    std::array<engine::Ref<GameObject>, 2> tabRows_;
+    std::vector<std::string> tabNames_;
 };
 
 // Holds the panel for as long as the scene lives.
