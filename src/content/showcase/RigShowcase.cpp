@@ -279,7 +279,7 @@ Rig BuildRig(engine::Scene& scene, const Islands& islands, engine::MeshRenderer*
     rig.drag->restrictMax = {9, 0, 24};
     rig.drag->zoomOutMin = 12;
     rig.drag->zoomOutMax = 34;
-    rig.drag->zoomOffset = {0, 30, 20};
+    rig.drag->zoomOffset = {0, 3, 2};  // one step of a pinch; the height range is wider
     rig.drag->damping = 8;
     rig.follow = camera->AddComponent<Camera_Module::MoveFollowCamera>();
     rig.map = camera->AddComponent<CameraZoomPan>();
