@@ -163,11 +163,11 @@ engine::Blueprint RecruitCard() {
                 back->raycastTarget = false;
                 auto* item = root.AddComponent<ItemShop>();
                 GameObject* icon = engine::CreateUiObject("Portrait", &root.transform());
-                engine::RectTransform::Of(*icon).Place(kTop, {0, -10}, {110, 110});
+                engine::RectTransform::Of(*icon).Place(kTop, {0, -8}, {100, 100});
                 item->icon = icon->AddComponent<engine::Image>();
                 item->icon->raycastTarget = false;
                 item->txtTitle =
-                    Dark(theme::Words("Title", &root.transform(), kTop, {0, -120}, {280, 56}, "", 40));
+                    Dark(theme::Words("Title", &root.transform(), kTop, {0, -104}, {280, 56}, "", 40));
                 engine::Image* hire = theme::Button("Hire", &root.transform(), {0.5f, 0}, {0, 6}, {250, 110},
                                                     theme::ButtonKind::Primary, "Hire", [] {});
                 item->btnBuy = hire->gameObject().AddComponent<UIButton>();
@@ -184,12 +184,12 @@ engine::Blueprint LockedCard() {
                 back->raycastTarget = false;
                 auto* item = root.AddComponent<Base::UI::Shop::LockItemShop>();
                 GameObject* icon = engine::CreateUiObject("Portrait", &root.transform());
-                engine::RectTransform::Of(*icon).Place(kTop, {0, -10}, {110, 110});
+                engine::RectTransform::Of(*icon).Place(kTop, {0, -8}, {100, 100});
                 item->soliderImage = icon->AddComponent<engine::Image>();
                 item->soliderImage->color = Color(0.25f, 0.25f, 0.3f, 1);  // a silhouette
                 item->soliderImage->raycastTarget = false;
                 item->soliderNameText =
-                    theme::Words("Title", &root.transform(), kTop, {0, -120}, {280, 56}, "", 40);
+                    theme::Words("Title", &root.transform(), kTop, {0, -104}, {280, 56}, "", 40);
                 theme::Icon("Lock", &root.transform(), {0.5f, 0}, {-60, 60}, 80, "lock");
                 item->levelUnlockText =
                     theme::Words("Level", &root.transform(), {0.5f, 0}, {40, 60}, {150, 60}, "", 40);
