@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <iostream>
 #include <istream>
 #include <map>
@@ -117,6 +118,14 @@ Json State(engine::World& world) {
     if (engine::GameObject* player = world.FindWithTag("Manager")) {
         const engine::Vec3 at = player->transform().position();
         state["player"] = Json::array({at.x, at.y, at.z});
+    }
+    if (const engine::Camera* camera = engine::Camera::main()) {
+        const engine::Vec3 at = camera->transform().position();
+        const engine::Vec3 turn = camera->transform().eulerAngles();
+        state["camera"] = Json{{"at", Json::array({at.x, at.y, at.z})},
+                               {"turn", Json::array({turn.x, turn.y, turn.z})},
+                               {"size", camera->orthographicSize},
+                               {"fov", camera->fieldOfView}};
     }
     Json popups = Json::array();
     if (auto* ui = SingletonSceneScript<UI::Presenter::Base::PopupUI>::TryInstance())
@@ -256,6 +265,37 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
                 Frames(kFrameSeconds);
             }
             host_.input().FingerUp(finger, to);
+            Frames(kFrameSeconds * 3);
+        }
+    } else if (command == "pinch") {
+        // Two fingers either side of X, Y: R0 apart from the centre at first, R1 at the end,
+        // turned together by TURN degrees (counter-clockwise on the screen) on the way.
+        double r0 = 0, r1 = 0, turn = 0;
+        if (!number(1, a) || !number(2, b) || !number(3, r0) || !number(4, r1) ||
+            (words.size() > 5 && !number(5, turn)) || words.size() > 6 || r0 <= 0 || r1 <= 0) {
+            reply = Failure("pinch wants X Y R0 R1 [TURN]");
+        } else {
+            const engine::Vec2 centre = ToScreen(static_cast<float>(a), static_cast<float>(b));
+            // On screen y grows upward in the input's frame, so a positive angle turns counter-clockwise.
+            auto finger = [&](int side, float share) {
+                const float radius = static_cast<float>(r0 + (r1 - r0) * share);
+                const float angle =
+                    glm::radians(static_cast<float>(turn) * share) + (side == 0 ? 0.0f : glm::pi<float>());
+                return centre + engine::Vec2(std::cos(angle), std::sin(angle)) * radius;
+            };
+            const int first = nextFinger_++, second = nextFinger_++;
+            host_.input().FingerDown(first, finger(0, 0));
+            host_.input().FingerDown(second, finger(1, 0));
+            Frames(kFrameSeconds);
+            constexpr int kSteps = 20;
+            for (int i = 1; i <= kSteps; ++i) {
+                const float share = static_cast<float>(i) / kSteps;
+                host_.input().FingerMove(first, finger(0, share));
+                host_.input().FingerMove(second, finger(1, share));
+                Frames(kFrameSeconds);
+            }
+            host_.input().FingerUp(first, finger(0, 1));
+            host_.input().FingerUp(second, finger(1, 1));
             Frames(kFrameSeconds * 3);
         }
     } else if (command == "stick") {

@@ -35,6 +35,9 @@ bool KeyOf(SDL_Keycode code, engine::Key& key) {
         case SDLK_RIGHT:
             key = engine::Key::Right;
             return true;
+        case SDLK_e:
+            key = engine::Key::E;
+            return true;
         case SDLK_ESCAPE:
             key = engine::Key::Escape;
             return true;
@@ -155,6 +158,9 @@ bool Window::PumpEvents(engine::Input& input) {
                     input.KeyChanged(key, event.type == SDL_KEYDOWN);
                 break;
             }
+            case SDL_MOUSEWHEEL:
+                input.Scrolled(event.wheel.preciseY);
+                break;
             case SDL_TEXTINPUT:
                 input.TextTyped(event.text.text);
                 break;

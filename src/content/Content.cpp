@@ -8,6 +8,7 @@
 #include "content/screens/MetaPopups.h"
 #include "content/showcase/GuestRoadScene.h"
 #include "content/showcase/HudShowcase.h"
+#include "content/showcase/KitShowcases.h"
 #include "content/showcase/MapScene.h"
 #include "content/showcase/MetaShowcase.h"
 #include "content/showcase/PadShowcase.h"
@@ -62,6 +63,7 @@ void RegisterAll() {
     RegisterQuestShowcaseScene();
     RegisterPlayerShowcaseScene();
     RegisterStaffScene();
+    RegisterKitShowcaseScenes();
     RegisterGameScenes();
 }
 

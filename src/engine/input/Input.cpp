@@ -32,6 +32,9 @@ void Input::KeyChanged(Key key, bool down) {
 void Input::TextTyped(const std::string& utf8) {
     typedPending_ += utf8;
 }
+void Input::Scrolled(float notches) {
+    scrollPending_ += notches;
+}
 void Input::SetScreenSize(int width, int height) {
     screen_ = {width, height};
 }
@@ -91,6 +94,8 @@ void Input::OnInput() {
     std::copy(std::begin(keysPending_), std::end(keysPending_), std::begin(keys_));
     typed_ = std::move(typedPending_);
     typedPending_.clear();
+    scroll_ = scrollPending_;
+    scrollPending_ = 0;
 }
 
 const std::vector<Touch>& Input::touches() {
@@ -111,6 +116,11 @@ bool Input::GetKeyDown(Key key) {
 const std::string& Input::typedText() {
     Input* input = Live();
     return input ? input->typed_ : kNoText;
+}
+
+float Input::scrollDelta() {
+    Input* input = Live();
+    return input ? input->scroll_ : 0.0f;
 }
 
 Vec2 Input::screenSize() {

@@ -21,7 +21,8 @@ struct Touch {
     Vec2 startPosition{0};
 };
 
-enum class Key : uint8_t { Up, Down, Left, Right, Escape, Enter, Backspace, Count };
+// W, A, S and D arrive as the arrows; E is the one letter of its own (an action key).
+enum class Key : uint8_t { Up, Down, Left, Right, Escape, Enter, Backspace, E, Count };
 
 class Input : public Service {
   public:
@@ -31,6 +32,8 @@ class Input : public Service {
     void FingerUp(int fingerId, Vec2 position);
     void KeyChanged(Key key, bool down);
     void TextTyped(const std::string& utf8);
+    // Wheel notches, positive away from the user; summed until the next frame.
+    void Scrolled(float notches);
     void SetScreenSize(int width, int height);
 
     // Game side: the state of this frame.
@@ -39,6 +42,8 @@ class Input : public Service {
     static bool GetKeyDown(Key key);
     // Text typed this frame, for input fields.
     static const std::string& typedText();
+    // Wheel notches of this frame (0 without a wheel).
+    static float scrollDelta();
     static Vec2 screenSize();
     // Held keys as a stick direction, each axis in [-1, 1] (WASD and arrows).
     static Vec2 KeyStick();
@@ -57,6 +62,7 @@ class Input : public Service {
     bool keysPrevious_[static_cast<int>(Key::Count)] = {};
     bool keysPending_[static_cast<int>(Key::Count)] = {};
     std::string typed_, typedPending_;
+    float scroll_ = 0, scrollPending_ = 0;
     Vec2 screen_{1080, 1920};
 };
 
