@@ -211,18 +211,18 @@ GameObject& BuildLevelBubble(engine::Scene& scene) {
 void BuildLevelMaterials(engine::Scene& scene) {
     GameObject* holder = World().CreateGameObject("MaterialDecorate", nullptr, &scene);
     auto* materials = holder->AddComponent<MaterialDecorateManagerController>();
-    // Floors and walls brighten and warm up as the inn grows: a plain start, then fresh
-    // paint, then a sunnier glaze from level 4 and a rosy one from level 6.
-    const engine::MaterialPtr floorPlain = Tinted("Floor/Plain", 0xE4E1DC);
+    // Floors and walls brighten and warm up as the inn grows: a worn start, fresh paint
+    // from level 2, a sunny glaze from level 4 and a golden one from level 6.
+    const engine::MaterialPtr floorWorn = Tinted("Floor/Worn", 0xEDEAE4);
     const engine::MaterialPtr floorFresh = Tinted("Floor/Fresh", 0xFFFFFF);
-    const engine::MaterialPtr floorSunny = Tinted("Floor/Sunny", 0xFFF4DF);
-    const engine::MaterialPtr floorRosy = Tinted("Floor/Rosy", 0xFFEAEA);
-    materials->floorMaterials = {floorPlain, floorFresh, floorFresh, floorSunny, floorSunny, floorRosy};
-    const engine::MaterialPtr wallPlain = Tinted("Wall/Plain", 0xDCD8D2);
+    const engine::MaterialPtr floorSunny = Tinted("Floor/Sunny", 0xFFF7E8);
+    const engine::MaterialPtr floorGolden = Tinted("Floor/Golden", 0xFFF1D8);
+    materials->floorMaterials = {floorWorn, floorFresh, floorFresh, floorSunny, floorSunny, floorGolden};
+    const engine::MaterialPtr wallWorn = Tinted("Wall/Worn", 0xE6E2DA);
     const engine::MaterialPtr wallFresh = Tinted("Wall/Fresh", 0xFFFFFF);
-    const engine::MaterialPtr wallSunny = Tinted("Wall/Sunny", 0xFFF0D4);
-    const engine::MaterialPtr wallRosy = Tinted("Wall/Rosy", 0xFFE6EC);
-    materials->wallMaterials = {wallPlain, wallFresh, wallFresh, wallSunny, wallSunny, wallRosy};
+    const engine::MaterialPtr wallSunny = Tinted("Wall/Sunny", 0xFFF4E0);
+    const engine::MaterialPtr wallGolden = Tinted("Wall/Golden", 0xFFEDCC);
+    materials->wallMaterials = {wallWorn, wallFresh, wallFresh, wallSunny, wallSunny, wallGolden};
 }
 
 }  // namespace content
