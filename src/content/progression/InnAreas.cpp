@@ -34,8 +34,8 @@ constexpr Vec2 kAreaPadSize{2.6f, 2.6f};
 constexpr Vec3 kMarkerZone{2.6f, 1.5f, 2.6f};  // the marker's trigger, where the bubble shows
 constexpr float kBarrierHeight = 2.5f;
 constexpr float kBarrierDepth = 0.4f;
-constexpr float kBubbleHeight = 4.2f;
-constexpr float kBubbleScale = 0.7f;
+constexpr float kBubbleHeight = 3.9f;
+constexpr float kBubbleScale = 0.6f;
 constexpr Vec2 kSignCanvas{220, 170};
 constexpr Vec2 kBubbleCanvas{520, 250};
 constexpr float kLabelTilt = 40;  // toward the camera, which looks down from the south
