@@ -49,14 +49,21 @@ struct SideRoomSlot {
     float padDistance = 4.2f;  // from the middle of the room to the pad
 };
 
-// The labels lying on a slot's pad.
+// The labels of a pad dressed with DressPad.
 struct PadLabels {
-    engine::Text* price = nullptr;  // the remaining price
-    engine::Text* level = nullptr;  // the caption under it
+    engine::Text* price = nullptr;
+    engine::Text* level = nullptr;
 };
 
-// Dresses a pad's TimerBuild (Pad.h): the icon in the ring, and the price with the caption
-// under it on the front half.
+// A world-space canvas of `size` canvas units on a holder at `position` under `anchor`,
+// tilted `tilt` degrees about x: 0 stands upright facing -z, 90 lies face up.
+engine::GameObject& WorldCanvas(engine::GameObject& anchor, engine::Vec2 size, engine::Vec3 position,
+                                float tilt);
+// A label of the pads' style on a world-space canvas.
+engine::Text* FlatLabel(engine::GameObject& canvas, const std::string& name, engine::Vec2 position,
+                        engine::Vec2 size, int fontSize, const std::string& text);
+// Writes the icon in the ring of a pad's TimerBuild and the price with the level caption
+// on its front half (the anchors of content/props/Pad.h).
 PadLabels DressPad(engine::GameObject& timerBuild, const std::string& icon);
 
 // Registers "Rooms/GuestRoom".

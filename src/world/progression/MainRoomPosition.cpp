@@ -86,7 +86,7 @@ void MainRoomPosition::LoadSaveData() {
         ShowTimerBuild(false);
         SetTrigger(false);
     }
-    if (CurrentTutorialStep() <= kTutorialCleanRoom && id == kTutorialRoomId) SetTrigger(false);
+    HoldTutorialRoom();
     ChangeTutorialIndex({});
 }
 
@@ -97,7 +97,14 @@ void MainRoomPosition::ChangeObjectInformation(const Observer::Payload&) {
     level = std::max(level, 0);
     SetExpUnlock();
     CheckConditionUpgrade();
+    // Until the tutorial's room step, Room_2's pad may show but not be paid, also after a
+    // re-test: bought earlier, its step would never pass.
+    HoldTutorialRoom();
     if (id == kTutorialRoomId) ChangeTutorialIndex({});
+}
+
+void MainRoomPosition::HoldTutorialRoom() {
+    if (CurrentTutorialStep() <= kTutorialCleanRoom && id == kTutorialRoomId) SetTrigger(false);
 }
 
 void MainRoomPosition::CheckConditionUpgrade() {

@@ -47,5 +47,7 @@ class MainRoomPosition : public RoomPosition {
     int UpgradeCount() const;
     void SetExpUnlock();
     void OpenUpgradeChoice();
+    // Keeps Room_2's trigger off until the tutorial reaches its room step.
+    void HoldTutorialRoom();
     void OnUpgradeChoiceClosed();
 };

@@ -112,6 +112,12 @@ TEST_F(RoomPositionTest, TheTutorialHoldsRoom2sPadUntilItsStepAndThenOffersIt) {
         MainRoomPosition& pad = AddRoomPad("Room_2");
         EXPECT_EQ(pad.HasUpgrade(), row.shown);
         EXPECT_EQ(pad.boxCollider->enabled(), row.trigger);
+        // A change notice before the step (the first area is stored at the first start)
+        // re-tests the pad, and must not open it early: the step would be stranded.
+        Observer::Instance().Notify(ObserverKey::CHANGE_OBJECT_INFORMATION, std::string("AREA_1"));
+        Frames(kFrame);
+        EXPECT_EQ(pad.HasUpgrade(), row.shown);
+        EXPECT_EQ(pad.boxCollider->enabled(), row.trigger);
     }
 }
 
