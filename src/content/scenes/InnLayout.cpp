@@ -8,6 +8,7 @@
 #include "content/models/Pieces.h"
 #include "content/props/PropKit.h"
 #include "content/props/models/Scenery.h"
+#include "content/scenes/LevelDecor.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/navigation/NavMeshSource.h"
@@ -68,6 +69,7 @@ void BuildFloor(GameObject& parent, const LayoutRow& row) {
     Model(
         floor, Key("Floor", row.size.x, row.size.y) + row.pattern, [tile](MeshBuilder& b) { Add(b, tile); },
         true);
+    DressForLevel(floor, DecorateType::Floor);
     floor.AddComponent<engine::NavMeshSource>()->SetBox({0, -0.06f, 0}, {row.size.x, 0.12f, row.size.y});
 }
 
@@ -82,6 +84,7 @@ void BuildWall(GameObject& parent, const LayoutRow& row) {
     const LowWall piece{.length = length, .height = height, .thickness = kWallThickness};
     Model(
         wall, Key("Wall", length, height), [piece](MeshBuilder& b) { Add(b, piece); }, true);
+    DressForLevel(wall, DecorateType::Wall);
     Block(wall, {length, kBlockHeight, kWallThickness}, {0, kBlockHeight * 0.5f, 0});
 }
 

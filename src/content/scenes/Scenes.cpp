@@ -13,6 +13,7 @@
 #include "content/scenes/GameCameras.h"
 #include "content/scenes/HudCanvas.h"
 #include "content/scenes/InnLayout.h"
+#include "content/scenes/LevelDecor.h"
 #include "content/scenes/NavBaker.h"
 #include "content/scenes/ScreenKit.h"
 #include "content/theme/ThemeSprites.h"
@@ -43,6 +44,8 @@
 #include "world/guests/NPCLineupController.h"
 #include "world/guests/SpawnNPCCustomer.h"
 #include "world/money/MoneyManager.h"
+#include "world/progression/IncomeManager.h"
+#include "world/progression/MonsterUnlockController.h"
 
 namespace content {
 namespace {
@@ -131,6 +134,8 @@ void BuildPrototype(engine::Scene& scene) {
     services->AddComponent<AutoChangeGraphics>();
     services->AddComponent<PushNotifyLocal>();
     services->AddComponent<SendNotifyLocal>();
+    services->AddComponent<MonsterUnlockController>();
+    services->AddComponent<IncomeManager>();
 
     GameObject* sun = World().CreateGameObject("Sun", nullptr, &scene);
     sun->transform().SetEulerAngles({52, -35, 0});
@@ -143,6 +148,8 @@ void BuildPrototype(engine::Scene& scene) {
         ground->AddComponent<engine::MeshRenderer>(lawn.Build(), std::make_shared<engine::Material>());
     renderer->isStatic = true;
 
+    // The floors and walls of the plan follow the player's level.
+    BuildLevelDecor(scene);
     const std::vector<GameObject*> areas = InnLayout::Build(scene, InnLayout::Load());
     GameObject* desk = nullptr;
     for (GameObject* area : areas)
