@@ -28,6 +28,9 @@ using engine::GameObject;
 using engine::Vec3;
 
 constexpr double kIdleSeconds = 1;
+// How long the bot waits for a free choice (a close or no-thanks that shows late) before it
+// takes a gem or ad button.
+constexpr double kPatienceSeconds = 5;
 constexpr float kLineHeadMetres = 1.2f;  // a guest this close to the head slot is waiting
 constexpr const char* kGuestTag = "Customer";
 
@@ -102,14 +105,19 @@ GameObject* Autoplay::Player() const {
     return world_.FindWithTag("Manager");
 }
 
-bool Autoplay::AnswerDialog() {
+GameObject* Autoplay::TopDialog() const {
     auto* ui = SingletonSceneScript<UI::Presenter::Base::PopupUI>::TryInstance();
-    engine::EventSystem* events = engine::EventSystem::current();
-    if (!ui || !events) return false;
+    if (!ui) return nullptr;
     GameObject* top = nullptr;
     for (const auto& popup : ui->PopupPoolList())
         if (popup && popup->gameObject().activeInHierarchy()) top = &popup->gameObject();
-    if (!top) return false;
+    return top;
+}
+
+bool Autoplay::AnswerDialog() {
+    engine::EventSystem* events = engine::EventSystem::current();
+    GameObject* top = TopDialog();
+    if (!top || !events) return false;
     std::vector<engine::EventSystem::ButtonInfo> buttons;
     for (const auto& button : events->VisibleButtons())
         if (button.interactable && button.object && IsUnder(*button.object.Get(), *top))
@@ -118,7 +126,7 @@ bool Autoplay::AnswerDialog() {
         hands_.Frames(kIdleSeconds * 0.5);  // still opening
         return true;
     }
-    const engine::EventSystem::ButtonInfo* chosen = &buttons.front();
+    const engine::EventSystem::ButtonInfo* chosen = nullptr;
     for (std::string_view wanted : kPreferred) {
         auto it = std::find_if(buttons.begin(), buttons.end(),
                                [&](const auto& b) { return b.name.find(wanted) != std::string::npos; });
@@ -127,6 +135,20 @@ bool Autoplay::AnswerDialog() {
             break;
         }
     }
+    if (!chosen) {
+        // Only gems or ads on offer: a patient player waits a little for a free way out.
+        const double now = engine::Time::unscaledTime();
+        if (waitingOn_ != top) {
+            waitingOn_ = top;
+            waitingSince_ = now;
+        }
+        if (now - waitingSince_ < kPatienceSeconds) {
+            hands_.Frames(kIdleSeconds * 0.5);
+            return true;
+        }
+        chosen = &buttons.front();
+    }
+    waitingOn_ = nullptr;
     hands_.TapScreen(chosen->center);
     hands_.Frames(0.5);
     return true;
@@ -262,10 +284,17 @@ void Autoplay::OfferSupplies(GameObject& player, const std::function<void(int, G
     }
 }
 
-std::string Autoplay::Run(double seconds) {
+std::string Autoplay::Run(double seconds, const std::string& stopAtPopup) {
     std::map<std::string, int> turns;
     const double end = engine::Time::unscaledTime() + seconds;
     while (engine::Time::unscaledTime() < end) {
+        if (!stopAtPopup.empty()) {
+            const GameObject* top = TopDialog();
+            if (top && top->name() == stopAtPopup) {
+                ++turns["stopped"];
+                break;
+            }
+        }
         if (AnswerDialog()) {
             ++turns["answer"];
             continue;

@@ -32,7 +32,8 @@ class Autoplay {
   public:
     Autoplay(engine::World& world, BotHands& hands) : world_(world), hands_(hands) {}
     // Plays for `seconds` of real time; returns how many turns it spent on what, for the log.
-    std::string Run(double seconds);
+    // With `stopAtPopup`, it stops early, before answering, once that dialog is on screen.
+    std::string Run(double seconds, const std::string& stopAtPopup = "");
 
   private:
     struct Goal {
@@ -42,12 +43,16 @@ class Autoplay {
         double seconds = 10;
     };
     bool AnswerDialog();
+    engine::GameObject* TopDialog() const;
     std::optional<Goal> NextGoal();
     void OfferSupplies(engine::GameObject& player, const std::function<void(int, Goal)>& offer);
     engine::GameObject* Player() const;
 
     engine::World& world_;
     BotHands& hands_;
+    // The dialog the bot is waiting on for a free choice, and since when (real seconds).
+    const engine::GameObject* waitingOn_ = nullptr;
+    double waitingSince_ = 0;
 };
 
 }  // namespace app

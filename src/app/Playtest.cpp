@@ -363,11 +363,13 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
         else if (!host_.Restart(error, words.size() > 1 ? a : 0))
             reply = Failure("the game did not start again: " + error);
     } else if (command == "autoplay") {
-        if (!number(1, a) || a < 0) {
-            reply = Failure("autoplay wants seconds");
+        // autoplay S [until POPUP]
+        const bool until = words.size() == 4 && words[2] == "until";
+        if (!number(1, a) || a < 0 || (words.size() > 2 && !until)) {
+            reply = Failure("autoplay wants seconds, then optionally: until POPUP");
         } else {
             Autoplay bot(host_.world(), *this);
-            reply["did"] = bot.Run(a);
+            reply["did"] = bot.Run(a, until ? words[3] : "");
         }
     } else if (command == "monkey") {
         if (!number(1, a) || a < 0) {

@@ -5,6 +5,7 @@
 #include "content/effects/Effects.h"
 #include "content/props/PropCatalog.h"
 #include "content/scenes/Scenes.h"
+#include "content/screens/LevelUpPopup.h"
 #include "content/screens/MetaPopups.h"
 #include "content/showcase/GuestRoadScene.h"
 #include "content/showcase/HudShowcase.h"
@@ -49,6 +50,7 @@ void RegisterAll() {
     PropCatalog::Register();
     Effects::Register();
     RegisterMetaPopups();
+    RegisterLevelUpPopup();
     RegisterShowcaseScene();
     RegisterPopupShowcaseScene();
     RegisterRoomShowcaseScene();

@@ -6,7 +6,6 @@
 #include "content/theme/ThemeWidgets.h"
 #include "core/ui/PopupUI.h"
 #include "engine/scene/World.h"
-#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -22,7 +21,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec2;
-using engine::Vec3;
 
 constexpr const char* kRowPath = "DailyQuest/QuestRow";
 constexpr const char* kPipPath = "DailyQuest/ExpPip";
@@ -175,14 +173,7 @@ void BuildPopup(GameObject& root) {
              ->gameObject();
     popup->questItemBlueprint = engine::BlueprintLibrary::Load(kRowPath);
 
-    root.AddComponent<engine::TweenAnimation>()->Add({.kind = engine::TweenKind::Scale,
-                                                      .to = Vec3(1),
-                                                      .from = Vec3(0),
-                                                      .duration = 0.3f,
-                                                      .ease = engine::Ease::OutBack,
-                                                      .realTime = true,
-                                                      .autoplay = false,
-                                                      .target = &parts.panel->transform()});
+    theme::ShowSequence(root, parts.panel->transform());
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "core/ui/PopupUI.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/World.h"
-#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -21,7 +20,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec2;
-using engine::Vec3;
 
 constexpr const char* kRowPath = "Fund/Row";
 constexpr const char* kDividerPath = "Fund/Divider";
@@ -153,14 +151,7 @@ void BuildPopup(GameObject& root) {
     popup->sunvaleFundItem = engine::BlueprintLibrary::Load(kRowPath);
     popup->lockObj = engine::BlueprintLibrary::Load(kDividerPath);
 
-    root.AddComponent<engine::TweenAnimation>()->Add({.kind = engine::TweenKind::Scale,
-                                                      .to = Vec3(1),
-                                                      .from = Vec3(0),
-                                                      .duration = 0.3f,
-                                                      .ease = engine::Ease::OutBack,
-                                                      .realTime = true,
-                                                      .autoplay = false,
-                                                      .target = &parts.panel->transform()});
+    theme::ShowSequence(root, parts.panel->transform());
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "content/theme/ThemeWidgets.h"
 #include "core/ui/PopupUI.h"
 #include "engine/scene/World.h"
-#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -18,7 +17,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec2;
-using engine::Vec3;
 
 constexpr Vec2 kDialogSize{1000, 1160};
 // Below the middle, so that at 3:4 the currency counters stay in sight over the dialog.
@@ -165,14 +163,7 @@ void BuildPopup(GameObject& root) {
     int index = 1;
     for (const PackLook& look : kPacks) popup->shopCash.emplace_back(BuildPack(content, look, index++));
 
-    root.AddComponent<engine::TweenAnimation>()->Add({.kind = engine::TweenKind::Scale,
-                                                      .to = Vec3(1),
-                                                      .from = Vec3(0),
-                                                      .duration = 0.3f,
-                                                      .ease = engine::Ease::OutBack,
-                                                      .realTime = true,
-                                                      .autoplay = false,
-                                                      .target = &parts.panel->transform()});
+    theme::ShowSequence(root, parts.panel->transform());
 }
 
 }  // namespace

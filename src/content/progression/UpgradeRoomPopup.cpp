@@ -8,7 +8,6 @@
 #include "core/ui/PopupUI.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/World.h"
-#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -20,7 +19,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec2;
-using engine::Vec3;
 
 constexpr Vec2 kPanelSize{1040, 900};
 constexpr Vec2 kCardSize{320, 620};
@@ -92,14 +90,7 @@ void BuildPopup(GameObject& root) {
     theme::Words("Hint", &parts.panel->transform(), {0.5f, 1}, {0, -100}, {900, 60},
                  "Choose the room's new look", 40);
     for (int i = 0; i < 3; ++i) BuildOption(parts.panel->gameObject(), kOptions[i], i, *popup);
-    root.AddComponent<engine::TweenAnimation>()->Add({.kind = engine::TweenKind::Scale,
-                                                      .to = Vec3(1),
-                                                      .from = Vec3(0),
-                                                      .duration = 0.3f,
-                                                      .ease = engine::Ease::OutBack,
-                                                      .realTime = true,
-                                                      .autoplay = false,
-                                                      .target = &parts.panel->transform()});
+    theme::ShowSequence(root, parts.panel->transform());
 }
 
 }  // namespace

@@ -135,7 +135,8 @@ engine::Image* Counter(const std::string& name, engine::Transform* bar, float x,
 }
 
 // The player's level: a star badge with the level, and the experience bar beside it.
-void BuildLevelBar(engine::Transform* hud) {
+// Returns the badge, where the experience stars fly.
+engine::Image* BuildLevelBar(engine::Transform* hud) {
     GameObject* root = engine::CreateUiObject("LevelBar", hud);
     engine::RectTransform::Of(*root).Place({0.5f, 1}, {0, kLevelBarTop},
                                            {kLevelBarSize.x + kLevelBadgeSize, kLevelBadgeSize});
@@ -161,6 +162,7 @@ void BuildLevelBar(engine::Transform* hud) {
     information->imgFill = bar.fill;
     information->txtExp = bar.label;
     information->txtLevel = level;
+    return badge;
 }
 
 engine::GameObject* FullScreen(const std::string& name, engine::Transform* parent, engine::Color color) {
@@ -182,7 +184,7 @@ void RegisterHudBlueprints() {
                                                         }});
     engine::BlueprintLibrary::Register(kHandWorldPath, {"HandWorld", BuildWorldHand});
     engine::BlueprintLibrary::Register(kSpotMarkerPath, {"TutorialMarker", BuildSpotMarker});
-    for (const char* icon : {"cash", "gem", "token"})
+    for (const char* icon : {"cash", "gem", "token", "star"})
         engine::BlueprintLibrary::Register(
             std::string(kFlyIconFolder) + icon,
             {std::string("Fly_") + icon, [icon](GameObject& root) { BuildFlyIcon(root, icon); }});
@@ -203,7 +205,7 @@ HudParts BuildHud(engine::Scene& scene) {
     // Full-screen sequences hide the bar; the main-screen buttons join `gameplayUI` where they are built.
     parts.hud->AddComponent<GameplayUIController>()->hideCurrency = bar;
     BuildMainScreenButtons(*parts.hud);
-    BuildLevelBar(&parts.hud->transform());
+    engine::Image* levelBadge = BuildLevelBar(&parts.hud->transform());
 
     // The tutorial's widgets, over the HUD and the dialogs.
     // Over the dialogs too (the popup layer draws at 50): some steps point into a dialog.
@@ -281,6 +283,8 @@ HudParts BuildHud(engine::Scene& scene) {
     money->cashTarget = &cashIcon->gameObject();
     money->gemTarget = &gemIcon->gameObject();
     money->tokenTarget = &tokenIcon->gameObject();
+    money->starParticleImage = engine::BlueprintLibrary::Load(std::string(kFlyIconFolder) + "star");
+    money->starTarget = &levelBadge->gameObject();
     parts.money = money;
 
     // The first step's hints: how to walk, and where to go. The scene sets the desk.

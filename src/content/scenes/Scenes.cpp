@@ -47,6 +47,8 @@
 #include "world/money/MoneyManager.h"
 #include "world/progression/EntireAreaManager.h"
 #include "world/rooms/SlotMachineManagerController.h"
+#include "world/progression/IncomeManager.h"
+#include "world/progression/MonsterUnlockController.h"
 
 namespace content {
 namespace {
@@ -135,6 +137,8 @@ void BuildPrototype(engine::Scene& scene) {
     services->AddComponent<AutoChangeGraphics>();
     services->AddComponent<PushNotifyLocal>();
     services->AddComponent<SendNotifyLocal>();
+    services->AddComponent<MonsterUnlockController>();
+    services->AddComponent<IncomeManager>();
 
     GameObject* sun = World().CreateGameObject("Sun", nullptr, &scene);
     sun->transform().SetEulerAngles({52, -35, 0});

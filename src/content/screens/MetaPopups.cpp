@@ -15,7 +15,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/World.h"
-#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
@@ -39,7 +38,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec2;
-using engine::Vec3;
 using UI::Presenter::Base::PopupUI;
 
 constexpr const char* kSmallCardPath = "UI/AbilityCards/Small";
@@ -93,22 +91,11 @@ Popup* DialogRoot(GameObject& root) {
     return root.AddComponent<Popup>();
 }
 
-void ScaleIn(GameObject& root, engine::Image* panel) {
-    root.AddComponent<engine::TweenAnimation>()->Add({.kind = engine::TweenKind::Scale,
-                                                      .to = Vec3(1),
-                                                      .from = Vec3(0),
-                                                      .duration = 0.3f,
-                                                      .ease = engine::Ease::OutBack,
-                                                      .realTime = true,
-                                                      .autoplay = false,
-                                                      .target = &panel->transform()});
-}
-
 theme::DialogParts StandardDialog(GameObject& root, UI::Presenter::Base::BasePopup& popup, Vec2 size,
                                   const std::string& title) {
     theme::DialogParts parts = theme::Dialog("Dialog", &root.transform(), size, title, [] {});
     if (parts.close) popup.closeButton = Clickable(parts.close);
-    ScaleIn(root, parts.panel);
+    theme::ShowSequence(root, parts.panel->transform());
     return parts;
 }
 
@@ -259,7 +246,7 @@ void BuildOfflineEarning(GameObject& root) {
     auto* popup = DialogRoot<OfflineEarningPopup>(root);
     theme::DialogParts parts =
         theme::Dialog("Dialog", &root.transform(), {900, 1000}, T("offline/title"), nullptr);
-    ScaleIn(root, parts.panel);
+    theme::ShowSequence(root, parts.panel->transform());
     engine::Transform* body = parts.body;
     engine::Text* hint = DarkWords("Hint", body, {0.5f, 1}, {0, -60}, {800, 100}, T("offline/hint"), 44);
     hint->gameObject().AddComponent<WordWobbleEffect>();

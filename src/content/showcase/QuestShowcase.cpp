@@ -32,6 +32,7 @@
 #include "screens/fund/ClubFundPopup.h"
 #include "screens/shop/ShopPopupButton.h"
 #include "screens/tutorial/TutorialController.h"
+#include "world/money/MoneyManager.h"
 
 namespace content {
 namespace {
@@ -143,7 +144,12 @@ void LevelUp() {
     GameDataController* saves = Saves();
     if (!saves) return;
     PlayerLevelLocalData& level = *saves->PlayerLevelLocalData();
-    if (auto next = level.GetNextLevelConfig()) level.AddExp(std::max(1, next->exp - level.GetCurrentExp()));
+    auto next = level.GetNextLevelConfig();
+    if (!next) return;
+    const int stars = std::max(1, next->exp - level.GetCurrentExp());
+    level.AddExp(stars);
+    if (auto* money = SingletonSceneScript<MoneyManager>::TryInstance())
+        money->CreateStar(stars, engine::Vec3(0));
 }
 
 void SetStep(TutorialIndexEnum step) {

@@ -10,6 +10,7 @@
 #include "content/theme/ThemeSprites.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -180,6 +181,17 @@ DialogParts Dialog(const std::string& name, engine::Transform* parent, Vec2 size
         parts.close = Button("Close", &root->transform(), {1, 1}, {30, 30}, {kCloseSize, kCloseSize},
                              ButtonKind::Danger, "{cross}", std::move(onClose));
     return parts;
+}
+
+void ShowSequence(engine::GameObject& root, engine::Transform& panel) {
+    root.AddComponent<engine::TweenAnimation>()->Add({.kind = engine::TweenKind::Scale,
+                                                      .to = engine::Vec3(1),
+                                                      .from = engine::Vec3(0),
+                                                      .duration = 0.3f,
+                                                      .ease = engine::Ease::OutBack,
+                                                      .realTime = true,
+                                                      .autoplay = false,
+                                                      .target = &panel});
 }
 
 engine::Image* Button(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position,

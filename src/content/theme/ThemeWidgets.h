@@ -76,6 +76,9 @@ engine::Image* Backdrop(const std::string& name, engine::Transform* parent);
 // close button on the top right corner (none when `onClose` is empty).
 DialogParts Dialog(const std::string& name, engine::Transform* parent, engine::Vec2 size,
                    const std::string& title, std::function<void()> onClose);
+// A dialog's show sequence on its root: `panel` scales in from nothing (0.3 s, real time,
+// not autoplaying: the popup plays it).
+void ShowSequence(engine::GameObject& root, engine::Transform& panel);
 // A button of the kind's paints; gem and ad buttons show their icon before the text. A
 // text that is an icon name in braces ("{cross}") shows that icon alone.
 engine::Image* Button(const std::string& name, engine::Transform* parent, engine::Vec2 anchor,

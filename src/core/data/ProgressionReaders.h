@@ -133,6 +133,9 @@ class PlayerLevelConfigReader : public RowReader {
     void OnLoad(const std::string& path) override;
     // Null, with a logged error, beyond the last row.
     std::shared_ptr<PlayerLevelConfig> GetPlayerLevelConfig(int level) const;
+    // Whether the table has a row for `level`; asks without logging, for callers that
+    // expect to pass the last row (the top level).
+    bool HasPlayerLevelConfig(int level) const { return config.count(level) > 0; }
     std::map<int, std::shared_ptr<PlayerLevelConfig>> config;
 };
 

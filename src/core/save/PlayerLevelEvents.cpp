@@ -8,9 +8,26 @@
 #include "engine/device/Platform.h"
 #include "engine/scene/World.h"
 
+namespace {
+
+std::vector<int>& Owed() {
+    static std::vector<int> owed;
+    static const bool hooked = [] {
+        engine::World::AddResetHook([] { owed.clear(); });
+        return true;
+    }();
+    (void)hooked;
+    return owed;
+}
+
+}  // namespace
+
 void PlayerLevelEvents::OnLevelUp(int newLevel) {
-    if (auto* popups = SingletonSceneScript<UI::Presenter::Base::PopupUI>::Instance())
-        popups->ShowPopupOfClass("PlayerLevelUpPopup", {}, true, false);
+    Owed().push_back(newLevel);
+    if (auto* popups = SingletonSceneScript<UI::Presenter::Base::PopupUI>::Instance()) {
+        // A dialog already waiting takes this level too.
+        if (!popups->IsWaiting(kPopupClass)) popups->ShowPopupOfClass(kPopupClass, {}, true, false);
+    }
     FireBaseAnalytics::LogEventParams(EventAnalytics::PLAYER_LEVELUP + std::to_string(newLevel - 1),
                                       {{"level", newLevel - 1}});
     SocialEvents::LogAppEvent("fb_mobile_level_achieved", "fb_mobile_level_achieved", "Player level up!");
@@ -21,4 +38,14 @@ void PlayerLevelEvents::OnLevelUp(int newLevel) {
             AdjustAnalytics::LogEvent(
                 platform->settings().Get("attribution.player_levelUp_" + std::to_string(newLevel)));
     }
+}
+
+std::vector<int> PlayerLevelEvents::TakeOwedLevels() {
+    std::vector<int> taken;
+    taken.swap(Owed());
+    return taken;
+}
+
+const std::vector<int>& PlayerLevelEvents::OwedLevels() {
+    return Owed();
 }

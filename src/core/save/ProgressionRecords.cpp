@@ -172,8 +172,15 @@ std::shared_ptr<PlayerLevelConfig> PlayerLevelLocalData::GetCurrentLevelConfig()
 std::shared_ptr<PlayerLevelConfig> PlayerLevelLocalData::GetNextLevelConfig() const {
     DataConfigLoader* config = Config();
     if (!config) return nullptr;
-    auto next = config->PlayerLevelConfigReader()->GetPlayerLevelConfig(data.level + 1);
-    return next ? next : GetCurrentLevelConfig();
+    // At the top level there is no next row, which is no fault: the current row stands in.
+    if (!config->PlayerLevelConfigReader()->HasPlayerLevelConfig(data.level + 1))
+        return GetCurrentLevelConfig();
+    return config->PlayerLevelConfigReader()->GetPlayerLevelConfig(data.level + 1);
+}
+
+bool PlayerLevelLocalData::IsTopLevel() const {
+    DataConfigLoader* config = Config();
+    return config && !config->PlayerLevelConfigReader()->HasPlayerLevelConfig(data.level + 1);
 }
 
 void PlayerLevelLocalData::SetName(const std::string& name) {
@@ -194,7 +201,9 @@ void PlayerLevelLocalData::AddExp(int amount) {
     PlayerLevelData value = data;
     value.exp += amount;
     DataConfigLoader* config = Config();
-    auto next = config ? config->PlayerLevelConfigReader()->GetPlayerLevelConfig(value.level + 1) : nullptr;
+    auto next = config && !IsTopLevel()
+                    ? config->PlayerLevelConfigReader()->GetPlayerLevelConfig(value.level + 1)
+                    : nullptr;
     if (!next) {
         // The last level: the experience is kept, but there is nothing to announce.
         Save(value);

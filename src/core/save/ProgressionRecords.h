@@ -55,11 +55,14 @@ class PlayerLevelLocalData : public DataLoader::Runtime::ZendrikLocalData::JsonR
     int GetCurrentExp() const { return data.exp; }
     const std::string& GetName() const { return data.playerName; }
     std::shared_ptr<PlayerLevelConfig> GetCurrentLevelConfig() const;
+    // The row of the next level, or the current row at the top level.
     std::shared_ptr<PlayerLevelConfig> GetNextLevelConfig() const;
+    // Whether no level lies above the player's (false outside a game, without tables).
+    bool IsTopLevel() const;
     void SetName(const std::string& name);
     void AddMonsterCoin(int amount);
-    // Adds experience; at most one level a call. At the last level the experience stays
-    // in memory and is saved with the next change.
+    // Adds experience; at most one level a call. At the last level the experience is
+    // saved and nothing is announced.
     void AddExp(int amount);
 };
 

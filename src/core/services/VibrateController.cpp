@@ -15,6 +15,10 @@ engine::IVibration* Device() {
 }
 }  // namespace
 
+void VibrateController::Awake() {
+    if (!transform().parent()) engine::World::Current()->DontDestroyOnLoad(gameObject());
+}
+
 bool VibrateController::IsOn() const {
     return engine::PlayerPrefs::GetInt(kKey, 1) == 1;
 }

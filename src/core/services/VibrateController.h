@@ -1,5 +1,7 @@
 #pragma once
 // Makes the device vibrate and owns the vibration setting ("IsOnVibrate"; 1 on, absent on).
+// Made with the loading screen's services, it outlives that scene (a root object survives
+// scene loads), as every button of the game asks it for its click.
 #include "engine/scene/Component.h"
 
 namespace Base::Vibrate {
@@ -8,6 +10,7 @@ class VibrateController : public engine::Component {
   public:
     static constexpr float kLoopSeconds = 3;  // a loop's whole length, scaled time
 
+    void Awake() override;
     bool IsOn() const;
     void SetIsOn(bool on);
     void Vibrate(int milliseconds, int amplitude);

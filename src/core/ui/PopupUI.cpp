@@ -37,6 +37,13 @@ BasePopup* PopupUI::Open(const PopupClass& popupClass, std::any data, bool isReu
     return opened.Get();
 }
 
+bool PopupUI::IsWaiting(const std::string& className) const {
+    const PopupClass wanted{nullptr, className};
+    for (const PopupInformation& request : _popupQueue)
+        if (request.popup && wanted.Matches(*request.popup)) return true;
+    return false;
+}
+
 BasePopup* PopupUI::FreePooledPopup(const PopupClass& popupClass) const {
     for (const engine::Ref<BasePopup>& pooled : _popupPoolList) {
         BasePopup* popup = pooled.Get();

@@ -55,6 +55,8 @@ class PopupUI : public BaseUI {
     // Shows the next queued request when no pooled popup is active; keeps a repeating check
     // while requests wait.
     void CheckQueue();
+    // Whether a request for the class named `className` waits in the queue.
+    bool IsWaiting(const std::string& className) const;
     // Whether a pooled popup is active (one that is still hiding counts).
     bool HasPopupWasShown() const;
     // Hides every active pooled popup and forgets every waiting request.

@@ -53,6 +53,29 @@ void MoneyManager::CreateToken(int amount, engine::Vec3 /*screenPosition*/) {
          .topic = ObserverKey::UPDATE_ABILITY_COIN_INFOR});
 }
 
+void MoneyManager::CreateStar(int amount, engine::Vec3 /*screenPosition*/) {
+    Fly({.icon = starParticleImage,
+         .target = starTarget,
+         .origin = CanvasCentre(),
+         .count = std::clamp(amount, 0, kMaxIcons) * 3,
+         .topic = ObserverKey::UPDATE_EXP_INFOR,
+         .everyIcon = true});
+}
+
+void MoneyManager::Landed(const Burst& burst, int landed, int count) {
+    if (burst.everyIcon) {
+        Observer::Instance().Notify(burst.topic);
+        PlaySound(SoundIDEnum::ID_14);
+        DelayedCall(kStarSecondChimeSeconds, [] { PlaySound(SoundIDEnum::ID_16); });
+        return;
+    }
+    if (landed == 1) {
+        Observer::Instance().Notify(burst.topic);
+        PlaySound(SoundIDEnum::ID_5);
+    }
+    if (landed == count) PlaySound(SoundIDEnum::ID_5);
+}
+
 void MoneyManager::Fly(const Burst& burst) {
     PlaySound(SoundIDEnum::ID_15);
     const int count = std::min(burst.count, kMaxIcons);
@@ -72,20 +95,15 @@ void MoneyManager::Fly(const Burst& burst) {
         icon->transform().SetPosition(burst.origin + scatter);
         ++inFlight;
         engine::Ref<engine::GameObject> iconRef(icon);
-        const char* topic = burst.topic;
         engine::Tweens::Move(icon->transform(), goal, kFlightSeconds)
             .SetDelay(kIconIntervalSeconds * static_cast<float>(i))
             .SetEase(engine::Ease::InBack)
             .SetUpdate(true)
             .SetLink(*this)
-            .OnComplete([this, iconRef, landed, count, topic] {
+            .OnComplete([this, iconRef, landed, count, burst] {
                 --inFlight;
                 ++*landed;
-                if (*landed == 1) {
-                    Observer::Instance().Notify(topic);
-                    PlaySound(SoundIDEnum::ID_5);
-                }
-                if (*landed == count) PlaySound(SoundIDEnum::ID_5);
+                Landed(burst, *landed, count);
                 if (iconRef) engine::World::Current()->Destroy(iconRef.Get());
             });
     }

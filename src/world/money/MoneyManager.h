@@ -48,9 +48,11 @@ class MoneyManager : public engine::Component {
     const engine::Blueprint* cashParticleImage = nullptr;
     const engine::Blueprint* gemParticleImage = nullptr;
     const engine::Blueprint* tokenParticleImage = nullptr;
+    const engine::Blueprint* starParticleImage = nullptr;
     engine::Ref<engine::GameObject> cashTarget;
     engine::Ref<engine::GameObject> gemTarget;
     engine::Ref<engine::GameObject> tokenTarget;
+    engine::Ref<engine::GameObject> starTarget;  // the level bar's badge
     engine::Ref<engine::GameObject> canvas;
 
     // Icons: min(amount, 50) from `screenPosition`, or from the screen centre when it is
@@ -60,6 +62,12 @@ class MoneyManager : public engine::Component {
     void CreateGem(int amount, engine::Vec3 screenPosition);
     // Icons: amount x 3 (at most 50) from the canvas centre; sends "UpdateAbilityCoinInFor".
     void CreateToken(int amount, engine::Vec3 screenPosition);
+
+    // Experience stars: amount x 3 (at most 50) from the canvas centre to the level bar.
+    // Every star that lands sends "UpdateExpInFor" (the bar moves a step) with a chime, and
+    // a second chime 0.1 s (real time) later.
+    void CreateStar(int amount, engine::Vec3 screenPosition);
+    static constexpr float kStarSecondChimeSeconds = 0.1f;
 
     // Live icons in flight, for tests and tools.
     int IconsInFlight() const { return inFlight; }
@@ -71,7 +79,10 @@ class MoneyManager : public engine::Component {
         engine::Vec3 origin{0};
         int count = 0;
         const char* topic = nullptr;
+        // Each icon that lands sends the topic and chimes, instead of the first one only.
+        bool everyIcon = false;
     };
+    void Landed(const Burst& burst, int landed, int count);
     void Fly(const Burst& burst);
     engine::Vec3 ScreenCentre() const;
     engine::Vec3 CanvasCentre() const;

@@ -6,6 +6,7 @@
 #include "core/bus/SingletonSceneScript.h"
 #include "core/bus/SunvaleQuestKey.h"
 #include "core/save/GameDataController.h"
+#include "engine/assets/Localization.h"
 #include "engine/tween/Tweens.h"
 #include "world/progression/UnlockInfo.h"
 
@@ -23,6 +24,12 @@ float RangeStart(const PlayerLevelLocalData& levels, int max) {
     return current && current->exp < max ? static_cast<float>(current->exp) : 0.0f;
 }
 
+// The experience the bar shows: the player's, or a full bar at the top level, whatever
+// the save holds there.
+int Shown(const PlayerLevelLocalData& levels, int max) {
+    return levels.IsTopLevel() ? max : levels.GetCurrentExp();
+}
+
 }  // namespace
 
 void CharactersMainInfomation::Start() {
@@ -34,7 +41,7 @@ void CharactersMainInfomation::Start() {
     std::shared_ptr<PlayerLevelConfig> next = levels->GetNextLevelConfig();
     if (next && levelProgressController) {
         levelProgressController->Initialize(static_cast<float>(next->exp), RangeStart(*levels, next->exp),
-                                            static_cast<float>(levels->GetCurrentExp()));
+                                            static_cast<float>(Shown(*levels, next->exp)));
     }
     ChangeExpInformation(false);
 }
@@ -54,19 +61,22 @@ void CharactersMainInfomation::ChangeExpInformation(bool hasEffect) {
     std::shared_ptr<PlayerLevelConfig> next = levels->GetNextLevelConfig();
     if (!next) return;
     const int exp = levels->GetCurrentExp();
+    const bool top = levels->IsTopLevel();
     Base::UI::LevelProgressController* bar = levelProgressController.Get();
-    if (bar && exp < next->exp && exp < bar->MaxValue()) {
+    if (bar && !top && exp < next->exp && exp < bar->MaxValue()) {
         bar->SetProgress(static_cast<float>(exp), true);
     } else {
         if (bar)
             bar->Initialize(static_cast<float>(next->exp), RangeStart(*levels, next->exp),
-                            static_cast<float>(exp));
+                            static_cast<float>(Shown(*levels, next->exp)));
         lastLevelElement = next;
         Observer::Instance().Notify(SunvaleQuestKey::Q_7, 1);
     }
     const int level = levels->GetCurrentLevel();
     if (txtLevel) txtLevel->text = std::to_string(level);
-    if (txtExp) txtExp->text = std::to_string(exp) + "/" + std::to_string(next->exp);
+    if (txtExp)
+        txtExp->text = top ? engine::Localization::Translate(kTopLevelTerm)
+                           : std::to_string(exp) + "/" + std::to_string(next->exp);
     if (hasEffect && bar) {
         engine::Transform& shown = bar->gameObject().transform();
         engine::Tweens::NewSequence(*this)

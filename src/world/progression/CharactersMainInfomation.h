@@ -6,8 +6,8 @@
 // up again for the new range and Q_7 is counted. Each update also announces the player's
 // level as the position "player_level" (UNLOCK_POSITION).
 //
-// At the top level there is no next row: the bar measures against the last row and the
-// caption shows the level the player really has.
+// At the top level there is no next row: the badge shows the level the player really has,
+// the bar stays full and the caption says so ("Max") instead of a threshold.
 #include <memory>
 
 #include "core/bus/Observer.h"
@@ -21,6 +21,7 @@
 class CharactersMainInfomation : public engine::Component {
   public:
     static constexpr const char* kPlayerLevelPosition = "player_level";
+    static constexpr const char* kTopLevelTerm = "levelbar/max";
     static constexpr float kPulseScale = 1.3f;
     static constexpr float kPulseSeconds = 0.1f;      // each way, scaled time
     static constexpr float kPulseHoldSeconds = 0.5f;  // scaled time

@@ -7,6 +7,7 @@
 #include "core/save/GameDataController.h"
 #include "core/services/Analytics.h"
 #include "core/services/MaxAdsManager.h"
+#include "world/money/MoneyManager.h"
 
 namespace {
 
@@ -79,4 +80,7 @@ void ItemUpgradeRoom::OnUpgradeRoom() {
     }
     if (GameDataController* holder = SingletonSceneScript<GameDataController>::TryInstance())
         holder->PlayerLevelLocalData()->AddExp(Stars());
+    if (Stars() == 0) return;
+    if (MoneyManager* money = SingletonSceneScript<MoneyManager>::TryInstance())
+        money->CreateStar(Stars(), engine::Vec3(0));
 }

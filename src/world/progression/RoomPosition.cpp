@@ -8,6 +8,8 @@
 #include "engine/assets/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
+#include "engine/store/PlayerPrefs.h"
+#include "world/money/MoneyManager.h"
 
 namespace {
 constexpr const char* kQuestUnlockRoom = "Q_13";
@@ -87,6 +89,9 @@ void RoomPosition::RemoveRoom() {
 void RoomPosition::CreateExp() {
     GameDataController* holder = SingletonSceneScript<GameDataController>::TryInstance();
     if (holder) holder->PlayerLevelLocalData()->AddExp(expUnlock);
+    if (expUnlock == 0) return;
+    if (MoneyManager* money = SingletonSceneScript<MoneyManager>::TryInstance())
+        money->CreateStar(expUnlock, engine::Vec3(0));
 }
 
 void RoomPosition::OnUnlockRoomCompleted(bool) {}

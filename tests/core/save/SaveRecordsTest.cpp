@@ -99,8 +99,12 @@ TEST_F(SaveRecordsTest, ExperienceRaisesOneLevelPerCallAndIsKeptAtTheTop) {
     EXPECT_EQ(level.GetCurrentLevel(), 3);
     TopicLog log;
     log.Listen({ObserverKey::ADD_EXP});
+    const uint64_t errors = engine::log::ErrorCount();
     level.AddExp(7);
     EXPECT_TRUE(log.seen.empty());
+    EXPECT_TRUE(level.IsTopLevel());
+    EXPECT_EQ(level.GetNextLevelConfig()->level, 3) << "the top row stands in for the next";
+    EXPECT_EQ(engine::log::ErrorCount(), errors) << "the top level is no fault";
     Relaunch();
     EXPECT_EQ(saves->PlayerLevelLocalData()->GetCurrentExp(), 57) << "experience at the last level is saved";
 }

@@ -7,6 +7,7 @@
 #include "core/data/CalcUtils.h"
 #include "screens/hud/CurrencyPresenter.h"
 #include "screens/hud/RewardFactory.h"
+#include "world/progression/CharactersMainInfomation.h"
 
 namespace hudtest {
 namespace {
@@ -147,6 +148,28 @@ TEST_F(CurrencyTest, AnEffectWithNothingToFlyStillTellsTheCounter) {
     EXPECT_EQ(parts.money->IconsInFlight(), 0);
     Seconds(0.6);
     EXPECT_EQ(Presenter<GemPresenter>()->lastCurrency, 3);
+}
+
+TEST_F(CurrencyTest, EveryLandingStarMovesTheLevelBar) {
+    auto* bar = world->FindObjectOfType<CharactersMainInfomation>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->txtExp->text, "0/10");
+    int arrivals = 0;
+    const Observer::CallBackObserver count =
+        Observer::Bind(this, [&arrivals](const Observer::Payload&) { ++arrivals; });
+    Observer::Instance().AddObserver(ObserverKey::UPDATE_EXP_INFOR, count);
+    saves->PlayerLevelLocalData()->AddExp(4);
+    parts.money->CreateStar(4, {0, 0, 0});
+    EXPECT_EQ(parts.money->IconsInFlight(), 12) << "three stars a point";
+    Frame();
+    EXPECT_EQ(bar->txtExp->text, "0/10") << "the bar waits for the stars";
+    Seconds(MoneyManager::kFlightSeconds + 0.01);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(bar->txtExp->text, "4/10");
+    Seconds(1.5);
+    EXPECT_EQ(arrivals, 12) << "each star that lands moves the bar";
+    EXPECT_EQ(parts.money->IconsInFlight(), 0);
+    Observer::Instance().RemoveObserver(ObserverKey::UPDATE_EXP_INFOR, count);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "ProgressionFixture.h"
 #include "core/bus/ObserverKey.h"
 #include "core/bus/SunvaleQuestKey.h"
+#include "engine/assets/Localization.h"
+#include "engine/base/Log.h"
 #include "world/progression/CharactersMainInfomation.h"
 
 namespace {
@@ -21,18 +24,21 @@ class CharactersMainInfomationTest : public ProgressionFixture {
         });
         Observer::Instance().AddObserver(SunvaleQuestKey::Q_7, countLevels);
         Observer::Instance().AddObserver(ObserverKey::UNLOCK_POSITION, keepNotices);
-        engine::GameObject* root = world->CreateGameObject("LevelBar");
+        infomation = MakeBar("LevelBar");
+    }
+    CharactersMainInfomation* MakeBar(const std::string& name) {
+        engine::GameObject* root = world->CreateGameObject(name);
         root->SetActive(false);
         engine::GameObject* fill = world->CreateGameObject("Fill", &root->transform());
         fill->AddComponent<engine::Image>();
-        infomation = root->AddComponent<CharactersMainInfomation>();
-        infomation->levelProgressController = fill->AddComponent<Base::UI::LevelProgressController>();
-        infomation->levelProgressController->progressType = Base::UI::ProgressType::LOADING;
-        infomation->txtLevel =
-            world->CreateGameObject("Level", &root->transform())->AddComponent<engine::Text>();
-        infomation->txtExp = world->CreateGameObject("Exp", &root->transform())->AddComponent<engine::Text>();
+        auto* bar = root->AddComponent<CharactersMainInfomation>();
+        bar->levelProgressController = fill->AddComponent<Base::UI::LevelProgressController>();
+        bar->levelProgressController->progressType = Base::UI::ProgressType::LOADING;
+        bar->txtLevel = world->CreateGameObject("Level", &root->transform())->AddComponent<engine::Text>();
+        bar->txtExp = world->CreateGameObject("Exp", &root->transform())->AddComponent<engine::Text>();
         root->SetActive(true);
         Frames(kFrame);
+        return bar;
     }
     void TearDown() override {
         Observer::Instance().RemoveObserver(SunvaleQuestKey::Q_7, countLevels);
@@ -65,15 +71,17 @@ TEST_F(CharactersMainInfomationTest, ShowsTheLevelAndExperienceThroughEveryLevel
     const Step steps[] = {
         {5, "1", "5/10", 0, 0, 10},    // within level 1: the bar only moves
         {5, "2", "10/30", 1, 10, 30},  // level 2 reached: a new range from its threshold
-        {10, "2", "20/30", 1, 10, 30},
-        {10, "3", "30/30", 2, 0, 30},  // the top: the caption shows the real level
-        {5, "3", "35/30", 3, 0, 30},   // every star at the top sets the bar up again
+        {10, "2", "20/30", 1, 10, 30}, {10, "3", "Max", 2, 0, 30},  // the top: the real level on a full bar
+        {5, "3", "Max", 3, 0, 30},  // every star at the top sets the bar up again
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.exp);
         Gain(step.gain);
         EXPECT_EQ(infomation->txtLevel->text, step.level);
-        EXPECT_EQ(infomation->txtExp->text, step.exp);
+        EXPECT_EQ(infomation->txtExp->text,
+                  std::string(step.exp) == "Max"
+                      ? engine::Localization::Translate(CharactersMainInfomation::kTopLevelTerm)
+                      : step.exp);
         EXPECT_EQ(newLevels, step.newLevels);
         EXPECT_FLOAT_EQ(infomation->levelProgressController->MinValue(), step.min);
         EXPECT_FLOAT_EQ(infomation->levelProgressController->MaxValue(), step.max);
@@ -81,6 +89,24 @@ TEST_F(CharactersMainInfomationTest, ShowsTheLevelAndExperienceThroughEveryLevel
         EXPECT_EQ(announced.back().positionID, "player_level");
         EXPECT_EQ(std::to_string(announced.back().level), step.level);
     }
+}
+
+// A save at the top level whose experience lies below the last threshold (an inn bought
+// out at an older table): the bar still shows the real level, full, and logs nothing.
+TEST_F(CharactersMainInfomationTest, ASaveAtTheTopShowsItsLevelOnAFullBarWithoutErrors) {
+    PlayerLevelData top = saves->PlayerLevelLocalData()->data;
+    top.level = 3;
+    top.exp = 0;
+    saves->PlayerLevelLocalData()->Save(top);
+    const uint64_t errors = engine::log::ErrorCount();
+    CharactersMainInfomation* bar = MakeBar("SecondBar");
+    EXPECT_EQ(bar->txtLevel->text, "3");
+    EXPECT_FLOAT_EQ(bar->levelProgressController->CurrentValue(), 30);
+    Gain(2);
+    EXPECT_EQ(bar->txtLevel->text, "3");
+    EXPECT_EQ(bar->txtExp->text, engine::Localization::Translate(CharactersMainInfomation::kTopLevelTerm));
+    EXPECT_FLOAT_EQ(bar->levelProgressController->CurrentValue(), 30);
+    EXPECT_EQ(engine::log::ErrorCount(), errors);
 }
 
 TEST_F(CharactersMainInfomationTest, PulsesOnAStarAndComesBackToItsSize) {
