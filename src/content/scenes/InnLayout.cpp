@@ -9,7 +9,6 @@
 #include "content/models/Pieces.h"
 #include "content/props/PropKit.h"
 #include "content/props/models/Scenery.h"
-#include "content/scenes/LevelDecor.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/navigation/NavMeshSource.h"
