@@ -6,6 +6,7 @@
 #include "content/props/PropCatalog.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/MetaPopups.h"
+#include "content/showcase/CarParkScene.h"
 #include "content/showcase/GuestRoadScene.h"
 #include "content/showcase/HudShowcase.h"
 #include "content/showcase/MetaShowcase.h"
@@ -49,6 +50,7 @@ void RegisterAll() {
     RegisterRoomShowcaseScene();
     RegisterGuestRoadScene();
     RegisterToiletScene();
+    RegisterCarParkScene();
     RegisterHudShowcaseScene();
     RegisterPadShowcaseScene();
     RegisterMetaShowcaseScene();

@@ -15,6 +15,7 @@
 #include "content/scenes/InnLayout.h"
 #include "content/scenes/NavBaker.h"
 #include "content/scenes/ScreenKit.h"
+#include "content/scenes/SideRoomRows.h"
 #include "content/theme/ThemeSprites.h"
 #include "core/bus/ObjectPool.h"
 #include "core/data/DataConfigLoader.h"
@@ -211,6 +212,7 @@ void RegisterPlanBuilders() {
         exit->SetTag("Exit");
         exit->transform().SetPosition(row.at);
     });
+    RegisterSideRoomRows();
 }
 
 void RegisterGameScenes() {
