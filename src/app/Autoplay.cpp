@@ -17,6 +17,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "player/camera/MissionDirectionController.h"
+#include "world/rooms/FillToaletDestination.h"
+#include "world/staff/BackpackController.h"
+#include "world/staff/PlayerLoaderDestination.h"
 
 namespace app {
 namespace {
@@ -167,6 +170,8 @@ std::optional<Autoplay::Goal> Autoplay::NextGoal() {
                   20});
     }
 
+    OfferSupplies(*player, offer);
+
     ForEachActive(world_, [&](GameObject& object) {
         const std::string& name = object.name();
         const engine::Transform* parent = object.transform().parent();
@@ -230,6 +235,31 @@ std::optional<Autoplay::Goal> Autoplay::NextGoal() {
         }
     });
     return best;
+}
+
+// A stall waiting for supplies: carry rolls from the pick-up to it.
+void Autoplay::OfferSupplies(GameObject& player, const std::function<void(int, Goal)>& offer) {
+    auto* backpack = player.GetComponentInChildren<BackpackController>();
+    if (!backpack) return;
+    std::vector<engine::Ref<GameObject>> waiting;
+    for (FillToaletDestination* fill : world_.FindObjectsOfType<FillToaletDestination>())
+        if (fill->gameObject().activeInHierarchy()) waiting.push_back(&fill->gameObject());
+    if (waiting.empty()) return;
+    engine::Ref<BackpackController> carried = backpack;
+    if (!backpack->IsEmpty()) {
+        for (const engine::Ref<GameObject>& spot : waiting)
+            offer(2, {"refill", spot->transform().position(),
+                      [spot, carried] {
+                          return !spot || !spot->activeInHierarchy() || !carried || carried->IsEmpty();
+                      },
+                      12});
+        return;
+    }
+    for (PlayerLoaderDestination* pickUp : world_.FindObjectsOfType<PlayerLoaderDestination>()) {
+        if (!pickUp->gameObject().activeInHierarchy()) continue;
+        offer(4, {"supplies", pickUp->gameObject().transform().position(),
+                  [carried] { return !carried || carried->IsFull(); }, 15});
+    }
 }
 
 std::string Autoplay::Run(double seconds) {

@@ -43,6 +43,7 @@ class Autoplay {
     };
     bool AnswerDialog();
     std::optional<Goal> NextGoal();
+    void OfferSupplies(engine::GameObject& player, const std::function<void(int, Goal)>& offer);
     engine::GameObject* Player() const;
 
     engine::World& world_;

@@ -1,6 +1,9 @@
 #include "app/GameHost.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <fstream>
 
 #include "app/PlayerStateFields.h"
 #include "content/Content.h"
@@ -76,6 +79,34 @@ bool GameHost::Restart(std::string& error, double awaySeconds) {
     return Start(firstScene_, error);
 }
 
+bool GameHost::ApplySaveFile(std::string& error) {
+    if (options_.save.empty() || saveApplied_) return true;
+    saveApplied_ = true;
+    std::ifstream file(options_.save);
+    nlohmann::json keys = nlohmann::json::parse(file, nullptr, false);
+    if (!keys.is_object()) {
+        error = "the save file " + options_.save + " is not a JSON object";
+        return false;
+    }
+    for (const auto& [key, value] : keys.items()) {
+        bool stored = false;
+        if (value.is_number_integer())
+            stored = store_->SetInt(key, value.get<int>());
+        else if (value.is_number())
+            stored = store_->SetFloat(key, value.get<float>());
+        else if (value.is_string())
+            stored = store_->SetString(key, value.get<std::string>());
+        // A record given as JSON is stored as its text, the way the game stores it.
+        else
+            stored = store_->SetString(key, value.dump());
+        if (!stored) {
+            error = "cannot store " + key + " from " + options_.save;
+            return false;
+        }
+    }
+    return true;
+}
+
 bool GameHost::Start(const std::string& firstScene, std::string& error) {
     firstScene_ = firstScene;
     engine::Assets::SetBuildRoot(SUNVALE_ASSET_DIR);
@@ -86,6 +117,7 @@ bool GameHost::Start(const std::string& firstScene, std::string& error) {
     store_ = engine::KeyValueStore::Open(options_.dataDir, &error);
     if (!store_) return false;
     engine::PlayerPrefs::Install(store_.get());
+    if (!ApplySaveFile(error)) return false;
     engine::Settings settings;
     settings.LoadFile(std::filesystem::path(options_.dataDir) / engine::Settings::kFileName);
     world_->AddService<engine::Platform>(settings, engine::Platform::Desktop(settings, options_.dataDir));

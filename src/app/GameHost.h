@@ -51,6 +51,8 @@ class GameHost {
 
   private:
     void MakeWorld(bool simulatedClock, double clockStart);
+    // Writes the keys of the --save file into the store, once a process.
+    bool ApplySaveFile(std::string& error);
 
     Options options_;
     std::string firstScene_;
@@ -61,6 +63,7 @@ class GameHost {
     engine::ManualWallClock* clock_ = nullptr;
     engine::Renderer* renderer_ = nullptr;
     std::string fatal_;
+    bool saveApplied_ = false;
     std::unique_ptr<engine::GraphicsDevice> ownDevice_;  // declared after the world: closed after it
 };
 

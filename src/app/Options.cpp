@@ -38,6 +38,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, bool playtest, int& e
         cli.add_option("--now", options.now, "Local time the wall clock starts at (YYYY-MM-DDTHH:MM:SS)");
         cli.add_option("--gallery", options.gallery,
                        "Write contact sheets of every model and widget to this folder");
+        cli.add_option("--save", options.save,
+                       "Start from this save: a JSON object of stored keys and values, written into the "
+                       "store before the game starts")
+            ->check(CLI::ExistingFile);
         cli.add_option("script", options.script, "Commands file (standard input when absent)");
     }
     try {

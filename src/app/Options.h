@@ -17,6 +17,7 @@ struct Options {
     std::string now;      // ISO local time the wall clock starts at
     std::string script;   // commands file; standard input when empty
     std::string gallery;  // folder for the contact sheets
+    std::string save;     // JSON object of stored keys written into a new store at start
 };
 
 // Parses the options. On bad input or --help, prints one line (or the help) and returns

@@ -137,6 +137,7 @@ Json State(engine::World& world) {
 Playtest::Playtest(GameHost& host) : host_(host) {
     RegisterGameStateFields();
     RegisterStateField("ledger", [this] { return LedgerJson(); });
+    RegisterStateField("inn", [this] { return innWatch_.Json(); });
 }
 
 std::string Playtest::LedgerJson() {
@@ -182,6 +183,7 @@ void Playtest::Frames(double seconds) {
     for (int i = 0; i < frames && host_.FatalError().empty(); ++i) {
         host_.Frame(kFrameSeconds);
         ledger_.Watch(host_.world());
+        innWatch_.Watch(host_.world(), engine::Time::unscaledTime());
         // The ledger starts from the wallet as first loaded.
         if (!ledgerStarted_) LedgerJson();
     }

@@ -8,6 +8,7 @@
 
 #include "app/Autoplay.h"
 #include "app/GameHost.h"
+#include "app/InnWatch.h"
 #include "app/Ledger.h"
 
 namespace app {
@@ -43,6 +44,7 @@ class Playtest : public BotHands {
 
     GameHost& host_;
     Ledger ledger_;
+    InnWatch innWatch_;
     bool ledgerStarted_ = false;
     long long startMoney_ = 0, startPaid_ = 0;
 

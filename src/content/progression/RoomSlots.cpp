@@ -134,7 +134,8 @@ SlotParts BuildSlot(GameObject* parent, const std::string& id, Vec3 middle, floa
     return parts;
 }
 
-void WireSlot(RoomPosition& position, const SlotParts& parts, const std::string& id, const std::string& room) {
+void WireSlot(RoomPosition& position, const SlotParts& parts, const std::string& id,
+              const std::string& room) {
     position.id = id;
     position.timerBuild = parts.shown;
     position.currencyText = parts.labels.price;
@@ -147,7 +148,8 @@ void WireSlot(RoomPosition& position, const SlotParts& parts, const std::string&
 }  // namespace
 
 GameObject& AddRoomSlot(GameObject* parent, const RoomSlot& slot) {
-    const SlotParts parts = BuildSlot(parent, slot.id, slot.position, slot.facing, slot.padDistance, "🛏️");
+    const SlotParts parts =
+        BuildSlot(parent, slot.id, slot.position, slot.facing, slot.padDistance, "🛏️");
     auto* position = parts.root->AddComponent<MainRoomPosition>();
     WireSlot(*position, parts, slot.id, kGuestRoomTemplate);
     position->otherConditionId = slot.otherConditionId;
@@ -157,7 +159,8 @@ GameObject& AddRoomSlot(GameObject* parent, const RoomSlot& slot) {
 }
 
 GameObject& AddSideRoomSlot(GameObject* parent, const SideRoomSlot& slot) {
-    const SlotParts parts = BuildSlot(parent, slot.id, slot.position, slot.facing, slot.padDistance, slot.icon);
+    const SlotParts parts =
+        BuildSlot(parent, slot.id, slot.position, slot.facing, slot.padDistance, slot.icon);
     GameObject& marker = Child(*parts.root, "Unlock");
     marker.SetActive(false);
     auto* position = parts.root->AddComponent<OtherRoomPosition>();

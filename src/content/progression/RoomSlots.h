@@ -42,7 +42,7 @@ struct RoomSlot {
 struct SideRoomSlot {
     std::string id;            // "WC_1", "Storage_1", "Parking_1", "IceCream_1"
     std::string room;          // the template built when it is bought
-    std::string icon = "🚻";   // shown on the pad
+    std::string icon = "🚻";    // shown on the pad
     engine::Vec3 position{0};  // the middle of the built room
     float facing = 0;          // degrees about y; 0: the pad lies toward -z
     float padDistance = 4.2f;  // from the middle of the room to the pad

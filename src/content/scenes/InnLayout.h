@@ -25,17 +25,17 @@ namespace content {
 
 struct LayoutRow {
     std::string kind;
-    std::string id;         // the object's id where it has one ("Room_2", "Lobby_1")
-    std::string area;       // the id of the area it belongs to
-    engine::Vec3 at{0};     // world position, on the floor
-    float turn = 0;         // degrees about y
-    engine::Vec2 size{0};   // x by z, for floors and zones
-    engine::Vec3 to{0};     // a wall's other end
-    std::string path;       // a prop's template
-    std::string pattern;    // a floor's pattern
-    float height = 0;       // a wall's, 0 for the default
-    engine::Vec2 block{0};  // a prop's solid footprint, x by z; none when 0
-    std::string variant;    // which form of its kind ("Attendant", "Supplier" for staff)
+    std::string id;                 // the object's id where it has one ("Room_2", "Lobby_1")
+    std::string area;               // the id of the area it belongs to
+    engine::Vec3 at{0};             // world position, on the floor
+    float turn = 0;                 // degrees about y
+    engine::Vec2 size{0};           // x by z, for floors and zones
+    engine::Vec3 to{0};             // a wall's other end
+    std::string path;               // a prop's template
+    std::string pattern;            // a floor's pattern
+    float height = 0;               // a wall's, 0 for the default
+    engine::Vec2 block{0};          // a prop's solid footprint, x by z; none when 0
+    std::string variant;            // which form of its kind ("Attendant", "Supplier" for staff)
     std::vector<std::string> refs;  // ids the row refers to (the rooms a staff slot serves)
 };
 

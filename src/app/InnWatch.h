@@ -1,0 +1,52 @@
+#pragma once
+// The playtest's view of an inn running by itself: the cash each place has put on its
+// stacks (rooms, toilet blocks, the car park, the ice-cream stand), the refills of each
+// toilet block, and the longest time any walker with somewhere to go has stood still
+// outside a queue. It only looks; it never changes the game.
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+class InnWatch {
+  public:
+    static constexpr double kStuckSeconds = 20;
+    static constexpr float kStillMetres = 0.3f;  // less movement than this is standing still
+    static constexpr float kQueueMetres = 1.0f;  // this close to a line's slot is queueing
+
+    InnWatch();
+    ~InnWatch();
+    InnWatch(const InnWatch&) = delete;
+    InnWatch& operator=(const InnWatch&) = delete;
+
+    // Looks at the stacks and walkers after a frame; `now` in real seconds.
+    void Watch(engine::World& world, double now);
+    // {"earned": {id: cash}, "refills": {id: n}, "walkers": {"longestStill": s, "who": name,
+    //  "stuck": n}} as JSON text.
+    std::string Json() const;
+
+  private:
+    struct Walker {
+        engine::Vec3 since{0};
+        double stillFrom = 0;
+        bool counting = false;
+    };
+    std::map<std::string, long long> earned_;
+    std::map<std::string, int> refills_;
+    std::unordered_map<const void*, long long> stackWorth_;  // each stack's resting cash last frame
+    std::unordered_map<const void*, bool> fillShown_;        // each refill spot, shown last look
+    std::unordered_map<const void*, Walker> walkers_;
+    double longestStill_ = 0;
+    std::string longestWho_;
+    int stuck_ = 0;  // walkers that stood still beyond kStuckSeconds, each counted once a stop
+    double lastLook_ = -1;
+};
+
+}  // namespace app
