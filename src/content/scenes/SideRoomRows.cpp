@@ -9,7 +9,7 @@ namespace {
 
 // From the middle of the room to its pad, on the road side, clear of the booth's window
 // and of the stand's counter.
-constexpr float kParkingPadDistance = 6.8f;
+constexpr float kParkingPadDistance = 5.8f;
 constexpr float kIceCreamPadDistance = 4.2f;
 
 InnLayout::Builder SideRoom(const char* room, const char* icon, float padDistance) {
