@@ -7,6 +7,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/screens/LevelUpPopup.h"
 #include "content/screens/MetaPopups.h"
+#include "content/showcase/CarParkScene.h"
 #include "content/showcase/GuestRoadScene.h"
 #include "content/showcase/HudShowcase.h"
 #include "content/showcase/KitShowcases.h"
@@ -59,6 +60,7 @@ void RegisterAll() {
     RegisterTaskScene();
     RegisterMapScene();
     RegisterResourceScene();
+    RegisterCarParkScene();
     RegisterHudShowcaseScene();
     RegisterPadShowcaseScene();
     RegisterMetaShowcaseScene();

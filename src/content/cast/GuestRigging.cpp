@@ -1,5 +1,7 @@
 #include "content/cast/GuestRigging.h"
 
+#include <string>
+
 #include "content/cast/Rig.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr float kRadius = 0.4f;
 constexpr int kLyingLooks = 3;
 constexpr float kHeight = 2;
+constexpr float kAcceleration = 20;
 // From the foot of the bed, where the guest stands, onto the mattress.
 const engine::Vec3 kOntoMattress{0, 0.72f, -2.1f};
 
@@ -28,7 +31,46 @@ T* StateChild(engine::GameObject& states, const char* name) {
     return child->AddComponent<T>();
 }
 
+// The left hand under the guest's root, joint by joint down the rig.
+const std::string kLeftHandPath = [] {
+    std::string path;
+    for (Joint joint :
+         {Joint::Model, Joint::Look, Joint::Pose, Joint::Hips, Joint::Body, Joint::ArmL, Joint::HandL})
+        path += (path.empty() ? "" : "/") + std::string(Rig::Name(joint));
+    return path;
+}();
+
+constexpr float kCarRadius = 1.0f;  // half the width, with room to spare
+constexpr float kCarHeight = 1.6f;
+constexpr float kCarAcceleration = 14;
+constexpr float kCarTurnDegrees = 240;  // a second: cars turn wider than walkers
+
+// The agent, the mover and the Customer that drives them, and the States child with the
+// two states every walker has.
+Customer& Walker(engine::GameObject& root, float radius, float height, float acceleration,
+                 engine::GameObject*& states) {
+    auto* agent = root.AddComponent<engine::NavMeshAgent>();
+    agent->radius = radius;
+    agent->height = height;
+    agent->acceleration = acceleration;
+    auto* mover = root.AddComponent<NPCMoveController>();
+    auto* walker = root.AddComponent<Customer>();
+    walker->_moveController = mover;
+    states = engine::World::Current()->CreateGameObject("States", &root.transform());
+    StateChild<NPCStandingState>(*states, "Idle");
+    StateChild<NPCWalkingState>(*states, "Move");
+    return *walker;
+}
+
 }  // namespace
+
+void RigCar(engine::GameObject& root) {
+    root.SetTag("Car");
+    engine::GameObject* states = nullptr;
+    Walker(root, kCarRadius, kCarHeight, kCarAcceleration, states);
+    root.GetComponent<engine::NavMeshAgent>()->angularSpeed = kCarTurnDegrees;
+    root.AddComponent<CustomerStateController>();
+}
 
 void RigGuest(engine::GameObject& root) {
     root.SetTag("Customer");
@@ -37,17 +79,8 @@ void RigGuest(engine::GameObject& root) {
     body->SetHeight(kHeight);
     body->SetCenter({0, kHeight / 2, 0});
     body->SetIsTrigger(true);
-    auto* agent = root.AddComponent<engine::NavMeshAgent>();
-    agent->radius = kRadius;
-    agent->height = kHeight;
-    agent->acceleration = 20;
-    auto* mover = root.AddComponent<NPCMoveController>();
-    auto* guest = root.AddComponent<Customer>();
-    guest->_moveController = mover;
-
-    engine::GameObject* states = engine::World::Current()->CreateGameObject("States", &root.transform());
-    StateChild<NPCStandingState>(*states, "Idle");
-    StateChild<NPCWalkingState>(*states, "Move");
+    engine::GameObject* states = nullptr;
+    Walker(root, kRadius, kHeight, kAcceleration, states).leftHandPath = kLeftHandPath;
     StateChild<NPCRunState>(*states, "Run");
     auto* lay = StateChild<NPCLayState>(*states, "Lay");
     if (engine::Transform* model = root.transform().Find(Rig::Name(Joint::Model)))

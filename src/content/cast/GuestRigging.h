@@ -13,4 +13,9 @@ namespace content {
 
 void RigGuest(engine::GameObject& root);
 
+// Gives a car's model what the car park needs of a car: tag "Car", a navigation agent as
+// wide as the car, the mover, a Customer and its character with the Idle and Move states
+// the car's clips play.
+void RigCar(engine::GameObject& root);
+
 }  // namespace content

@@ -16,6 +16,7 @@
 #include "content/scenes/InnLayout.h"
 #include "content/scenes/NavBaker.h"
 #include "content/scenes/ScreenKit.h"
+#include "content/scenes/SideRoomRows.h"
 #include "content/scenes/StaffRows.h"
 #include "content/theme/ThemeSprites.h"
 #include "core/bus/ObjectPool.h"
@@ -227,6 +228,7 @@ void RegisterPlanBuilders() {
         exit->transform().SetPosition(row.at);
     });
     RegisterStaffRows();
+    RegisterSideRoomRows();
 }
 
 void RegisterGameScenes() {

@@ -101,8 +101,6 @@ void Customer::ChangeToEndActionInRoom() {
 }
 
 engine::Transform* Customer::LeftHand() {
-    if (!leftHand_)
-        if (engine::Transform* hand = transform().Find("Hand_L")) leftHand_ = &hand->gameObject();
-    engine::GameObject* hand = leftHand_.Get();
-    return hand ? &hand->transform() : nullptr;
+    // Looked up each time: a guest's look (and the hand with it) may be swapped.
+    return leftHandPath.empty() ? nullptr : transform().Find(leftHandPath);
 }

@@ -2,6 +2,8 @@
 // A guest: an NPC whose errands are its lineup slot, its bed and the way out. It walks to
 // the zone of each mission's spot (or to the mission object itself), and once its stay is
 // over it runs to `endPosition` and is removed there.
+#include <string>
+
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -26,6 +28,7 @@ class Customer : public NPCMission {
     engine::Ref<engine::GameObject> specialRequest;               // the bubble shown
     int roomLevel = 1;                                            // of the room it checked in to
     bool isMoveOut = false;
+    std::string leftHandPath;  // the hand under the guest, as a path; set on the template
 
     ::CustomerStateController* CustomerStateController();
 
@@ -43,10 +46,9 @@ class Customer : public NPCMission {
     void HideSpecialRequest();
     void ChangeToStartActionInRoom();
     void ChangeToEndActionInRoom();
-    // The guest's hand, where the ice-cream stand puts a cone.
+    // The guest's hand, where the ice-cream stand puts a cone; null without one.
     engine::Transform* LeftHand();
 
   private:
     engine::Ref<::CustomerStateController> customerStateController_;
-    engine::Ref<engine::GameObject> leftHand_;
 };

@@ -20,6 +20,7 @@ struct SpotCase {
     const char* prop;
     const char* spot;
     bool shown;
+    bool ring = true;  // false: a zone alone, whose ring is elsewhere
 };
 
 const SpotCase kSpots[] = {
@@ -36,7 +37,7 @@ const SpotCase kSpots[] = {
     {"Props/Storage", "PickUp", true},
     {"Props/Storage", "Bin", true},
     {"Props/CarPark", "Booth", true},
-    {"Props/IceCream/Stand", "Counter", true},
+    {"Props/IceCream/Stand", "Counter", true, false},
     {"Props/IceCream/Stand", "Staff", true},
     {"Props/Spot", "", true},
 };
@@ -59,6 +60,10 @@ TEST_F(PropTest, SpotsHaveAStandingZoneAndARingThatFillsFromEmpty) {
         EXPECT_GE(box->size().y, 2.0f);
         EXPECT_NEAR(box->center().y - box->size().y * 0.5f, 0, 1e-5f);
         engine::GameObject* fill = FindPath(*spot, "Ring/Fill");
+        if (!c.ring) {
+            EXPECT_EQ(fill, nullptr);
+            continue;
+        }
         ASSERT_NE(fill, nullptr);
         EXPECT_EQ(fill->transform().localScale(), Vec3(0, 1, 0));
         ASSERT_NE(fill->GetComponent<engine::MeshRenderer>(), nullptr);
