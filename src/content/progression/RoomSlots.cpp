@@ -29,51 +29,6 @@ constexpr Vec2 kIconCanvas{200, 110};
 constexpr Vec2 kPriceCanvas{260, 170};
 constexpr float kLabelHeight = 0.12f;  // above the tile's top
 
-engine::Text* FlatLabel(GameObject& canvas, const std::string& name, Vec2 position, Vec2 size, int fontSize,
-                        const std::string& text) {
-    GameObject* object = engine::CreateUiObject(name, &canvas.transform());
-    engine::RectTransform::Of(*object).Place({0.5f, 0.5f}, position, size);
-    auto* label = object->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->color = Palette::Color(Paint::Snow);
-    label->outline = true;
-    label->outlineColor = Palette::Color(Paint::SkyDark);
-    return label;
-}
-
-struct PadLabels {
-    engine::Text* price = nullptr;
-    engine::Text* level = nullptr;
-};
-
-// A world-space canvas lying face up on the tile at `anchor`. A canvas places itself in x
-// and y of its parent, so it lies on a plain holder.
-GameObject& FlatCanvas(GameObject& anchor, Vec2 size) {
-    GameObject& holder = Child(anchor, "Label", {.position = {0, kLabelHeight, 0}, .rotation = {90, 0, 0}});
-    GameObject& canvas = Child(holder, "Canvas");
-    auto* surface = canvas.AddComponent<engine::Canvas>();
-    surface->renderMode = engine::RenderMode::WorldSpace;
-    surface->SetScaleFactor(2);
-    engine::RectTransform::Of(canvas).SetSizeDelta(size);
-    canvas.transform().SetLocalScale(Vec3(kLabelScale));
-    return canvas;
-}
-
-// The icon in the ring, and the price with the level caption under it on the front half.
-PadLabels DressPad(GameObject& timerBuild, const std::string& icon) {
-    PadLabels labels;
-    if (engine::Transform* iconAnchor = timerBuild.transform().Find("Icon"))
-        FlatLabel(FlatCanvas(iconAnchor->gameObject(), kIconCanvas), "Icon", {0, 0}, kIconCanvas, 80, icon);
-    if (engine::Transform* priceAnchor = timerBuild.transform().Find("Price")) {
-        GameObject& canvas = FlatCanvas(priceAnchor->gameObject(), kPriceCanvas);
-        labels.price = FlatLabel(canvas, "Price", {0, 30}, {250, 110}, 80, "");
-        labels.level = FlatLabel(canvas, "Level", {0, -38}, {250, 50}, 34, "");
-    }
-    return labels;
-}
-
 void BuildGuestRoomWithLooks(GameObject& root) {
     BuildGuestRoom(root, {.name = "GuestRoom", .skinLevel = 2});
     engine::Transform* decoratorAt = root.transform().Find("Decorator");
@@ -95,6 +50,50 @@ void BuildGuestRoomWithLooks(GameObject& root) {
 }
 
 }  // namespace
+
+engine::Text* FlatLabel(GameObject& canvas, const std::string& name, Vec2 position, Vec2 size, int fontSize,
+                        const std::string& text) {
+    GameObject* object = engine::CreateUiObject(name, &canvas.transform());
+    engine::RectTransform::Of(*object).Place({0.5f, 0.5f}, position, size);
+    auto* label = object->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->color = Palette::Color(Paint::Snow);
+    label->outline = true;
+    label->outlineColor = Palette::Color(Paint::SkyDark);
+    return label;
+}
+
+// A world-space canvas lying face up on the tile at `anchor`. A canvas places itself in x
+// and y of its parent, so it lies on a plain holder.
+static GameObject& FlatCanvas(GameObject& anchor, Vec2 size) {
+    return WorldCanvas(anchor, size, {0, kLabelHeight, 0}, 90);
+}
+
+GameObject& WorldCanvas(GameObject& anchor, Vec2 size, Vec3 position, float tilt) {
+    GameObject& holder = Child(anchor, "Label", {.position = position, .rotation = {tilt, 0, 0}});
+    GameObject& canvas = Child(holder, "Canvas");
+    auto* surface = canvas.AddComponent<engine::Canvas>();
+    surface->renderMode = engine::RenderMode::WorldSpace;
+    surface->SetScaleFactor(2);
+    engine::RectTransform::Of(canvas).SetSizeDelta(size);
+    canvas.transform().SetLocalScale(Vec3(kLabelScale));
+    return canvas;
+}
+
+// The icon in the ring, and the price with the level caption under it on the front half.
+PadLabels DressPad(GameObject& timerBuild, const std::string& icon) {
+    PadLabels labels;
+    if (engine::Transform* iconAnchor = timerBuild.transform().Find("Icon"))
+        FlatLabel(FlatCanvas(iconAnchor->gameObject(), kIconCanvas), "Icon", {0, 0}, kIconCanvas, 80, icon);
+    if (engine::Transform* priceAnchor = timerBuild.transform().Find("Price")) {
+        GameObject& canvas = FlatCanvas(priceAnchor->gameObject(), kPriceCanvas);
+        labels.price = FlatLabel(canvas, "Price", {0, 30}, {250, 110}, 80, "");
+        labels.level = FlatLabel(canvas, "Level", {0, -38}, {250, 50}, 34, "");
+    }
+    return labels;
+}
 
 void RegisterRoomSlotTemplates() {
     engine::BlueprintLibrary::Register(kGuestRoomTemplate, {"GuestRoom", BuildGuestRoomWithLooks});

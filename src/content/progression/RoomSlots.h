@@ -21,6 +21,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace content {
 
@@ -47,6 +48,23 @@ struct SideRoomSlot {
     float facing = 0;          // degrees about y; 0: the pad lies toward -z
     float padDistance = 4.2f;  // from the middle of the room to the pad
 };
+
+// The labels of a pad dressed with DressPad.
+struct PadLabels {
+    engine::Text* price = nullptr;
+    engine::Text* level = nullptr;
+};
+
+// A world-space canvas of `size` canvas units on a holder at `position` under `anchor`,
+// tilted `tilt` degrees about x: 0 stands upright facing -z, 90 lies face up.
+engine::GameObject& WorldCanvas(engine::GameObject& anchor, engine::Vec2 size, engine::Vec3 position,
+                                float tilt);
+// A label of the pads' style on a world-space canvas.
+engine::Text* FlatLabel(engine::GameObject& canvas, const std::string& name, engine::Vec2 position,
+                        engine::Vec2 size, int fontSize, const std::string& text);
+// Writes the icon in the ring of a pad's TimerBuild and the price with the level caption
+// on its front half (the anchors of content/props/Pad.h).
+PadLabels DressPad(engine::GameObject& timerBuild, const std::string& icon);
 
 // Registers "Rooms/GuestRoom".
 void RegisterRoomSlotTemplates();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "content/models/Pieces.h"
 #include "content/props/PropKit.h"
@@ -13,6 +14,7 @@
 #include "engine/navigation/NavMeshSource.h"
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/World.h"
+#include "world/progression/ChangeMaterialController.h"
 
 namespace content {
 namespace {
@@ -38,6 +40,12 @@ Vec3 Point(const Json& pair, const Vec3& origin) {
     return origin + Vec3(pair[0].get<float>(), 0, pair[1].get<float>());
 }
 
+Paint PaintOf(const std::string& name, Paint fallback) {
+    for (const Swatch& swatch : Palette::Swatches())
+        if (swatch.name == name) return swatch.paint;
+    return fallback;
+}
+
 FloorPattern PatternOf(const std::string& name) {
     if (name == "Checker") return FloorPattern::Checker;
     if (name == "Planks") return FloorPattern::Planks;
@@ -60,14 +68,16 @@ void Block(GameObject& object, Vec3 size, Vec3 centre) {
 
 void BuildFloor(GameObject& parent, const LayoutRow& row) {
     GameObject& floor = Child(parent, row.id.empty() ? "Floor" : row.id, {.position = row.at});
+    const std::string pattern = row.pattern.empty() ? row.look.floor : row.pattern;
     const FloorTile tile{.size = row.size,
-                         .pattern = PatternOf(row.pattern),
+                         .pattern = PatternOf(pattern),
                          .cells = std::max(2, static_cast<int>(std::lround(row.size.x / 1.5f))),
-                         .first = Paint::Sand,
-                         .second = Paint::Cream};
+                         .first = PaintOf(row.look.first, Paint::Sand),
+                         .second = PaintOf(row.look.second, Paint::Cream)};
+    const std::string key = Key("Floor", row.size.x, row.size.y) + pattern + row.look.first + row.look.second;
     Model(
-        floor, Key("Floor", row.size.x, row.size.y) + row.pattern, [tile](MeshBuilder& b) { Add(b, tile); },
-        true);
+        floor, key, [tile](MeshBuilder& b) { Add(b, tile); }, true);
+    floor.AddComponent<ChangeMaterialController>()->type = DecorateType::Floor;
     floor.AddComponent<engine::NavMeshSource>()->SetBox({0, -0.06f, 0}, {row.size.x, 0.12f, row.size.y});
 }
 
@@ -79,9 +89,15 @@ void BuildWall(GameObject& parent, const LayoutRow& row) {
     const float height = row.height > 0 ? row.height : kWallHeight;
     GameObject& wall = Child(parent, row.id.empty() ? "Wall" : row.id,
                              {.position = (row.at + row.to) * 0.5f, .rotation = {0, turn, 0}});
-    const LowWall piece{.length = length, .height = height, .thickness = kWallThickness};
+    const LowWall piece{.length = length,
+                        .height = height,
+                        .thickness = kWallThickness,
+                        .body = PaintOf(row.look.wall, Paint::Cream),
+                        .cap = PaintOf(row.look.cap, Paint::Honey)};
     Model(
-        wall, Key("Wall", length, height), [piece](MeshBuilder& b) { Add(b, piece); }, true);
+        wall, Key("Wall", length, height) + row.look.wall + row.look.cap,
+        [piece](MeshBuilder& b) { Add(b, piece); }, true);
+    wall.AddComponent<ChangeMaterialController>()->type = DecorateType::Wall;
     Block(wall, {length, kBlockHeight, kWallThickness}, {0, kBlockHeight * 0.5f, 0});
 }
 
@@ -154,12 +170,37 @@ InnPlan InnLayout::Parse(const std::string& text) {
         for (const Json& area : json.at("areas")) {
             const std::string areaId = area.at("id").get<std::string>();
             const Vec3 origin = Point(area.value("origin", Json::array({0, 0})), Vec3(0));
-            plan.areas.push_back({areaId, origin});
+            InnPlan::Area& entry = plan.areas.emplace_back();
+            entry.id = areaId;
+            entry.origin = origin;
+            entry.level = area.value("level", 1);
+            if (area.contains("lock") && area.contains("pad")) {
+                entry.hasLock = true;
+                entry.lock = Point(area["lock"], origin);
+                entry.pad = Point(area["pad"], origin);
+                entry.padTurn = area.value("padTurn", 0.0f);
+            }
+            for (const Json& barrier : area.value("barriers", Json::array())) {
+                InnPlan::Barrier& bar = entry.barriers.emplace_back();
+                bar.at = Point(barrier.at("at"), origin);
+                if (barrier.contains("size")) bar.width = Point(barrier["size"], Vec3(0)).x;
+                bar.turn = barrier.value("turn", 0.0f);
+            }
+            if (area.contains("look")) {
+                const Json& look = area["look"];
+                entry.look.floor = look.value("floor", entry.look.floor);
+                entry.look.first = look.value("first", entry.look.first);
+                entry.look.second = look.value("second", entry.look.second);
+                entry.look.wall = look.value("wall", entry.look.wall);
+                entry.look.cap = look.value("cap", entry.look.cap);
+            }
+            const AreaLook look = entry.look;
             size_t index = 0;
             for (const Json& source : area.at("rows")) {
                 try {
                     LayoutRow row;
                     row.area = areaId;
+                    row.look = look;
                     row.kind = source.at("kind").get<std::string>();
                     row.id = source.value("id", std::string());
                     if (source.contains("at")) row.at = Point(source["at"], origin);
@@ -213,8 +254,10 @@ std::vector<GameObject*> InnLayout::Build(engine::Scene& scene, const InnPlan& p
     RegisterStaticBuilders();
     engine::World& world = *engine::World::Current();
     std::map<std::string, GameObject*> areas;
+    std::map<std::string, GameObject*> contents;
     for (const InnPlan::Area& area : plan.areas) {
         areas[area.id] = world.CreateGameObject(area.id + "_Plan", nullptr, &scene);
+        contents[area.id] = world.CreateGameObject(area.id + "_Contents", &areas[area.id]->transform());
         built.push_back(areas[area.id]);
     }
     for (const LayoutRow& row : plan.rows) {
@@ -223,13 +266,19 @@ std::vector<GameObject*> InnLayout::Build(engine::Scene& scene, const InnPlan& p
             engine::log::Warn("The inn's plan: nothing builds rows of kind {} ({})", row.kind, row.id);
             continue;
         }
-        builder->second(*areas[row.area], row);
+        builder->second(IsContent(row.kind) ? *contents[row.area] : *areas[row.area], row);
     }
     return built;
 }
 
 void InnLayout::SetBuilder(const std::string& kind, Builder builder) {
     Builders()[kind] = std::move(builder);
+}
+
+bool InnLayout::IsContent(const std::string& kind) {
+    static const std::set<std::string, std::less<>> kinds{"Room",    "WC",       "Storage",      "Staff",
+                                                          "Parking", "IceCream", "BoosterPoint", "EggSpot"};
+    return kinds.contains(kind);
 }
 
 void InnLayout::ClearBuilders() {

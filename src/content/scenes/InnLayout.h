@@ -10,6 +10,18 @@
 //       {"kind": "Walkable", "at": [0, 3.5], "size": [22, 7]},  // ground under room plots
 //       {"kind": "Prop", "path": "Props/Outdoors/TreeRound", "at": [-14, 3]},
 //       {"kind": "Room", "id": "Room_1", "at": [-7.5, 3.5]}, ...]}]}
+//
+// An area may also carry what it shows while it is closed and how it looks:
+//
+//   {"id": "AREA_2", "origin": [-31, 0], "level": 2,
+//    "lock": [15, -4.5], "pad": [17.7, -4.5], "padTurn": 90,   // on the open side
+//    "barriers": [{"at": [15.75, -4.5], "size": [2.6, 0], "turn": 90}],
+//    "look": {"floor": "Planks", "first": "Mint", "second": "Cream", "wall": "Sky", "cap": "SkyDark"},
+//    "rows": [...]}
+//
+// Rows of the area's contents (rooms, side rooms, staff pads, booster points, the egg spot)
+// are built under "<id>_Contents", which the area shows once it is open; the rest (floors,
+// walls, scenery, the lobby's desk and door) stand under the area's object from the start.
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +34,13 @@ class Scene;
 }  // namespace engine
 
 namespace content {
+
+// How an area's floors and walls are painted; a floor row's own pattern wins.
+struct AreaLook {
+    std::string floor;  // a floor pattern; empty for the row's own
+    std::string first = "Sand", second = "Cream";
+    std::string wall = "Cream", cap = "Honey";
+};
 
 struct LayoutRow {
     std::string kind;
@@ -37,12 +56,25 @@ struct LayoutRow {
     engine::Vec2 block{0};          // a prop's solid footprint, x by z; none when 0
     std::string variant;            // which form of its kind ("Attendant", "Supplier" for staff)
     std::vector<std::string> refs;  // ids the row refers to (the rooms a staff slot serves)
+    AreaLook look;                  // its area's
 };
 
 struct InnPlan {
+    struct Barrier {
+        engine::Vec3 at{0};
+        float width = 2.6f;
+        float turn = 0;
+    };
     struct Area {
         std::string id;
         engine::Vec3 origin{0};
+        int level = 1;         // the player level that opens it
+        bool hasLock = false;  // a lock marker and pad (every area but the first)
+        engine::Vec3 lock{0};  // the lock marker, world
+        engine::Vec3 pad{0};   // the area's pay pad, world
+        float padTurn = 0;
+        std::vector<Barrier> barriers;  // what stops the player while it is closed
+        AreaLook look;
     };
     std::vector<Area> areas;
     std::vector<LayoutRow> rows;
@@ -61,6 +93,8 @@ class InnLayout {
     // returns; a row of a kind with no builder is logged and skipped.
     static std::vector<engine::GameObject*> Build(engine::Scene& scene, const InnPlan& plan);
     static void SetBuilder(const std::string& kind, Builder builder);
+    // Whether rows of `kind` belong to an area's contents ("<id>_Contents").
+    static bool IsContent(const std::string& kind);
     static void ClearBuilders();
 };
 

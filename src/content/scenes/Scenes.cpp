@@ -7,6 +7,7 @@
 #include "content/meta/FundScreens.h"
 #include "content/meta/ShopScreens.h"
 #include "content/models/MeshBuilder.h"
+#include "content/progression/InnAreas.h"
 #include "content/progression/RoomSlots.h"
 #include "content/props/PropKit.h"
 #include "content/scenes/AdStandInScreen.h"
@@ -43,6 +44,8 @@
 #include "world/guests/NPCLineupController.h"
 #include "world/guests/SpawnNPCCustomer.h"
 #include "world/money/MoneyManager.h"
+#include "world/progression/EntireAreaManager.h"
+#include "world/rooms/SlotMachineManagerController.h"
 
 namespace content {
 namespace {
@@ -143,7 +146,14 @@ void BuildPrototype(engine::Scene& scene) {
         ground->AddComponent<engine::MeshRenderer>(lawn.Build(), std::make_shared<engine::Material>());
     renderer->isStatic = true;
 
-    const std::vector<GameObject*> areas = InnLayout::Build(scene, InnLayout::Load());
+    // The areas, their toilets and what reacts to the player's level.
+    services->AddComponent<SlotMachineManagerController>();
+    services->AddComponent<EntireAreaManager>();
+    BuildLevelMaterials(scene);
+    BuildLevelBubble(scene);
+    const InnPlan plan = InnLayout::Load();
+    const std::vector<GameObject*> areas = InnLayout::Build(scene, plan);
+    BuildAreas(plan, areas);
     GameObject* desk = nullptr;
     for (GameObject* area : areas)
         if (engine::Transform* found = area->transform().Find(kFrontDesk)) desk = &found->gameObject();
@@ -215,6 +225,8 @@ void RegisterPlanBuilders() {
 
 void RegisterGameScenes() {
     RegisterPlanBuilders();
+    RegisterAreaTemplates();
+    RegisterAreaBuilders();
     RegisterDailyQuestTemplates();
     RegisterFundTemplates();
     RegisterShopTemplates();

@@ -1,5 +1,7 @@
 #include "world/rooms/SlotMachineManagerController.h"
 
+#include <algorithm>
+
 #include "core/bus/ObserverKey.h"
 #include "engine/scene/World.h"
 #include "world/rooms/ToaletController.h"
@@ -21,8 +23,20 @@ void SlotMachineManagerController::ChangeSlotMachine(const Observer::Payload&) {
         controllers.emplace_back(block);
 }
 
+void SlotMachineManagerController::TakeBlocksWhenEmpty() {
+    const bool empty = std::none_of(controllers.begin(), controllers.end(),
+                                    [](const engine::Ref<ToaletController>& block) { return bool(block); });
+    if (empty) ChangeSlotMachine({});
+}
+
+const std::vector<engine::Ref<ToaletController>>& SlotMachineManagerController::SlotMachines() {
+    TakeBlocksWhenEmpty();
+    return controllers;
+}
+
 ToaletStateController* SlotMachineManagerController::GetNearSlotMachine(const engine::GameObject& target,
-                                                                        const NPCCharacter* npc) const {
+                                                                        const NPCCharacter* npc) {
+    TakeBlocksWhenEmpty();
     const engine::Vec3 from = target.transform().position();
     ToaletStateController* best = nullptr;
     float bestDistance = 0;

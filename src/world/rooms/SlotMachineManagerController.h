@@ -1,6 +1,8 @@
 #pragma once
 // The scene's list of toilet blocks, refreshed whenever a block opens (ADD_SLOT_ROOM).
-// Cleaning staff ask it for the nearest stall waiting for supplies.
+// Cleaning staff ask it for the nearest stall waiting for supplies. Asked while its list is
+// still empty (before the first block's notice, which comes 2 s after the block starts), it
+// takes the blocks already in the scene, so that nobody reading it then finds no block.
 #include <vector>
 
 #include "core/bus/Observer.h"
@@ -21,8 +23,10 @@ class SlotMachineManagerController : public engine::Component {
     void ChangeSlotMachine(const Observer::Payload& payload);
     // The stall in fill state, unclaimed or claimed by npc, nearest to target (straight
     // line); the earlier block, then the earlier stall, on a tie. None without one.
-    ToaletStateController* GetNearSlotMachine(const engine::GameObject& target,
-                                              const NPCCharacter* npc) const;
+    ToaletStateController* GetNearSlotMachine(const engine::GameObject& target, const NPCCharacter* npc);
 
-    const std::vector<engine::Ref<ToaletController>>& SlotMachines() const { return controllers; }
+    const std::vector<engine::Ref<ToaletController>>& SlotMachines();
+
+  private:
+    void TakeBlocksWhenEmpty();
 };

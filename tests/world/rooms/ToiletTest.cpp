@@ -213,4 +213,18 @@ TEST_F(ToiletTest, StaffAreSentToTheNearestUnclaimedStallTheEarlierOneOnATie) {
     EXPECT_EQ(registry->GetNearSlotMachine(*target, me), nullptr);
 }
 
+TEST_F(ToiletTest, TheRegistryAskedBeforeAnyBlockAnnouncedItselfTakesTheBlocksInTheScene) {
+    auto* registry = world->CreateGameObject("Registry")->AddComponent<SlotMachineManagerController>();
+    engine::GameObject* root = world->CreateGameObject("WC_1");
+    auto* block = root->AddComponent<ToaletController>();
+    ToaletStateController* stall = Stall({2, 0, 0}, root);
+    block->toaletControllers = {stall};
+    Frames(0.5);  // well before the block's notice
+    ASSERT_EQ(registry->SlotMachines().size(), 1u) << "the tutorial reads the first block from here";
+    EXPECT_EQ(registry->SlotMachines().front().Get(), block);
+    stall->ChangeFillToalet();
+    engine::GameObject* target = world->CreateGameObject("Cleaner");
+    EXPECT_EQ(registry->GetNearSlotMachine(*target, nullptr), stall);
+}
+
 }  // namespace
