@@ -107,10 +107,10 @@ void BuildCard(GameObject& root) {
     card->backgroundImage = background;
     card->itemButton = root.AddComponent<UIButton>();
     engine::Transform* self = &root.transform();
-    engine::Image* frame = Picture("Chosen", self, {0.5f, 0.5f}, {0, 0}, kCardSize + Vec2(16));
-    frame->sprite = engine::Resources::Load<engine::Sprite>("UI/SkinCollection/Selected");
+    // The chosen card is underlined.
+    engine::Image* frame = Picture("Chosen", self, {0.5f, 0}, {0, -22}, {200, 14});
+    frame->sprite = engine::Resources::Load<engine::Sprite>("UI/SkinCollection/Unselect");
     frame->color = engine::Color::Hex(0xFF8A3D);
-    frame->transform().SetSiblingIndex(0);
     frame->gameObject().SetActive(false);
     card->selectObject = &frame->gameObject();
     card->skinIconImage = Picture("Icon", self, {0.5f, 0.5f}, {0, 10}, {220, 220});
@@ -139,10 +139,10 @@ void BuildSkinPopup(GameObject& root) {
     auto* popup = root.AddComponent<PlayerSkinPopup>();
     theme::DialogParts parts = DialogShell(root, *popup, {1000, 1560}, T("skin/title"));
     engine::Transform* body = parts.body;
-    auto* stage = screen::Panel("Stage", body, {0.5f, 1}, {0, -20}, {560, 520}, engine::Color::Hex(0xCDEBF7));
+    auto* stage = screen::Panel("Stage", body, {0.5f, 1}, {0, -20}, {560, 480}, engine::Color::Hex(0xCDEBF7));
     stage->raycastTarget = false;
     GameObject* preview = engine::CreateUiObject("Preview", &stage->transform());
-    engine::RectTransform::Of(*preview).Place({0.5f, 0.5f}, {0, 0}, {520, 520});
+    engine::RectTransform::Of(*preview).Place({0.5f, 0.5f}, {0, 0}, {480, 480});
     auto* raw = preview->AddComponent<engine::RawImage>();
     raw->raycastTarget = false;
     popup->previewImage = raw;
@@ -150,34 +150,34 @@ void BuildSkinPopup(GameObject& root) {
     popup->lockSkinObj = &lock->gameObject();
 
     GameObject* bonus = engine::CreateUiObject("BonusInfo", body);
-    engine::RectTransform::Of(*bonus).Place({0.5f, 1}, {0, -560}, {700, 70});
+    engine::RectTransform::Of(*bonus).Place({0.5f, 1}, {0, -515}, {700, 70});
     popup->bonusPercentText =
         theme::Words("Percent", &bonus->transform(), {0.5f, 0.5f}, {0, 0}, {700, 70}, "", 46);
     popup->skinBonusObj = bonus;
-    engine::Text* info = theme::Words("Info", body, {0.5f, 1}, {0, -560}, {760, 70}, T("skin/locked"), 40);
+    engine::Text* info = theme::Words("Info", body, {0.5f, 1}, {0, -515}, {760, 70}, T("skin/locked"), 40);
     info->outline = false;
     info->color = Palette::Color(Paint::Cocoa);
     popup->skinInformationObj = &info->gameObject();
 
     engine::Image* buy =
-        theme::Button("Buy", body, {0.5f, 1}, {-170, -650}, {340, 130}, theme::ButtonKind::Gem, "0", [] {});
+        theme::Button("Buy", body, {0.5f, 1}, {-170, -605}, {340, 130}, theme::ButtonKind::Gem, "000", [] {});
     auto* gem = buy->gameObject().AddComponent<GemButton>();
     for (engine::Text* text : buy->gameObject().GetComponentsInChildren<engine::Text>(true))
         gem->amountText = text;
     popup->buyButton = gem;
-    popup->selectButton = theme::Button("Wear", body, {0.5f, 1}, {-170, -650}, {340, 130},
+    popup->selectButton = theme::Button("Wear", body, {0.5f, 1}, {-170, -605}, {340, 130},
                                         theme::ButtonKind::Primary, T("skin/wear"), [] {})
                               ->gameObject()
                               .AddComponent<UIButton>();
     GameObject* worn = engine::CreateUiObject("Worn", body);
-    engine::RectTransform::Of(*worn).Place({0.5f, 1}, {-170, -650}, {340, 130});
+    engine::RectTransform::Of(*worn).Place({0.5f, 1}, {-170, -605}, {340, 130});
     theme::Icon("Check", &worn->transform(), {0, 0.5f}, {60, 0}, 80, "check");
     engine::Text* wornText =
         theme::Words("Text", &worn->transform(), {0.5f, 0.5f}, {40, 0}, {240, 100}, T("skin/worn"), 48);
     wornText->outline = false;
     wornText->color = Palette::Color(Paint::Leaf);
     popup->selectedObj = worn;
-    popup->abilityButton = theme::Button("Abilities", body, {0.5f, 1}, {190, -650}, {340, 130},
+    popup->abilityButton = theme::Button("Abilities", body, {0.5f, 1}, {190, -605}, {340, 130},
                                          theme::ButtonKind::Secondary, T("skin/abilities"), [] {})
                                ->gameObject()
                                .AddComponent<UIButton>();
