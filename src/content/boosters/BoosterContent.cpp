@@ -443,6 +443,9 @@ void BuildBoosters(engine::Scene& scene, MainCharactersStateManager* player) {
         Spawner(*root, 2, pills, 860, "cash"),
         Spawner(*root, 4, pills, 960, "star"),
     };
+    // A hatched guest walks out from the lobby's egg spot.
+    if (GameObject* spot = world.Find("EggSpot_1"))
+        spawners->lstBoosterItemControllers.back()->transform().SetPosition(spot->transform().position());
     if (player) BuildPet(scene, *player);
 }
 

@@ -3,19 +3,22 @@
 #include "core/bus/ObserverKey.h"
 #include "core/bus/SingletonSceneScript.h"
 #include "core/data/DataConfigLoader.h"
+#include "core/save/GameDataController.h"
 #include "engine/scene/World.h"
 #include "player/boosters/BoosterItemController.h"
 #include "player/boosters/BoosterPositionController.h"
 #include "player/controller/CharactersEquipment.h"
+#include "screens/tutorial/TutorialIndexEnum.h"
 
 void BoosterAdsController::Awake() {
-    Observer::Instance().AddObserver(ObserverKey::CHANGE_OBJECT_INFORMATION,
-                                     Observer::Bind(this, &BoosterAdsController::OnSpawnItemAds));
+    for (const char* topic : {ObserverKey::CHANGE_OBJECT_INFORMATION, ObserverKey::CHANGE_TUTORIAL_INDEX})
+        Observer::Instance().AddObserver(topic, Observer::Bind(this, &BoosterAdsController::OnSpawnItemAds));
 }
 
 void BoosterAdsController::OnDestroy() {
-    Observer::Instance().RemoveObserver(ObserverKey::CHANGE_OBJECT_INFORMATION,
-                                        Observer::Bind(this, &BoosterAdsController::OnSpawnItemAds));
+    for (const char* topic : {ObserverKey::CHANGE_OBJECT_INFORMATION, ObserverKey::CHANGE_TUTORIAL_INDEX})
+        Observer::Instance().RemoveObserver(topic,
+                                            Observer::Bind(this, &BoosterAdsController::OnSpawnItemAds));
 }
 
 void BoosterAdsController::Start() {
@@ -28,6 +31,9 @@ engine::Routine BoosterAdsController::FirstSpawn() {
 }
 
 void BoosterAdsController::OnSpawnItemAds(const Observer::Payload&) {
+    // No offer interrupts the tutorial.
+    GameDataController* saves = SingletonSceneScript<GameDataController>::Instance();
+    if (!saves || saves->TutorialLocalData()->GetTutorialIndex() < kTutorialFinished) return;
     auto* tables = SingletonSceneScript<DataConfigLoader>::Instance();
     if (tables && tables->BoosterRemoteLoader()) tables->BoosterRemoteLoader()->CheckConfig();
     for (const engine::Ref<BoosterItemController>& spawner : lstBoosterItemControllers)

@@ -1,7 +1,8 @@
 #pragma once
-// Starts the booster spawners: a second after start and on every change of object
-// progress, the rows that have become eligible are added, and every spawner but the VIP's
-// that has no pick-up starts its cycle. It also says where a new pick-up goes: the free
+// Starts the booster spawners: a second after start, on every change of object progress
+// and when the tutorial moves on, the rows that have become eligible are added, and every
+// spawner but the VIP's that has no pick-up starts its cycle; nothing starts before the
+// tutorial is over. It also says where a new pick-up goes: the free
 // spawn point nearest the player.
 #include <vector>
 

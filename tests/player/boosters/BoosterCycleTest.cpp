@@ -46,6 +46,7 @@ class BoosterCycleTest : public PlayerFixture {
         world->AddService<engine::CanvasSystem>();
         engine::Scene* scene = world->scenes().ActiveScene();
         saves->ObjectInformationLocalData()->SaveObjectInformation({.id = "AREA_1", .level = 1});
+        saves->TutorialLocalData()->Save(18);  // offers wait for the tutorial's end
         GameObject* ui = world->CreateGameObject("PopupUI", nullptr, scene);
         ui->AddComponent<engine::Canvas>()->sortingOrder = 50;
         ui->AddComponent<engine::CanvasScaler>();
