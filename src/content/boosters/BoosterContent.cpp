@@ -31,6 +31,7 @@
 #include "engine/assets/Localization.h"
 #include "engine/assets/Resources.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/World.h"
@@ -400,8 +401,14 @@ void BuildPet(engine::Scene& scene, MainCharactersStateManager& player) {
     auto* follow = root->AddComponent<PetFollow>();
     follow->mainCharacter = &player;
     follow->petTransform = model;
-    GameObject& effect = AddEffect(*body, "Sparkle", {.position = {0, 0.6f, 0}});
-    follow->changeMonsterEffect = effect.GetComponent<ZKParticleController>();
+    // A burst of confetti as the pet pops in, quiet until then.
+    GameObject& effect = AddEffect(*body, "Confetti", {.position = {0, 0.6f, 0}});
+    auto* burst = effect.AddComponent<ZKParticleController>();
+    for (engine::ParticleSystem* system : effect.GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        burst->ParticleSystems().push_back(system);
+        system->gameObject().SetActive(false);
+    }
+    follow->changeMonsterEffect = burst;
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ class PetFollowTest : public PlayerFixture {
     void SetUp() override {
         PlayerFixture::SetUp();
         engine::Scene* scene = world->scenes().ActiveScene();
-        auto* registry = world->CreateGameObject("Registry", nullptr, scene)->AddComponent<PetBlueprintController>();
+        auto* registry =
+            world->CreateGameObject("Registry", nullptr, scene)->AddComponent<PetBlueprintController>();
         for (const content::CastTemplate& monster : content::CastTemplates::Monsters())
             registry->monsterDict.push_back({monster.name, engine::BlueprintLibrary::Find(monster.path)});
         engine::GameObject* root = world->CreateGameObject("Pet", nullptr, scene);
@@ -52,7 +53,7 @@ TEST_F(PetFollowTest, TheFirstPetPopsInAndFollowsTheListItsIdsAndItsEnd) {
     EXPECT_EQ(Shown(), "");
     EXPECT_FALSE(follow->isHasMonster);
     Observer::Instance().Notify(ObserverKey::CLOSE_POPUP, std::string("MonsterCollectionPopup"));
-    Frames(2) ;
+    Frames(2);
     EXPECT_EQ(Shown(), "") << "nothing to show";
 }
 
