@@ -31,6 +31,12 @@
 #include "engine/ui/EventSystem.h"
 
 namespace app {
+namespace {
+
+// The program's default settings, under the assets folder.
+constexpr const char* kDefaultSettings = "Settings/defaults.cfg";
+
+}  // namespace
 
 GameHost::GameHost(const Options& options, bool simulatedClock) : options_(options) {
     double start = engine::SystemWallClock().LocalSeconds();
@@ -119,6 +125,11 @@ bool GameHost::Start(const std::string& firstScene, std::string& error) {
     engine::PlayerPrefs::Install(store_.get());
     if (!ApplySaveFile(error)) return false;
     engine::Settings settings;
+    {
+        engine::Settings shipped;
+        shipped.LoadFile(engine::Assets::FullPath(kDefaultSettings));
+        for (const std::string& key : shipped.KeysWithPrefix("")) settings.SetDefault(key, shipped.Get(key));
+    }
     settings.LoadFile(std::filesystem::path(options_.dataDir) / engine::Settings::kFileName);
     world_->AddService<engine::Platform>(settings, engine::Platform::Desktop(settings, options_.dataDir));
     world_->AddService<engine::PhysicsWorld>();

@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/boosters/BoosterContent.h"
 #include "content/cast/CastTemplates.h"
 #include "content/cast/PlayerTemplate.h"
 #include "content/effects/Effects.h"
@@ -46,6 +47,7 @@ void RegisterSounds() {
 void RegisterAll() {
     RegisterSounds();
     CastTemplates::RegisterAll();
+    RegisterBoosterContent();
     Portraits::Register();
     PlayerTemplate::Register();
     PropCatalog::Register();

@@ -5,6 +5,7 @@
 
 #include "content/theme/ThemeSprites.h"
 #include "core/save/GameDataController.h"
+#include "core/services/TimeCondition.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Blueprint.h"
@@ -51,6 +52,8 @@ void BuildPlayer(GameObject& root) {
     capsule->SetCenter({0, kCapsuleHeight / 2, 0});
     auto* mover = root.AddComponent<PlayerMovement>();
     auto* equipment = root.AddComponent<CharactersEquipment>();
+    equipment->timeCondition =
+        World().CreateGameObject("RideCountdown", &root.transform())->AddComponent<TimeCondition>();
     auto* skins = root.AddComponent<CharacterSkinController>();
 
     GameObject* body = nullptr;

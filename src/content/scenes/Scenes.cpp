@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/boosters/BoosterContent.h"
 #include "content/cast/PlayerTemplate.h"
 #include "content/meta/DailyQuestScreens.h"
 #include "content/meta/FundScreens.h"
@@ -180,6 +181,7 @@ void BuildPrototype(engine::Scene& scene) {
     BuildDailyQuestSystem(scene);
     World().CreateGameObject("OfflineEarning", nullptr, &scene)->AddComponent<OfflineEarningOpener>();
     World().CreateGameObject("Navigation", nullptr, &scene)->AddComponent<NavBaker>();
+    BuildBoosters(scene, player);
 }
 
 }  // namespace

@@ -50,17 +50,16 @@ int PlayerAbilityPopup::OfferedStep(int unlocked) {
 
 int PlayerAbilityPopup::EventIndexFor(int newlyOfferedStep) {
     const int index = newlyOfferedStep - kFirstTokenStep;
-    if (index < 0 || index >= static_cast<int>(kDefaultEvents.size())) return -1;
+    if (index < 0 || index >= kEventCount) return -1;
     return index;
 }
 
 std::string PlayerAbilityPopup::EventToken(int index) {
-    if (index < 0 || index >= static_cast<int>(kDefaultEvents.size())) return {};
-    const char* fallback = kDefaultEvents[static_cast<size_t>(index)];
+    if (index < 0 || index >= kEventCount) return {};
     engine::World* world = engine::World::Current();
     engine::Platform* platform = world ? world->GetService<engine::Platform>() : nullptr;
-    if (!platform) return fallback;
-    return platform->settings().Get(fmt::format("attribution.ability_{}", index + 1), fallback);
+    if (!platform) return {};
+    return platform->settings().Get(fmt::format("attribution.ability_{}", index + 1));
 }
 
 void PlayerAbilityPopup::Start() {

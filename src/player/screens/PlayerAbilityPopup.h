@@ -9,8 +9,8 @@
 // appears 0.8 s of real time after the dialog opens.
 //
 // Each bought step from 2 to 13 reports one attribution token: the setting
-// "attribution.ability_<n>" (n = 1..12 in buying order), else the built-in token. Later
-// steps report none.
+// "attribution.ability_<n>" (n = 1..12 in buying order; the program's defaults hold
+// them). Later steps report none.
 #include <any>
 #include <array>
 #include <map>
@@ -33,9 +33,7 @@ class PlayerAbilityPopup : public UI::Presenter::Base::BasePopup {
     static constexpr int kFirstOfferedStep = 2;
     // The offered step whose purchase reports the first token is kFirstTokenStep - 1.
     static constexpr int kFirstTokenStep = 3;
-    static constexpr std::array<const char*, 12> kDefaultEvents = {"hv56ph", "hv47my", "hv48mz", "hv54pf",
-                                                                   "hv55pg", "hv52pd", "hv53pe", "hv51pc",
-                                                                   "hv50pb", "hv49pa", "hv46mx", "hv45mw"};
+    static constexpr int kEventCount = 12;
     static constexpr const char* kAllLearnedTerm = "ability/alllearned";
 
     // Card templates, copied under `container`.
@@ -55,7 +53,7 @@ class PlayerAbilityPopup : public UI::Presenter::Base::BasePopup {
     // The index of the attribution token a purchase reports, by the step offered after
     // it; -1 when it reports none.
     static int EventIndexFor(int newlyOfferedStep);
-    // The token of index `index`: its setting, else the built-in one.
+    // The token of index `index`: its setting, empty when unset.
     static std::string EventToken(int index);
 
     void Start() override;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Assets.h"
+#include "engine/device/Settings.h"
+
 #include "../../screens/MetaFixture.h"
 #include "player/screens/PlayerAbilityPopup.h"
 #include "screens/offline/TokenOfferPopup.h"
@@ -99,8 +102,12 @@ TEST_F(PlayerAbilityPopupTest, PurchasesReportTwelveTokensAndNoMore) {
     };
     for (const Case c : {Case{2, -1}, Case{3, 0}, Case{14, 11}, Case{15, -1}, Case{31, -1}})
         EXPECT_EQ(PlayerAbilityPopup::EventIndexFor(c.offered), c.index) << c.offered;
-    EXPECT_EQ(PlayerAbilityPopup::EventToken(0), "hv56ph");
-    EXPECT_EQ(PlayerAbilityPopup::EventToken(11), "hv45mw");
+    // The tokens are settings, and the program's defaults hold them.
+    engine::Settings shipped;
+    ASSERT_TRUE(shipped.LoadFile(engine::Assets::FullPath("Settings/defaults.cfg")));
+    EXPECT_EQ(shipped.Get("attribution.ability_1"), "hv56ph");
+    EXPECT_EQ(shipped.Get("attribution.ability_12"), "hv45mw");
+    EXPECT_EQ(shipped.Get("attribution.booster_cash_case"), "hv58pj");
     EXPECT_EQ(PlayerAbilityPopup::EventToken(12), "");
     EXPECT_EQ(PlayerAbilityPopup::OfferedStep(1), 2);
     EXPECT_EQ(PlayerAbilityPopup::OfferedStep(7), 8);
