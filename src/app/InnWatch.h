@@ -28,8 +28,8 @@ class InnWatch {
 
     // Looks at the stacks and walkers after a frame; `now` in real seconds.
     void Watch(engine::World& world, double now);
-    // {"earned": {id: cash}, "refills": {id: n}, "walkers": {"longestStill": s, "who": name,
-    //  "stuck": n}} as JSON text.
+    // {"earned": {id: cash}, "refills": {id: n}, "walkers": {"longestStill": s, "who": name, "at": [x, z],
+    //  "goal": [x, z],     //  "stuck": n}} as JSON text.
     std::string Json() const;
 
   private:
@@ -45,7 +45,9 @@ class InnWatch {
     std::unordered_map<const void*, Walker> walkers_;
     double longestStill_ = 0;
     std::string longestWho_;
-    int stuck_ = 0;  // walkers that stood still beyond kStuckSeconds, each counted once a stop
+    engine::Vec3 longestAt_{0};    // where it stood
+    engine::Vec3 longestGoal_{0};  // and where it was going
+    int stuck_ = 0;                // walkers that stood still beyond kStuckSeconds, each counted once a stop
     double lastLook_ = -1;
 };
 
