@@ -54,13 +54,15 @@ void BM_FullInnFrameDrawn(benchmark::State& state) {
         state.SkipWithError("the game did not start");
         return;
     }
+    WarmUp(*host);  // without drawing: the minute of filling up is not what is timed
     engine::Renderer& renderer = host->AttachRenderer(*device);
-    WarmUp(*host);
     for (auto _ : state) {
         host->Frame(kFrameSeconds);
         device->Finish();
     }
     state.counters["drawCalls"] = renderer.stats().drawCalls;
+    state.counters["shadowCalls"] = renderer.stats().shadowDrawCalls;
+    state.counters["canvasCalls"] = renderer.stats().canvasDrawCalls;
     state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
 }
 

@@ -37,7 +37,9 @@ void CharacterRig::BuildLook(engine::GameObject& look, const CharacterModel& mod
         object->transform().SetLocalPosition(model.layout.at(joint));
         if (Rig::HiddenAtRest(joint)) object->transform().SetLocalScale(engine::Vec3(0));
         if (const engine::MeshPtr& mesh = model.part(joint)) {
-            object->AddComponent<engine::MeshRenderer>(mesh, Painted());
+            auto* renderer = object->AddComponent<engine::MeshRenderer>(mesh, Painted());
+            // The face and the sleep marks sit inside the head's and the body's shadow.
+            renderer->castShadows = !Rig::CastsNoShadow(joint);
         }
         objects[i] = object;
     }

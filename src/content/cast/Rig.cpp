@@ -84,6 +84,11 @@ bool Rig::HiddenAtRest(Joint joint) {
     return joint == Joint::Zs || joint == Joint::Heart || joint == Joint::Blanket;
 }
 
+bool Rig::CastsNoShadow(Joint joint) {
+    return joint == Joint::Eyes || joint == Joint::Mouth || joint == Joint::HandSlot || joint == Joint::Zs ||
+           joint == Joint::Heart;
+}
+
 const std::string& Rig::Path(Joint joint) {
     static const std::array<std::string, kJointCount> paths = [] {
         std::array<std::string, kJointCount> built;

@@ -88,6 +88,9 @@ class Rig {
     static Joint Parent(Joint joint);
     // Parts that rest shrunk to nothing until a clip shows them (Zs, Heart, Blanket).
     static bool HiddenAtRest(Joint joint);
+    // Parts too small or too far inside the figure to cast a shadow of their own: the face,
+    // the hands' slot and the sleep marks.
+    static bool CastsNoShadow(Joint joint);
     // Path from the Model joint, where the animator sits, as clips address it
     // ("Look/Pose/Hips"); the Model joint itself is "".
     static const std::string& Path(Joint joint);

@@ -169,7 +169,9 @@ struct Renderer::Impl {
             item.layerBit = 1u << renderer->gameObject().layer();
             item.castShadows = renderer->castShadows;
             item.receiveShadows = renderer->receiveShadows;
-            item.mirrored = glm::determinant(glm::mat3(item.model)) < 0;
+            const float volume = glm::determinant(glm::mat3(item.model));
+            if (volume == 0) continue;  // scaled to nothing: there is nothing to draw
+            item.mirrored = volume < 0;
             items.push_back(item);
         }
         statics.Update(staticRenderers);

@@ -1,9 +1,12 @@
 #include "engine/render/ShadowMap.h"
 
+#include <array>
+
 #include <GLES3/gl3.h>
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
@@ -81,25 +84,68 @@ bool ShadowMap::Prepare(int size) {
 bool ShadowMap::Fit(const Camera& camera, float distance, const Vec3& lightDirection, const Bounds& receivers,
                     const Bounds& casters) {
     if (size_ == 0) return false;
-    const Vec3 up = std::abs(lightDirection.y) > 0.99f ? kVec3Forward : kVec3Up;
+    // The map's rows run along the camera's view, so that the box round what it sees is tight.
+    Vec3 up = camera.transform().forward();
+    if (std::abs(glm::dot(glm::normalize(up), lightDirection)) > 0.99f)
+        up = std::abs(lightDirection.y) > 0.99f ? kVec3Forward : kVec3Up;
     const Mat4 lightView = glm::lookAtLH(Vec3(0), lightDirection, up);
 
     // The camera's view up to `distance`, in the sun's space.
-    const float farPlane = std::max(camera.nearClipPlane + 0.01f, std::min(camera.farClipPlane, distance));
-    Mat4 projection;
-    if (camera.orthographic) {
-        const float h = camera.orthographicSize, w = h * camera.aspect();
-        projection = glm::orthoLH_NO(-w, w, -h, h, camera.nearClipPlane, farPlane);
-    } else {
-        projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), camera.aspect(),
-                                           camera.nearClipPlane, farPlane);
+    float farPlane = std::max(camera.nearClipPlane + 0.01f, std::min(camera.farClipPlane, distance));
+    auto corners = [&camera](float farDepth) {
+        Mat4 projection;
+        if (camera.orthographic) {
+            const float h = camera.orthographicSize, w = h * camera.aspect();
+            projection = glm::orthoLH_NO(-w, w, -h, h, camera.nearClipPlane, farDepth);
+        } else {
+            projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), camera.aspect(),
+                                               camera.nearClipPlane, farDepth);
+        }
+        const Mat4 toWorld = glm::inverse(projection * camera.viewMatrix());
+        std::array<Vec3, 8> world;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec4 p = toWorld * Vec4(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1, 1);
+            world[corner] = Vec3(p / p.w);
+        }
+        return world;
+    };
+    std::array<Vec3, 8> world = corners(farPlane);
+    // A camera looking down sees nothing beyond where its view's four edges meet the lowest
+    // receiver: the view ends there, and so does the shadow map's share of it.
+    const Vec3 forward = camera.transform().forward();
+    float reach = 0;
+    bool allMeet = true;
+    for (int edge = 0; edge < 4 && allMeet; ++edge) {
+        const Vec3& from = world[edge];
+        const Vec3& to = world[edge | 4];
+        if (to.y >= receivers.min.y || from.y <= receivers.min.y) {
+            allMeet = false;
+            break;
+        }
+        const Vec3 hit = glm::mix(from, to, (from.y - receivers.min.y) / (from.y - to.y));
+        reach = std::max(reach, glm::dot(hit - camera.transform().position(), forward));
     }
-    const Mat4 toWorld = glm::inverse(projection * camera.viewMatrix());
+    if (allMeet && reach + kDepthMargin < farPlane) {
+        farPlane = std::max(camera.nearClipPlane + 0.01f, reach + kDepthMargin);
+        world = corners(farPlane);
+    }
+    // Only the part of that view between the lowest and the highest receiver can show a
+    // shadow: the twelve edges of the view, each cut to that height band.
+    static constexpr std::array<std::pair<int, int>, 12> kEdges{
+        {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3}, {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}}};
+    const float bottom = receivers.min.y, top = receivers.max.y;
     Vec3 low(INFINITY), high(-INFINITY);
-    for (int corner = 0; corner < 8; ++corner) {
-        Vec4 p = toWorld * Vec4(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1, 1);
-        Expand(low, high, Vec3(lightView * (p / p.w)));
+    for (const auto& [a, b] : kEdges) {
+        Vec3 from = world[a], to = world[b];
+        if (from.y > to.y) std::swap(from, to);
+        if (to.y < bottom || from.y > top) continue;
+        const float rise = to.y - from.y;
+        const Vec3 enter = rise > 0 && from.y < bottom ? glm::mix(from, to, (bottom - from.y) / rise) : from;
+        const Vec3 leave = rise > 0 && to.y > top ? glm::mix(from, to, (top - from.y) / rise) : to;
+        Expand(low, high, Vec3(lightView * Vec4(enter, 1)));
+        Expand(low, high, Vec3(lightView * Vec4(leave, 1)));
     }
+    if (!(low.x <= high.x)) return false;
 
     // Only where there is something to receive a shadow.
     Vec3 receiverLow, receiverHigh;
