@@ -19,6 +19,7 @@
 #include "content/showcase/ShowcaseScene.h"
 #include "content/showcase/TaskScene.h"
 #include "content/showcase/ToiletScene.h"
+#include "content/sidegames/SidegameScenes.h"
 #include "content/sounds/SoundBook.h"
 #include "content/sounds/Synthesiser.h"
 #include "content/theme/Portraits.h"
@@ -60,6 +61,7 @@ void RegisterAll() {
     RegisterMetaShowcaseScene();
     RegisterQuestShowcaseScene();
     RegisterPlayerShowcaseScene();
+    RegisterSidegameScenes();
     RegisterGameScenes();
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+// Two test scenes for the side games, on the kit's small stage with the HUD's counters.
+//
+// "Eggs": two areas ("AREA_1" and "AREA_2") with an egg spot each, in front of the
+// player. Standing on a spot hatches that area's one egg; "BoosterEgg" hatches an egg as
+// the egg booster does, as often as it is pressed. The first run starts with the tutorial
+// finished.
+//
+// "Puzzle": the HUD's puzzle button with the puzzle-quest chain, and the presenter that
+// shows a new guest walking on the lawn. "CountEvent" sends one event on the topic of the
+// running puzzle quest, as the inn's sender of that topic would; "Step14" moves the
+// tutorial to its collection step. The first run starts with the tutorial finished.
+namespace content {
+
+inline constexpr const char* kEggScene = "Eggs";
+inline constexpr const char* kPuzzleScene = "Puzzle";
+void RegisterSidegameScenes();
+
+}  // namespace content
