@@ -66,15 +66,24 @@ engine::World& World() {
     return *engine::World::Current();
 }
 
-engine::TweenAnimation* Pop(GameObject& object, float to, float seconds) {
+// An effect that pops in over `seconds` whenever it is shown or restarted, and, given a
+// hold, shrinks away again after it.
+engine::TweenAnimation* Pop(GameObject& object, float to, float seconds, float hold = -1) {
     auto* tweens = object.AddComponent<engine::TweenAnimation>();
     tweens->Add({.kind = engine::TweenKind::Scale,
                  .to = Vec3(to),
                  .from = Vec3(0.2f),
                  .duration = seconds,
                  .ease = engine::Ease::OutBack,
-                 .realTime = true,
-                 .autoplay = false});
+                 .realTime = true});
+    if (hold >= 0)
+        tweens->Add({.kind = engine::TweenKind::Scale,
+                     .to = Vec3(0),
+                     .from = Vec3(to),
+                     .duration = 0.25f,
+                     .delay = seconds + hold,
+                     .ease = engine::Ease::InBack,
+                     .realTime = true});
     return tweens;
 }
 
@@ -213,7 +222,7 @@ void BuildJigsaw(GameObject& root) {
     auto* vfx = vfxObject.AddComponent<MiniGameJigsawVFX>();
     engine::Image* burst = Plain("CorrectPiece", &vfxObject.transform(), kCentre, {0, 0}, {300, 300},
                                  Colour(Paint::Sunflower, 0.7f), ThemeSprites::Disc());
-    Pop(burst->gameObject(), 1, 0.35f);
+    Pop(burst->gameObject(), 1, 0.35f, 0.5f);
     burst->gameObject().SetActive(false);
     engine::Image* word = Plain("CorrectText", &burst->transform(), kCentre, {0, 0}, {150, 150}, {1, 1, 1, 1},
                                 ThemeIcons::Load("star"));
@@ -281,7 +290,6 @@ void BuildCollectionCard(GameObject& root) {
                .from = 0.6f,
                .duration = 1.2f,
                .realTime = true,
-               .autoplay = false,
                .getColor = [sparkle] { return sparkle->color; },
                .setColor = [sparkle](const engine::Color& c) { sparkle->color = c; }});
     sparkle->gameObject().SetActive(false);
@@ -329,7 +337,6 @@ void BuildNewCustomer(GameObject& root) {
                .to = Vec3(0.12f, 0.12f, 0),
                .duration = 1,
                .realTime = true,
-               .autoplay = false,
                .vibrato = 3});
     effect->animations.emplace_back(spin);
     popup->effect = effect;
@@ -379,14 +386,13 @@ PuzzleHudParts BuildPuzzleHud(engine::Transform* hud, Vec2 anchor, Vec2 position
     // The pieces-won effect: a star and the count pop up under the button.
     GameObject* won = engine::CreateUiObject("PiecesWon", hud);
     engine::RectTransform::Of(*won).Place(anchor, position + Vec2(0, -170), {260, 110});
-    system->piecesObject = Pop(*won, 1, 0.4f);
+    system->piecesObject = Pop(*won, 1, 0.4f, 1.4f);
     engine::Image* star = theme::Icon("Piece", &won->transform(), kCentre, {-60, 0}, 90, "star");
     system->puzzleObject = star->gameObject().AddComponent<engine::TweenAnimation>();
     system->puzzleObject->Add({.kind = engine::TweenKind::PunchRotation,
                                .to = Vec3(0, 0, 30),
                                .duration = 0.75f,
-                               .realTime = true,
-                               .autoplay = false});
+                               .realTime = true});
     system->amountText = theme::Words("Amount", &won->transform(), kCentre, {50, 0}, {120, 90}, "0", 64);
     won->SetActive(false);
     chain->SetActive(false);
