@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "screens/hud/GameplayUIController.h"
 #include "sidegames/puzzle/CollectionQuestObserverItem.h"
 #include "sidegames/puzzle/CollectionQuestPresenter.h"
 #include "sidegames/puzzle/CollectionSystem.h"
@@ -398,6 +399,9 @@ PuzzleHudParts BuildPuzzleHud(engine::Transform* hud, Vec2 anchor, Vec2 position
     chain->SetActive(false);
     button->collectionSystem = chain;
     parts.collectionSystem = chain;
+    // The button goes with the HUD when a full-screen sequence hides it.
+    if (auto* gameplay = hud->gameObject().GetComponentInParent<GameplayUIController>())
+        gameplay->gameplayUI.emplace_back(&face->gameObject());
     return parts;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/scenes/AdStandInScreen.h"
 #include "content/scenes/HudCanvas.h"
+#include "content/scenes/InnLayout.h"
 #include "content/scenes/ScreenKit.h"
 #include "content/showcase/KitStage.h"
 #include "content/sidegames/EggStage.h"
@@ -86,10 +87,19 @@ void BuildPuzzleScene(engine::Scene& scene) {
 
 }  // namespace
 
+void AddSidegamesToInn(engine::Scene& scene, GameObject& hud, Vec3 guestsAt) {
+    BuildEggStage(scene);
+    BuildPuzzleHud(&hud.transform(), {0, 0.5f}, {95, 40});
+    BuildNewCustomerPresenter(scene, guestsAt, guestsAt + Vec3(0, 0, 3));
+}
+
 void RegisterSidegameScenes() {
     RegisterHudBlueprints();
     RegisterEggContent();
     RegisterPuzzleContent();
+    InnLayout::SetBuilder("EggSpot", [](GameObject& parent, const LayoutRow& row) {
+        AddEggSpot(parent, {0, 0, 0}, row.area).transform().SetPosition(row.at);
+    });
     engine::SceneManager::Register(kEggScene, BuildEggScene);
     engine::SceneManager::Register(kPuzzleScene, BuildPuzzleScene);
 }
