@@ -35,7 +35,7 @@ class SidegamesTest : public hudtest::MetaFixture {
         engine::BlueprintLibrary::Register(
             "Test/Pet_07", {"Pet_07", [](GameObject& root) { root.AddComponent<Characters>(); }});
         StartHud(kTutorialFinished);
-        content::BuildPuzzleHud(&parts.hud->transform(), {0, 0.5f}, {95, 40});
+        content::BuildPuzzleHud(&parts.hud->transform(), {0, 1}, {95, -825});
         Frame();
     }
     void TearDown() override {
@@ -64,7 +64,10 @@ class SidegamesTest : public hudtest::MetaFixture {
     }
     CollectionLocalData& Collections() { return *saves->CollectionLocalData(); }
     PuzzleButton& Button() {
-        return *parts.hud->transform().Find("PuzzleButton")->gameObject().GetComponent<PuzzleButton>();
+        return *parts.hud->transform()
+                    .Find("PuzzleButtonFrame/PuzzleButton")
+                    ->gameObject()
+                    .GetComponent<PuzzleButton>();
     }
     MiniGameJigsawPlayGame* Board() {
         auto* jigsaw = Showing<MiniGameJigsaw::Scripts::MiniGameJigsaw>();

@@ -349,9 +349,9 @@ void BuildGuide(GameObject& root) {
     theme::DialogParts parts =
         theme::Dialog("Dialog", &root.transform(), {900, 900}, T("puzzle/guide_title"), {});
     ScaleIn(root, parts.panel->transform());
-    theme::Icon("Picture", parts.body, {0.5f, 1}, {0, -170}, 220, "star");
-    DarkWords("Guide", parts.body, {0.5f, 1}, {0, -400}, {780, 200}, T("puzzle/guide"), 44);
-    popup->closeButton = Clickable(theme::Button("Go", parts.body, {0.5f, 0}, {0, 90}, {420, 130},
+    theme::Icon("Picture", parts.body, {0.5f, 1}, {0, -40}, 220, "star");
+    DarkWords("Guide", parts.body, {0.5f, 1}, {0, -290}, {780, 200}, T("puzzle/guide"), 44);
+    popup->closeButton = Clickable(theme::Button("Go", parts.body, {0.5f, 0}, {0, 60}, {420, 130},
                                                  theme::ButtonKind::Primary, T("puzzle/go"), [] {}));
 }
 
@@ -372,21 +372,34 @@ void RegisterPuzzleContent() {
 
 PuzzleHudParts BuildPuzzleHud(engine::Transform* hud, Vec2 anchor, Vec2 position) {
     PuzzleHudParts parts;
-    engine::Image* face = theme::Button(NewCustomerPopup::kPuzzleButtonName, hud, anchor, position,
-                                        {170, 170}, theme::ButtonKind::Secondary, "{star}", [] {});
-    auto* button = face->gameObject().AddComponent<PuzzleButton>();
+    // An icon on a round frame, its parent, as the HUD's other main-screen buttons.
+    GameObject* frame =
+        engine::CreateUiObject(std::string(NewCustomerPopup::kPuzzleButtonName) + "Frame", hud);
+    engine::RectTransform::Of(*frame).Place(anchor, position, {150, 150});
+    engine::RectTransform::Of(*frame).SetPivot(kCentre);
+    auto* disc = frame->AddComponent<engine::Image>();
+    disc->sprite = ThemeSprites::Disc();
+    disc->color = Colour(Paint::Leaf, 0.92f);
+    disc->raycastTarget = false;
+    GameObject* face = engine::CreateUiObject(NewCustomerPopup::kPuzzleButtonName, &frame->transform());
+    engine::RectTransform::Of(*face).Place(kCentre, {0, 0}, {130, 130});
+    auto* icon = face->AddComponent<engine::Image>();
+    icon->sprite = ThemeIcons::Load("star");
+    icon->preserveAspect = true;
+    auto* button = face->AddComponent<PuzzleButton>();
+    button->buttonImage = icon;
     engine::Image* dot = theme::Badge(&face->transform(), "!");
     dot->gameObject().SetActive(false);
     button->notificationObject = &dot->gameObject();
-    parts.button = &face->gameObject();
+    parts.button = face;
 
     GameObject* chain = engine::CreateUiObject("CollectionSystem", hud);
-    engine::RectTransform::Of(*chain).Place(anchor, position + Vec2(0, -170), {300, 120});
+    engine::RectTransform::Of(*chain).Place(anchor, position + Vec2(0, -150), {300, 120});
     auto* system = chain->AddComponent<CollectionSystem>();
     system->questBlueprint = engine::BlueprintLibrary::Load(kQuestListenerPath);
     // The pieces-won effect: a star and the count pop up under the button.
     GameObject* won = engine::CreateUiObject("PiecesWon", hud);
-    engine::RectTransform::Of(*won).Place(anchor, position + Vec2(0, -170), {260, 110});
+    engine::RectTransform::Of(*won).Place(anchor, position + Vec2(60, -150), {260, 110});
     system->piecesObject = Pop(*won, 1, 0.4f, 1.4f);
     engine::Image* star = theme::Icon("Piece", &won->transform(), kCentre, {-60, 0}, 90, "star");
     system->puzzleObject = star->gameObject().AddComponent<engine::TweenAnimation>();
@@ -401,7 +414,7 @@ PuzzleHudParts BuildPuzzleHud(engine::Transform* hud, Vec2 anchor, Vec2 position
     parts.collectionSystem = chain;
     // The button goes with the HUD when a full-screen sequence hides it.
     if (auto* gameplay = hud->gameObject().GetComponentInParent<GameplayUIController>())
-        gameplay->gameplayUI.emplace_back(&face->gameObject());
+        gameplay->gameplayUI.emplace_back(frame);
     return parts;
 }
 

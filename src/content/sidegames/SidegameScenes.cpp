@@ -1,5 +1,8 @@
 #include "content/sidegames/SidegameScenes.h"
 
+#include <functional>
+#include <utility>
+
 #include "content/scenes/AdStandInScreen.h"
 #include "content/scenes/HudCanvas.h"
 #include "content/scenes/InnLayout.h"
@@ -9,6 +12,7 @@
 #include "content/sidegames/PuzzleScreens.h"
 #include "content/theme/ThemeWidgets.h"
 #include "core/bus/Observer.h"
+#include "core/bus/ObserverKey.h"
 #include "core/bus/SingletonSceneScript.h"
 #include "core/data/FeatureReaders.h"
 #include "core/save/GameDataController.h"
@@ -41,9 +45,20 @@ void SeedFinishedTutorial() {
     engine::PlayerPrefs::SetString(Keys::TUTORIAL_SAVE, "18");
 }
 
+// The puzzle button's introduction waits for "Room_7" at level 1, as the inn has it by then.
+void SeedPuzzleRun() {
+    if (engine::PlayerPrefs::HasKey(Keys::TUTORIAL_SAVE)) return;
+    engine::PlayerPrefs::Transaction transaction;
+    SeedFinishedTutorial();
+    engine::PlayerPrefs::SetString(
+        Keys::ALL_OBJECT_SAVE_DATA,
+        R"({"allObjects":{"Room_1":{"id":"Room_1","level":1,"isBroken":false,"filledCurrency":0},)"
+        R"("Room_7":{"id":"Room_7","level":1,"isBroken":false,"filledCurrency":0}}})");
+}
+
 // The services and screens both scenes share: the stage, the HUD, the popup layer, ads.
-engine::Transform* BuildShared(engine::Scene& scene, Vec3 playerStart) {
-    BuildKitStage(scene, {.playerStart = playerStart, .seedFirstRun = SeedFinishedTutorial});
+engine::Transform* BuildShared(engine::Scene& scene, Vec3 playerStart, std::function<void()> seed) {
+    BuildKitStage(scene, {.playerStart = playerStart, .seedFirstRun = std::move(seed)});
     World().CreateGameObject("MaxAdsManager", nullptr, &scene)->AddComponent<MaxAdsManager>();
     BuildAdStandIn(scene);
     HudParts hud = BuildHud(scene);
@@ -52,7 +67,7 @@ engine::Transform* BuildShared(engine::Scene& scene, Vec3 playerStart) {
 }
 
 void BuildEggScene(engine::Scene& scene) {
-    engine::Transform* hud = BuildShared(scene, {0, 0.05f, -6});
+    engine::Transform* hud = BuildShared(scene, {0, 0.05f, -6}, SeedFinishedTutorial);
     BuildEggStage(scene);
     GameObject* first = World().CreateGameObject("AREA_1", nullptr, &scene);
     AddEggSpot(*first, {-2.5f, 0, -1});
@@ -73,8 +88,8 @@ void CountPuzzleEvent() {
 }
 
 void BuildPuzzleScene(engine::Scene& scene) {
-    engine::Transform* hud = BuildShared(scene, {0, 0.05f, -6});
-    BuildPuzzleHud(hud, {0, 0.5f}, {95, 40});
+    engine::Transform* hud = BuildShared(scene, {0, 0.05f, -6}, SeedPuzzleRun);
+    BuildPuzzleHud(hud, {0, 1}, {95, -825});
     BuildNewCustomerPresenter(scene, {-4, 0.05f, 2}, {3, 0.05f, -2});
     theme::Button("CountEvent", hud, {0.5f, 0.5f}, {-250, -420}, kTestButton, theme::ButtonKind::Secondary,
                   "Count an event", CountPuzzleEvent);
@@ -82,6 +97,9 @@ void BuildPuzzleScene(engine::Scene& scene) {
                   "Puzzle step", [] {
                       if (auto* tutorial = SingletonSceneScript<TutorialController>::Instance())
                           tutorial->SetTutorial(static_cast<int>(TutorialIndexEnum::UnlockCollectionIcon));
+                      // As the inn's next purchase would announce itself.
+                      Observer::Instance().Notify(ObserverKey::CHANGE_OBJECT_INFORMATION,
+                                                  std::string("Room_7"));
                   });
 }
 
@@ -89,7 +107,7 @@ void BuildPuzzleScene(engine::Scene& scene) {
 
 void AddSidegamesToInn(engine::Scene& scene, GameObject& hud, Vec3 guestsAt) {
     BuildEggStage(scene);
-    BuildPuzzleHud(&hud.transform(), {0, 0.5f}, {95, 40});
+    BuildPuzzleHud(&hud.transform(), {0, 1}, {95, -825});
     BuildNewCustomerPresenter(scene, guestsAt, guestsAt + Vec3(0, 0, 3));
 }
 

@@ -9,7 +9,9 @@
 // "Puzzle": the HUD's puzzle button with the puzzle-quest chain, and the presenter that
 // shows a new guest walking on the lawn. "CountEvent" sends one event on the topic of the
 // running puzzle quest, as the inn's sender of that topic would; "Step14" moves the
-// tutorial to its collection step. The first run starts with the tutorial finished.
+// tutorial to its collection step and announces an object change, as the inn's next
+// purchase would, which introduces the puzzle button. The first run starts with the
+// tutorial finished and "Room_7" at level 1.
 #include "engine/base/Math.h"
 
 namespace engine {
