@@ -27,6 +27,9 @@ using Keys = DataLoader::Runtime::ZendrikLocalData::LocalDataKey;
 
 class SidegamesTest : public hudtest::MetaFixture {
   protected:
+    void ChangeTables(std::map<std::string, std::string>& tables) override {
+        tables["Data/Daily_Quest.csv"] += "Puzze_2,Q_3,3,0,Token,2\n";
+    }
     void SetUp() override {
         MetaFixture::SetUp();
         content::RegisterPuzzleContent();
@@ -217,6 +220,12 @@ TEST_F(SidegamesTest, QuestEventsUnlockTheNextPicturesPieces) {
     EXPECT_EQ(second[1], 1);
     EXPECT_EQ(Collections().GetQuestObjective(), 0) << "the next quest starts from nothing";
     EXPECT_FALSE(Collections().IsClaimQuest());
+    // The replaced listener, still there until the frame ends, counts nothing more.
+    Observer::Instance().Notify("Q_3", 1);
+    EXPECT_EQ(Collections().GetQuestObjective(), 1);
+    Frame();
+    Observer::Instance().Notify("Q_3", 1);
+    EXPECT_EQ(Collections().GetQuestObjective(), 2);
 }
 
 }  // namespace

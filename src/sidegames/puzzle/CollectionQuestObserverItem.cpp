@@ -9,7 +9,14 @@ void CollectionQuestObserverItem::Setup(const std::string& questID, const std::s
     completedQuest = std::move(completed);
 }
 
+void CollectionQuestObserverItem::Stop() {
+    stopped_ = true;
+    completedQuest = nullptr;
+    OnDestroy();
+}
+
 void CollectionQuestObserverItem::UpdateQuest(const Observer::Payload& data) {
+    if (stopped_) return;
     GameDataController* saves = SingletonSceneScript<GameDataController>::Instance();
     if (!saves) return;
     CollectionLocalData& record = *saves->CollectionLocalData();

@@ -13,4 +13,10 @@ class CollectionQuestObserverItem : public QuestObserverItem {
     using QuestObserverItem::Setup;
     void Setup(const std::string& questID, const std::string& observeId, std::function<void()> completed);
     void UpdateQuest(const Observer::Payload& data) override;
+    // Stops hearing the topic at once, ahead of the end-of-frame destruction, so that a
+    // listener being replaced never counts an event of the next quest.
+    void Stop();
+
+  private:
+    bool stopped_ = false;
 };

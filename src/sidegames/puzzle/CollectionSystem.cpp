@@ -68,7 +68,7 @@ void CollectionSystem::ClearQuest() {
     for (engine::Transform* child : transform().children()) {
         // The listener stops hearing at once, not at the end of the frame.
         if (auto* listener = child->gameObject().GetComponent<CollectionQuestObserverItem>())
-            listener->completedQuest = nullptr;
+            listener->Stop();
         child->gameObject().SetActive(false);
         engine::World::Current()->Destroy(&child->gameObject());
     }
