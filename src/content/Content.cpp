@@ -24,6 +24,7 @@
 #include "content/showcase/StaffScene.h"
 #include "content/showcase/TaskScene.h"
 #include "content/showcase/ToiletScene.h"
+#include "content/sidegames/SidegameScenes.h"
 #include "content/sounds/SoundBook.h"
 #include "content/sounds/Synthesiser.h"
 #include "content/theme/Portraits.h"
@@ -70,6 +71,7 @@ void RegisterAll() {
     RegisterPlayerShowcaseScene();
     RegisterStaffScene();
     RegisterKitShowcaseScenes();
+    RegisterSidegameScenes();
     RegisterGameScenes();
 }
 

@@ -439,7 +439,9 @@ void BuildBoosters(engine::Scene& scene, MainCharactersStateManager* player) {
     engine::World& world = *engine::World::Current();
     GameObject* root = world.CreateGameObject("Boosters", nullptr, &scene);
     BuildSkinPreview(scene);
-    root->AddComponent<EggGachaManager>();
+    // The egg booster hatches through the scene's egg manager; a scene without the hatching
+    // stage gets a bare one, which still draws and saves the monster.
+    if (!world.FindObjectOfType<EggGachaManager>()) root->AddComponent<EggGachaManager>();
     root->AddComponent<BoosterPositionController>();
     GameObject* canvas = screen::Canvas("BoosterCountdowns", scene, kCountdownOrder);
     engine::Transform* pills = &canvas->transform();

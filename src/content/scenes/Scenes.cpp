@@ -19,6 +19,7 @@
 #include "content/scenes/ScreenKit.h"
 #include "content/scenes/SideRoomRows.h"
 #include "content/scenes/StaffRows.h"
+#include "content/sidegames/SidegameScenes.h"
 #include "content/theme/ThemeSprites.h"
 #include "core/bus/ObjectPool.h"
 #include "core/data/DataConfigLoader.h"
@@ -178,6 +179,7 @@ void BuildPrototype(engine::Scene& scene) {
     if (hud.deskTutorial) hud.deskTutorial->frontDesk = desk;
     if (hud.money) hud.money->moneyCurrencyBlueprint = engine::BlueprintLibrary::Load("Props/Cash/Bill");
     screen::Canvas("PopupUI", scene, 50)->AddComponent<UI::Presenter::Base::PopupUI>();
+    if (hud.hud) AddSidegamesToInn(scene, *hud.hud, start);
     BuildDailyQuestSystem(scene);
     World().CreateGameObject("OfflineEarning", nullptr, &scene)->AddComponent<OfflineEarningOpener>();
     World().CreateGameObject("Navigation", nullptr, &scene)->AddComponent<NavBaker>();

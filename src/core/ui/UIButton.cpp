@@ -44,7 +44,7 @@ void UIButton::OnPointerClick(engine::PointerEventData&) {
         Invoke([this] { _canClick = true; }, timeUnlock);
     }
     ClickEvent.Invoke();
-    if (auto* vibrate = SingletonSceneScript<Base::Vibrate::VibrateController>::Instance())
+    if (auto* vibrate = SingletonSceneScript<Base::Vibrate::VibrateController>::TryInstance())
         vibrate->Vibrate(kVibrateMilliseconds, kVibrateAmplitude);
     if (!trackingId.empty()) FireBaseAnalytics::LogEventParams(EventAnalytics::CLICK_BUTTON + trackingId);
 }
