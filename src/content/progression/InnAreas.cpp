@@ -126,11 +126,6 @@ void BuildBoosterPoint(GameObject& parent, const LayoutRow& row) {
     point.AddComponent<ElementBoosterPosition>()->levelAreaUnlock = UnLockArea::AreaNumber(row.area);
 }
 
-// Where the area's egg is put down; the egg's own feature builds on this marker.
-void BuildEggSpot(GameObject& parent, const LayoutRow& row) {
-    Child(parent, row.id.empty() ? "EggSpot" : row.id, {.position = row.at, .rotation = {0, row.turn, 0}});
-}
-
 engine::MaterialPtr Tinted(const char* name, uint32_t hex) {
     auto material = std::make_shared<engine::Material>(*PaintedMaterial());
     material->name = name;
@@ -148,7 +143,6 @@ void RegisterAreaTemplates() {
 void RegisterAreaBuilders() {
     InnLayout::SetBuilder("WC", BuildWcRow);
     InnLayout::SetBuilder("BoosterPoint", BuildBoosterPoint);
-    InnLayout::SetBuilder("EggSpot", BuildEggSpot);
 }
 
 void BuildAreas(const InnPlan& plan, const std::vector<GameObject*>& built) {

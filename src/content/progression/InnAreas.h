@@ -12,7 +12,7 @@
 //       AREA_2_Barrier_0   a barrier arm with a solid box, shown while closed
 //
 // Also here: the toilet block's template "Rooms/WC" and the builders of the plan's "WC",
-// "BoosterPoint" and "EggSpot" rows, the floating level bubble the markers use, and the
+// "BoosterPoint" rows (the egg spots are the eggs' own), the floating level bubble the markers use, and the
 // floor and wall materials by player level.
 #include <vector>
 
@@ -26,7 +26,7 @@ inline constexpr const char* kToiletRoomTemplate = "Rooms/WC";
 
 // Registers "Rooms/WC".
 void RegisterAreaTemplates();
-// The plan's "WC", "BoosterPoint" and "EggSpot" rows.
+// The plan's "WC" and "BoosterPoint" rows.
 void RegisterAreaBuilders();
 // Gives every area of `plan` (built as `built`, in the plan's order) its manager, marker,
 // pad and barriers, and hides the contents of the areas that are not the first.

@@ -116,7 +116,8 @@ void RegisterSidegameScenes() {
     RegisterEggContent();
     RegisterPuzzleContent();
     InnLayout::SetBuilder("EggSpot", [](GameObject& parent, const LayoutRow& row) {
-        AddEggSpot(parent, {0, 0, 0}, row.area).transform().SetPosition(row.at);
+        GameObject& spot = AddEggSpot(parent, row.at, row.area);
+        if (!row.id.empty()) spot.SetName(row.id);
     });
     engine::SceneManager::Register(kEggScene, BuildEggScene);
     engine::SceneManager::Register(kPuzzleScene, BuildPuzzleScene);
