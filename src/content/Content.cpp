@@ -19,6 +19,7 @@
 #include "content/showcase/ShowcaseScene.h"
 #include "content/showcase/TaskScene.h"
 #include "content/showcase/ToiletScene.h"
+#include "content/sidegames/SideGames.h"
 #include "content/sounds/SoundBook.h"
 #include "content/sounds/Synthesiser.h"
 #include "content/theme/Portraits.h"
@@ -47,6 +48,7 @@ void RegisterAll() {
     PropCatalog::Register();
     Effects::Register();
     RegisterMetaPopups();
+    RegisterSideGames();
     RegisterShowcaseScene();
     RegisterPopupShowcaseScene();
     RegisterRoomShowcaseScene();

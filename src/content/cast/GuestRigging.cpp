@@ -44,6 +44,7 @@ void RigGuest(engine::GameObject& root) {
     auto* mover = root.AddComponent<NPCMoveController>();
     auto* guest = root.AddComponent<Customer>();
     guest->_moveController = mover;
+    guest->specialRequestController = engine::BlueprintLibrary::Find("UI/SpecialRequest/Bubble");
 
     engine::GameObject* states = engine::World::Current()->CreateGameObject("States", &root.transform());
     StateChild<NPCStandingState>(*states, "Idle");

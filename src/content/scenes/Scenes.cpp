@@ -15,6 +15,7 @@
 #include "content/scenes/InnLayout.h"
 #include "content/scenes/NavBaker.h"
 #include "content/scenes/ScreenKit.h"
+#include "content/sidegames/SideGames.h"
 #include "content/theme/ThemeSprites.h"
 #include "core/bus/ObjectPool.h"
 #include "core/data/DataConfigLoader.h"
@@ -161,6 +162,7 @@ void BuildPrototype(engine::Scene& scene) {
     if (hud.deskTutorial) hud.deskTutorial->frontDesk = desk;
     if (hud.money) hud.money->moneyCurrencyBlueprint = engine::BlueprintLibrary::Load("Props/Cash/Bill");
     screen::Canvas("PopupUI", scene, 50)->AddComponent<UI::Presenter::Base::PopupUI>();
+    BuildSideGames(scene, hud.hud);
     BuildDailyQuestSystem(scene);
     World().CreateGameObject("OfflineEarning", nullptr, &scene)->AddComponent<OfflineEarningOpener>();
     World().CreateGameObject("Navigation", nullptr, &scene)->AddComponent<NavBaker>();
