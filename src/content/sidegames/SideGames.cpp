@@ -178,7 +178,7 @@ void RegisterSprites() {
 
 // A speech bubble on a small canvas standing over the guest's head, turned to the camera.
 void BuildBubble(GameObject& root) {
-    GameObject& holder = Child(root, "Holder", {.position = {0, 2.7f, 0}, .rotation = {-40, 180, 0}});
+    GameObject& holder = Child(root, "Holder", {.position = {0, 2.8f, 0}, .rotation = {40, 180, 0}});
     GameObject& canvasObject = Child(holder, "Canvas");
     auto* canvas = canvasObject.AddComponent<engine::Canvas>();
     canvas->renderMode = engine::RenderMode::WorldSpace;
