@@ -42,6 +42,8 @@ class Autoplay {
         double seconds = 10;
     };
     bool AnswerDialog();
+    // While a monster battle shows: starts it, casts the skill when offered, and taps on.
+    bool FightBattle();
     std::optional<Goal> NextGoal();
     void OfferSupplies(engine::GameObject& player, const std::function<void(int, Goal)>& offer);
     engine::GameObject* Player() const;
