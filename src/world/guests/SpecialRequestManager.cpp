@@ -10,6 +10,7 @@
 #include "core/save/GameDataController.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "world/rooms/TimingObjectiveDestination.h"
 
 void SpecialRequestManager::Start() {
@@ -39,9 +40,13 @@ void SpecialRequestManager::HasSpecialRequest(bool value) {
 }
 
 void SpecialRequestManager::ChangeButtonState() {
-    // The button shows while a guest waits: a request drawn, and its guest still here.
-    if (engine::GameObject* button = specialRequestButton.Get())
-        button->SetActive(hasSpecialRequest && !currentSpecialRequest.empty());
+    // The button shows while a guest waits with a request drawn. Like every main-screen
+    // button it hides by its images, so the HUD's own hiding during full-screen sequences
+    // (which switches its object) neither fights nor undoes this.
+    engine::GameObject* button = specialRequestButton.Get();
+    if (!button) return;
+    const bool show = hasSpecialRequest && !currentSpecialRequest.empty();
+    for (engine::Image* image : button->GetComponentsInChildren<engine::Image>(true)) image->SetEnabled(show);
 }
 
 void SpecialRequestManager::ChangeCurrentSpecialRequest() {

@@ -4,6 +4,7 @@
 
 #include "core/bus/Observer.h"
 #include "core/bus/ObserverKey.h"
+#include "engine/ui/Image.h"
 #include "sidegames/battle/MonsterBattleController.h"
 #include "world/WorldFixture.h"
 #include "world/guests/SpecialRequestManager.h"
@@ -63,6 +64,7 @@ class SpecialRequestTest : public WorldFixture {
         WorldFixture::SetUp();
         engine::GameObject* object = world->CreateGameObject("SpecialRequestManager");
         button = world->CreateGameObject("SpecialRequestButton");
+        icon = button->AddComponent<engine::Image>();
         manager = object->AddComponent<SpecialRequestManager>();
         manager->specialRequestButton = button;
         Frames(1);
@@ -74,6 +76,7 @@ class SpecialRequestTest : public WorldFixture {
 
     SpecialRequestManager* manager = nullptr;
     engine::GameObject* button = nullptr;
+    engine::Image* icon = nullptr;
 };
 
 TEST_F(SpecialRequestTest, RequestsWaitForTheFourthRoomThenPauseBetweenEachOther) {
@@ -86,9 +89,9 @@ TEST_F(SpecialRequestTest, RequestsWaitForTheFourthRoomThenPauseBetweenEachOther
 
     manager->HasSpecialRequest(true);
     EXPECT_EQ(manager->CurrentSpecialRequest(), "SP_1");
-    EXPECT_TRUE(button->activeSelf());
+    EXPECT_TRUE(icon->enabled());
     manager->ChangeSpecialRequest();
-    EXPECT_FALSE(button->activeSelf());
+    EXPECT_FALSE(icon->enabled());
     Seconds(179);
     EXPECT_TRUE(manager->HasSpecialRequest());
     Seconds(1.5);
