@@ -1,5 +1,7 @@
 #include "app/Autoplay.h"
 
+#include "engine/input/Input.h"
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -33,6 +35,7 @@ constexpr double kIdleSeconds = 1;
 constexpr double kPatienceSeconds = 5;
 constexpr float kLineHeadMetres = 1.2f;  // a guest this close to the head slot is waiting
 constexpr const char* kGuestTag = "Customer";
+constexpr double kBattleTapSeconds = 0.15;
 
 // Buttons a careful player prefers, best first: what gives, then what closes. Ads and gems
 // only when nothing else is on offer.
@@ -284,6 +287,23 @@ void Autoplay::OfferSupplies(GameObject& player, const std::function<void(int, G
     }
 }
 
+bool Autoplay::FightBattle() {
+    engine::GameObject* canvas = world_.Find("BattleUI");
+    engine::Transform* screen = canvas ? canvas->transform().Find("Screen") : nullptr;
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!screen || !screen->gameObject().activeInHierarchy() || !events) return false;
+    for (const auto& button : events->VisibleButtons())
+        if (button.interactable && (button.name == "FightButton" || button.name == "SkillButton")) {
+            hands_.TapScreen(button.center);
+            hands_.Frames(kBattleTapSeconds);
+            return true;
+        }
+    // Taps speed the blows up and fill the skill bar; the middle of the screen is clear of buttons.
+    hands_.TapScreen(engine::Vec2(engine::Input::screenSize().x / 2, engine::Input::screenSize().y / 2));
+    hands_.Frames(kBattleTapSeconds);
+    return true;
+}
+
 std::string Autoplay::Run(double seconds, const std::string& stopAtPopup) {
     std::map<std::string, int> turns;
     const double end = engine::Time::unscaledTime() + seconds;
@@ -297,6 +317,10 @@ std::string Autoplay::Run(double seconds, const std::string& stopAtPopup) {
         }
         if (AnswerDialog()) {
             ++turns["answer"];
+            continue;
+        }
+        if (FightBattle()) {
+            ++turns["battle"];
             continue;
         }
         std::optional<Goal> goal = NextGoal();

@@ -44,6 +44,8 @@ class Autoplay {
     };
     bool AnswerDialog();
     engine::GameObject* TopDialog() const;
+    // While a monster battle shows: starts it, casts the skill when offered, and taps on.
+    bool FightBattle();
     std::optional<Goal> NextGoal();
     void OfferSupplies(engine::GameObject& player, const std::function<void(int, Goal)>& offer);
     engine::GameObject* Player() const;

@@ -83,6 +83,12 @@ bool Compare(const Json& actual, const std::string& op, const Json& expected, st
         why = "does not contain";
         return false;
     }
+    if (op == "excludes") {
+        std::string ignored;
+        if (!Compare(actual, "contains", expected, ignored)) return true;
+        why = "contains";
+        return false;
+    }
     if (op == "==") return actual == expected || (why = "differs", false);
     if (op == "!=") return actual != expected || (why = "is equal", false);
     if (!actual.is_number() || !expected.is_number()) {

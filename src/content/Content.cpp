@@ -25,6 +25,7 @@
 #include "content/showcase/TaskScene.h"
 #include "content/showcase/ToiletScene.h"
 #include "content/sidegames/SidegameScenes.h"
+#include "content/sidegames/SideGames.h"
 #include "content/sounds/SoundBook.h"
 #include "content/sounds/Synthesiser.h"
 #include "content/theme/Portraits.h"
@@ -55,6 +56,7 @@ void RegisterAll() {
     Effects::Register();
     RegisterMetaPopups();
     RegisterLevelUpPopup();
+    RegisterSideGames();
     RegisterShowcaseScene();
     RegisterPopupShowcaseScene();
     RegisterRoomShowcaseScene();

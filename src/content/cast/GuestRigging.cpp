@@ -80,7 +80,9 @@ void RigGuest(engine::GameObject& root) {
     body->SetCenter({0, kHeight / 2, 0});
     body->SetIsTrigger(true);
     engine::GameObject* states = nullptr;
-    Walker(root, kRadius, kHeight, kAcceleration, states).leftHandPath = kLeftHandPath;
+    Customer& guest = Walker(root, kRadius, kHeight, kAcceleration, states);
+    guest.leftHandPath = kLeftHandPath;
+    guest.specialRequestController = engine::BlueprintLibrary::Find("UI/SpecialRequest/Bubble");
     StateChild<NPCRunState>(*states, "Run");
     auto* lay = StateChild<NPCLayState>(*states, "Lay");
     if (engine::Transform* model = root.transform().Find(Rig::Name(Joint::Model)))

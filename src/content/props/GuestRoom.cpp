@@ -20,6 +20,7 @@
 #include "world/rooms/RoomDecorator.h"
 #include "world/rooms/RoomStayTimer.h"
 #include "world/rooms/SleepObjectiveDestination.h"
+#include "world/rooms/SpecialObjectiveDestination.h"
 
 namespace content {
 
@@ -94,8 +95,11 @@ void BuildGuestRoom(engine::GameObject& root, const GuestRoom& room) {
         if (RoomStayTimer* timer = stay.Get()) timer->Begin();
     });
     controller->sleepPosition = &sleep;
-    AddSpot(root, {.name = "SpecialSpot", .position = room::kSpecialSpot, .fill = Paint::Coral})
-        .SetActive(false);
+    engine::GameObject& special =
+        AddSpot(root, {.name = "SpecialSpot", .position = room::kSpecialSpot, .fill = Paint::Coral});
+    controller->specialPosition =
+        &WireSpot<SpecialObjectiveDestination>(special, SpecialObjectiveDestination::kRingSeconds);
+    special.SetActive(false);
     engine::GameObject& cleans = Child(root, "CleanSpots");
     for (int i = 0; i < room::kTrashCount; ++i) {
         engine::GameObject& spot = AddSpot(cleans, {.name = fmt::format("Clean_{}", i),

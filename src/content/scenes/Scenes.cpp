@@ -17,6 +17,7 @@
 #include "content/scenes/InnLayout.h"
 #include "content/scenes/NavBaker.h"
 #include "content/scenes/ScreenKit.h"
+#include "content/sidegames/SideGames.h"
 #include "content/scenes/SideRoomRows.h"
 #include "content/scenes/StaffRows.h"
 #include "content/sidegames/SidegameScenes.h"
@@ -180,6 +181,7 @@ void BuildPrototype(engine::Scene& scene) {
     if (hud.money) hud.money->moneyCurrencyBlueprint = engine::BlueprintLibrary::Load("Props/Cash/Bill");
     screen::Canvas("PopupUI", scene, 50)->AddComponent<UI::Presenter::Base::PopupUI>();
     if (hud.hud) AddSidegamesToInn(scene, *hud.hud, start);
+    BuildSideGames(scene, hud.hud);
     BuildDailyQuestSystem(scene);
     World().CreateGameObject("OfflineEarning", nullptr, &scene)->AddComponent<OfflineEarningOpener>();
     World().CreateGameObject("Navigation", nullptr, &scene)->AddComponent<NavBaker>();

@@ -86,7 +86,9 @@ void PortraitStudio::LateUpdate() {
     sitter_ = {};
     engine::Camera* camera = camera_.Get();
     if (!camera) return;
-    const bool drawing = engine::World::Current()->GetService<engine::Renderer>() != nullptr;
+    // A sitter is seated only for a frame that is drawn, or its portrait would stay empty.
+    const engine::Renderer* renderer = engine::World::Current()->GetService<engine::Renderer>();
+    const bool drawing = renderer && renderer->enabled();
     if (jobs_.empty() || !drawing) {
         camera->SetEnabled(false);
         return;

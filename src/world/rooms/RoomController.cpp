@@ -15,10 +15,13 @@
 #include "engine/scene/World.h"
 #include "world/guests/Customer.h"
 #include "world/guests/FrontDeskController.h"
+#include "world/guests/SpecialRequestManager.h"
+#include "world/progression/MainRoomPosition.h"
 #include "world/progression/ObjectInformationController.h"
 #include "world/rooms/CleanObjectiveDestination.h"
 #include "world/rooms/RoomProgress.h"
 #include "world/rooms/SleepObjectiveDestination.h"
+#include "world/rooms/SpecialObjectiveDestination.h"
 
 namespace {
 constexpr const char* kQuestRoomFreed = "Q_17";
@@ -40,7 +43,37 @@ void RoomController::Start() {
     }
     customer.clear();
     Observer::Instance().Notify(ObserverKey::ADD_ROOM, this);
+    Observer::Instance().AddObserver(ObserverKey::MONSTER_BATTLE_RESULT,
+                                     Observer::Bind(this, &RoomController::BattleResult));
     objectInformation = ReadInformation();
+}
+
+void RoomController::OnDestroy() {
+    Observer::Instance().RemoveObserver(ObserverKey::MONSTER_BATTLE_RESULT,
+                                        Observer::Bind(this, &RoomController::BattleResult));
+}
+
+void RoomController::BattleResult(const std::any& payload) {
+    auto* spot = dynamic_cast<SpecialObjectiveDestination*>(specialPosition.Get());
+    const bool* win = std::any_cast<bool>(&payload);
+    if (!spot || !win || !spot->gameObject().activeSelf()) return;
+    if (::RoomActiveEffect* effects = RoomActiveEffect())
+        effects->ChangeObjectState(RoomActiveEffect::kSpecialRequestEffect, false);
+    const bool won = *win;
+    engine::Ref<SpecialObjectiveDestination> request = spot;
+    DelayedCall(kBattleResultRealSeconds, [this, won, request] {
+        if (won) {
+            ChangeToAvailableRoom(true);
+            if (SpecialObjectiveDestination* live = request.Get()) live->GetReward();
+            return;
+        }
+        if (auto* position = gameObject().GetComponentInParent<MainRoomPosition>()) position->RoomBroken();
+        if (ZKParticleController* effect = brokenRoomEffect.Get()) effect->Play();
+        if (SpecialObjectiveDestination* live = request.Get()) live->gameObject().SetActive(false);
+        if (auto* requests = SingletonSceneScript<SpecialRequestManager>::TryInstance())
+            requests->ChangeSpecialRequest();
+        customer.clear();
+    });
 }
 
 ObjectInformationSaveData RoomController::ReadInformation() const {

@@ -6,6 +6,7 @@
 //
 // Nothing in the room ends a stay by itself: ChangeToDirtyRoom is the whole end, and the
 // room's template decides when to call it (RoomStayTimer).
+#include <any>
 #include <vector>
 
 #include "core/save/ObjectInformationLocalData.h"
@@ -48,7 +49,10 @@ class RoomController : public Room {
     std::vector<engine::Ref<::Customer>> customer;
     engine::Ref<RoomAttendant> roomAttendant;  // the attendant that claimed the room, if any
 
+    static constexpr float kBattleResultRealSeconds = 2;
+
     void Start() override;
+    void OnDestroy() override;
 
     SleepObjectiveDestination* SleepPosition() const { return sleepPosition.Get(); }
     ::CurrencyStackingController* CurrencyStackingController() const {
@@ -79,6 +83,9 @@ class RoomController : public Room {
     void InitCleanDestination(CleanObjectiveDestination* spot);
     // Shows every clean spot, the last one too.
     void ChangeStateToDirtyRoom();
+    // The end of a battle fought for this room's request (payload: bool, true for a win):
+    // a win frees the room and pays the request, a loss breaks the room.
+    void BattleResult(const std::any& payload);
 
   private:
     ObjectInformationSaveData ReadInformation() const;

@@ -9,7 +9,10 @@
 #include "engine/base/Log.h"
 #include "engine/tween/Tweens.h"
 #include "world/guests/Customer.h"
+#include "world/guests/SpecialRequestManager.h"
 #include "world/rooms/RoomController.h"
+#include "world/rooms/SpecialObjectiveDestination.h"
+#include "world/states/NPCChangeMaterial.h"
 #include "world/states/NPCCharacter.h"
 #include "world/states/NPCMoveController.h"
 
@@ -31,6 +34,13 @@ void SleepObjectiveDestination::OnLoader(engine::Collider& other) {
         return;
     }
     npc = &other;
+    if (auto* requests = SingletonSceneScript<SpecialRequestManager>::TryInstance();
+        requests && !requests->HasSpecialRequest() && !isVIPRoom) {
+        requests->currentSpecialObj = guest;
+        ShowSpecialRequest(*guest);
+        gameObject().SetActive(false);
+        return;
+    }
     if (RoomActiveEffect* effects = room->RoomActiveEffect()) effects->ChangeObjectState(true);
     isShooting = true;
     if (NPCCharacter* character = guest->CharacterState()) character->ChangeState(npcState);
@@ -99,8 +109,29 @@ void SleepObjectiveDestination::OnSleep() {
     });
 }
 
+void SleepObjectiveDestination::ShowSpecialRequest(Customer& guest) {
+    RoomController* room = roomController.Get();
+    if (!room) return;
+    if (TimingObjectiveDestination* spot = room->specialPosition.Get()) spot->gameObject().SetActive(true);
+    if (RoomActiveEffect* effects = room->RoomActiveEffect())
+        effects->ChangeObjectState(RoomActiveEffect::kSpecialRequestEffect, true);
+    if (NPCMoveController* mover = guest.MoveController()) mover->OnStopMove();
+    const engine::Vec3 spot = GetObjectiveLoaderTransform().position();
+    engine::Tweens::Move(guest.transform(), {spot.x, guest.transform().position().y, spot.z}, kTurnSeconds);
+    engine::Tweens::Rotate(guest.transform(), engine::Vec3(0, 180, 0), kTurnSeconds);
+    if (NPCChangeMaterial* looks = guest.changeMaterialController.Get()) looks->SetMaterial(kRequestLook);
+    engine::Tweens::Scale(guest.transform(), kRequestScale, kRequestGrowSeconds);
+    guest.ShowSpecialRequest();
+    if (auto* requests = SingletonSceneScript<SpecialRequestManager>::TryInstance())
+        requests->HasSpecialRequest(true);
+}
+
 void SleepObjectiveDestination::Reset() {
     RoomController* room = roomController.Get();
+    if (room)
+        if (auto* spot = dynamic_cast<SpecialObjectiveDestination*>(room->specialPosition.Get());
+            spot && spot->gameObject().activeSelf())
+            spot->Reset();
     if (room)
         if (RoomActiveEffect* effects = room->RoomActiveEffect()) effects->ChangeObjectState(false);
     EmptyRing();

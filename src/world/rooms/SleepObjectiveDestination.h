@@ -19,6 +19,9 @@ class SleepObjectiveDestination : public TimingObjectiveDestination {
     static constexpr int kTipBillValue = 5;
     static constexpr float kTurnSeconds = 0.2f;
     static constexpr float kSleepAgainRealSeconds = 2.5f;
+    static constexpr int kRequestLook = 2;  // the guest's look while it waits with a request
+    static constexpr float kRequestScale = 1.5f;
+    static constexpr float kRequestGrowSeconds = 0.5f;
 
     engine::Ref<RoomController> roomController;  // on the parent, taken before the first frame
     bool isVIPRoom = false;
@@ -31,6 +34,9 @@ class SleepObjectiveDestination : public TimingObjectiveDestination {
     void EndObjectiveLoader() override;
     virtual void CreateCash(int amount, const engine::Vec3& position);
 
+    // The guest asks for something instead of lying down: the room's special spot shows,
+    // the guest turns to the player, grows and waves under its bubble, and the request runs.
+    void ShowSpecialRequest(Customer& guest);
     // Frees the bed: effects off, ring empty, bed shown, the guest forgotten.
     void Reset();
     // Lays the remembered guest down again kSleepAgainRealSeconds later.
