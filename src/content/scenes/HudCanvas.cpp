@@ -45,8 +45,8 @@ constexpr const char* kFlyIconFolder = "UI/FlyIcons/";
 constexpr float kHandSize = 130;
 constexpr float kFlyIconSize = 90;
 constexpr float kCounterWidth = 330;
-constexpr float kBarTop = -90;  // the counters' centre line, from the top edge
-constexpr Vec2 kBubbleSize{900, 230};
+constexpr float kBarTop = -90;         // the counters' centre line, from the top edge
+constexpr Vec2 kBubbleSize{720, 250};  // between the button columns
 constexpr float kBubbleStripWidth = 1080;
 constexpr float kHandBobPixels = 26;
 constexpr float kHandBobSeconds = 0.45f;
@@ -236,6 +236,8 @@ HudParts BuildHud(engine::Scene& scene) {
     if (engine::Transform* text = bubble->Find("Body/Text")) {
         bubbleText = text->gameObject().GetComponent<engine::Text>();
         bubbleText->fontSize = 52;
+        bubbleText->resizeTextForBestFit = true;
+        bubbleText->resizeTextMaxSize = 52;
     }
     strip->transform().SetLocalScale({0, 1, 1});
     strip->SetActive(false);

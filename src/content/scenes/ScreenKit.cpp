@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "screens/effects/AutoScalerCanvas.h"
 
 namespace content::screen {
 
@@ -16,6 +17,8 @@ engine::GameObject* Canvas(const std::string& name, engine::Scene& scene, int so
     engine::GameObject* object = engine::World::Current()->CreateGameObject(name, nullptr, &scene);
     object->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
     object->AddComponent<engine::CanvasScaler>();
+    // The reference layout fits whole: a screen squatter than it matches its height.
+    object->AddComponent<AutoScalerCanvas>();
     return object;
 }
 

@@ -191,7 +191,7 @@ void BuildAbilityPopup(GameObject& root) {
     engine::RectTransform& viewRect = engine::RectTransform::Of(*view);
     viewRect.SetAnchors({0, 0}, {1, 1});
     viewRect.SetOffsetMin({0, 170});
-    viewRect.SetOffsetMax({0, -110});
+    viewRect.SetOffsetMax({0, -145});  // below the level and token row
     auto* viewBack = view->AddComponent<engine::Image>();
     viewBack->color = Colour(Paint::Sand, 0.6f);  // catches the drags of the list
     view->AddComponent<engine::Mask>();

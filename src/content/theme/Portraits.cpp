@@ -21,6 +21,9 @@ constexpr float kTurnDegrees = 200;  // facing the camera, a little to one side
 // A bust: from below the waist to the crown, with some air above.
 constexpr float kLowestShown = 0.32f;  // of the crown height
 constexpr float kHighestShown = 1.18f;
+// Sitters drawn in one frame stand this far apart, each outside the other booths' view.
+constexpr float kBoothSpacing = 40;
+constexpr size_t kBoothsPerFrame = 12;
 
 void RegisterAll(std::span<const Species> species) {
     for (const Species& one : species) {
@@ -66,57 +69,66 @@ engine::SpritePtr Portraits::Of(const std::string& speciesId) {
 
 void PortraitStudio::Awake() {
     gameObject().transform().SetPosition(kStage);
-    engine::GameObject* eye =
-        engine::World::Current()->CreateGameObject("PortraitCamera", &gameObject().transform());
-    engine::Camera* camera = eye->AddComponent<engine::Camera>();
-    camera->fieldOfView = kFieldOfViewDegrees;
-    camera->backgroundColor = engine::Color{0, 0, 0, 0};
-    camera->farClipPlane = 20;
-    camera->SetEnabled(false);
-    camera_ = camera;
 }
 
 void PortraitStudio::Request(std::string speciesId, engine::TexturePtr target) {
     jobs_.push_back({std::move(speciesId), std::move(target)});
 }
 
-void PortraitStudio::LateUpdate() {
-    // Last frame's sitter has been drawn: it goes at the end of this frame.
-    if (engine::GameObject* done = sitter_.Get()) engine::World::Current()->Destroy(done);
-    sitter_ = {};
-    engine::Camera* camera = camera_.Get();
-    if (!camera) return;
-    // A sitter is seated only for a frame that is drawn, or its portrait would stay empty.
-    const engine::Renderer* renderer = engine::World::Current()->GetService<engine::Renderer>();
-    const bool drawing = renderer && renderer->enabled();
-    if (jobs_.empty() || !drawing) {
+// A booth: a camera and the place its sitter takes, beside the others on the stage.
+engine::Camera* PortraitStudio::Booth(size_t index) {
+    while (cameras_.size() <= index) {
+        engine::GameObject* eye =
+            engine::World::Current()->CreateGameObject("PortraitCamera", &gameObject().transform());
+        engine::Camera* camera = eye->AddComponent<engine::Camera>();
+        camera->fieldOfView = kFieldOfViewDegrees;
+        camera->backgroundColor = engine::Color{0, 0, 0, 0};
+        camera->farClipPlane = kBoothSpacing * 0.5f;
         camera->SetEnabled(false);
-        return;
+        cameras_.emplace_back(camera);
     }
-    Seat(jobs_.front());
-    jobs_.pop_front();
+    return cameras_[index].Get();
 }
 
-void PortraitStudio::Seat(const Job& job) {
-    engine::Camera& camera = *camera_.Get();
+void PortraitStudio::LateUpdate() {
+    // Last frame's sitters have been drawn: they go at the end of this frame.
+    for (engine::Ref<engine::GameObject>& sitter : sitters_)
+        if (engine::GameObject* done = sitter.Get()) engine::World::Current()->Destroy(done);
+    sitters_.clear();
+    for (engine::Ref<engine::Camera>& camera : cameras_)
+        if (engine::Camera* live = camera.Get()) live->SetEnabled(false);
+    // A renderer that draws no frame now (between a playtest's shots) would drop the sitters
+    // undrawn, so the jobs wait for a frame that is drawn.
+    const engine::Renderer* renderer = engine::World::Current()->GetService<engine::Renderer>();
+    if (!renderer || !renderer->enabled()) return;
+    for (size_t booth = 0; !jobs_.empty() && booth < kBoothsPerFrame; ++booth) {
+        Seat(jobs_.front(), booth);
+        jobs_.pop_front();
+    }
+}
+
+void PortraitStudio::Seat(const Job& job, size_t booth) {
     const std::shared_ptr<const CharacterModel> model = CastModels::Character(job.speciesId);
-    if (!model) return;
+    engine::Camera* camera = Booth(booth);
+    if (!model || !camera) return;
     engine::World& world = *engine::World::Current();
+    const engine::Vec3 place = kStage + engine::Vec3(kBoothSpacing * static_cast<float>(booth), 0, 0);
     engine::GameObject* sitter = world.CreateGameObject(job.speciesId, &gameObject().transform());
+    sitter->transform().SetPosition(place);
     sitter->transform().SetLocalEulerAngles({0, kTurnDegrees, 0});
     CharacterRig::BuildLook(*sitter, *model);
-    sitter_ = sitter;
+    sitters_.emplace_back(sitter);
 
     const float crown = model->layout.crownHeight();
     const float low = crown * kLowestShown, high = crown * kHighestShown;
     const float half = (high - low) * 0.5f;
     const float distance = half / std::tan(glm::radians(kFieldOfViewDegrees * 0.5f)) + 0.4f;
-    const engine::Vec3 centre = kStage + engine::Vec3(0, (low + high) * 0.5f, 0);
-    engine::Transform& eye = camera.gameObject().transform();
+    const engine::Vec3 centre = place + engine::Vec3(0, (low + high) * 0.5f, 0);
+    engine::Transform& eye = camera->gameObject().transform();
     eye.SetPosition(centre + engine::Vec3(0, distance * 0.12f, -distance));
     eye.LookAt(centre);
-    camera.targetTexture = job.target;
-    camera.SetEnabled(true);
+    camera->targetTexture = job.target;
+    camera->SetEnabled(true);
 }
 
 }  // namespace content

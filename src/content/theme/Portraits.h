@@ -6,9 +6,11 @@
 // Portraits load as sprites by path, "Portraits/<species id>" ("Portraits/Customer_3",
 // "Portraits/Pet_01", "Portraits/Skin_2"). The sprite exists at once with a clear
 // picture; the model appears in it with the next drawn frame. Nothing is drawn while the
-// world has no renderer, so a portrait asked for then is drawn once one exists.
+// world has no renderer or its renderer draws no frame, so a portrait asked for then is
+// drawn once a frame is drawn.
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
@@ -31,7 +33,8 @@ class Portraits {
     static engine::SpritePtr Of(const std::string& speciesId);
 };
 
-// The studio: one sitter a frame, in the order asked. It lives in the persistent scene.
+// The studio: every sitter waiting is drawn in the next drawn frame, each in a booth of its
+// own, in the order asked. It lives in the persistent scene.
 class PortraitStudio : public engine::Component {
   public:
     void Request(std::string speciesId, engine::TexturePtr target);
@@ -44,11 +47,12 @@ class PortraitStudio : public engine::Component {
         std::string speciesId;
         engine::TexturePtr target;
     };
-    void Seat(const Job& job);
+    engine::Camera* Booth(size_t index);
+    void Seat(const Job& job, size_t booth);
 
     std::deque<Job> jobs_;
-    engine::Ref<engine::GameObject> sitter_;
-    engine::Ref<engine::Camera> camera_;
+    std::vector<engine::Ref<engine::GameObject>> sitters_;
+    std::vector<engine::Ref<engine::Camera>> cameras_;
 };
 
 }  // namespace content

@@ -2,11 +2,12 @@
 
 #include "core/bus/SingletonSceneScript.h"
 #include "core/save/GameDataController.h"
+#include "screens/hud/HudButtonParts.h"
 #include "screens/tutorial/TutorialController.h"
 
 namespace {
 
-constexpr engine::Vec3 kHintOffset{80, -50, 0};  // screen pixels from the claim button
+constexpr engine::Vec3 kHintOffset{80, -50, 0};  // reference pixels from the claim button
 constexpr float kHintScale = 1.5f;
 
 GameDataController* Saves() {
@@ -92,15 +93,18 @@ void FreeFundRewardItem::ShowTutorialHint() {
     if (!tutorial || !rewardButton || !tutorial->CheckTutorial(TutorialIndexEnum::TapToClaimFundReward))
         return;
     if (!rewardButton->gameObject().activeInHierarchy()) return;
-    const engine::Vec3 at = rewardButton->transform().position() + kHintOffset;
-    tutorial->ShowTopUITutorial(at, PopupPositionType::None, false, kHintScale, 0);
     auto* face = rewardButton->gameObject().GetComponent<engine::Image>();
     // The mask may outlive this cell: the claim runs only while the cell exists.
     engine::Ref<FreeFundRewardItem> self(this);
     const UiAction claim = [self] {
         if (self) self->ClaimReward();
     };
-    tutorial->ShowMaskUI(face, true, claim, 1);
+    // The hand stands beside the button as the mask shows it, whatever the button's pivot.
+    engine::Image* unmask = tutorial->ShowMaskUI(face, true, claim, 1);
+    const engine::Vec3 button =
+        unmask ? unmask->transform().position() : rewardButton->transform().position();
+    tutorial->ShowTopUITutorial(button + hud::ScreenOffset(kHintOffset), PopupPositionType::None, false,
+                                kHintScale, 0);
 }
 
 // ---------------------------------------------------------------- pro and elite

@@ -1,5 +1,7 @@
 #include "screens/hud/HudButtonParts.h"
 
+#include <algorithm>
+
 #include "core/bus/SingletonSceneScript.h"
 #include "core/ui/PopupUI.h"
 #include "engine/scene/GameObject.h"
@@ -22,9 +24,12 @@ std::string ClosedPopupName(const Observer::Payload& payload) {
 }
 
 engine::Vec3 ScreenOffset(engine::Vec3 referenceOffset) {
+    // The canvases fit the 1080 x 1920 reference whole, so the smaller ratio is their scale.
     constexpr float kReferenceWidth = 1080;
-    const float width = engine::Canvas::ScreenSize().x;
-    return width > 0 ? referenceOffset * (width / kReferenceWidth) : referenceOffset;
+    constexpr float kReferenceHeight = 1920;
+    const engine::Vec2 screen = engine::Canvas::ScreenSize();
+    if (screen.x <= 0 || screen.y <= 0) return referenceOffset;
+    return referenceOffset * std::min(screen.x / kReferenceWidth, screen.y / kReferenceHeight);
 }
 
 void OpenPopup(const std::string& className) {

@@ -16,7 +16,7 @@ engine::Image* FrameImage(const engine::Component& button);
 void SetShown(engine::Image* image, bool shown);
 // The class name a CLOSE_POPUP payload carries, or empty.
 std::string ClosedPopupName(const Observer::Payload& payload);
-// A hand's offset from a button, given for a 1080-wide screen, in this screen's pixels.
+// A hand's offset from a button, given in units of the 1080 x 1920 layout, in screen pixels.
 engine::Vec3 ScreenOffset(engine::Vec3 referenceOffset);
 // Opens a dialog by its class name, reusable and queued, with no data.
 void OpenPopup(const std::string& className);

@@ -5,6 +5,7 @@
 #include "core/save/GameDataController.h"
 #include "engine/assets/Localization.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "screens/hud/HudButtonParts.h"
 #include "screens/tutorial/TutorialController.h"
 
@@ -57,8 +58,11 @@ void SunvaleFundButton::OnClosed(const std::string& popupName) {
 void SunvaleFundButton::EndFlyIn() {
     TutorialController* tutorial = SingletonSceneScript<TutorialController>::Instance();
     if (!tutorial) return;
-    tutorial->ShowTopUITutorial(transform().position() + hud::ScreenOffset(kHandOffset),
-                                PopupPositionType::None, false, kHandScale, 0);
+    // The hand stands on the inner side of the button, so that it stays on the screen.
+    engine::Vec3 offset = kHandOffset;
+    if (transform().position().x > engine::Canvas::ScreenSize().x * 0.5f) offset.x = -offset.x;
+    tutorial->ShowTopUITutorial(transform().position() + hud::ScreenOffset(offset), PopupPositionType::None,
+                                false, kHandScale, 0);
     tutorial->ShowPopupTutorial(engine::Localization::Translate("tutorial/unlockInnFund"),
                                 PopupPositionType::Top, false);
     engine::Ref<SunvaleFundButton> self(this);

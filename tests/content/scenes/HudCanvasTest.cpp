@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,8 @@ class HudLayout : public ::testing::TestWithParam<Screen> {
                 shown.push_back(&graphic->gameObject());
         return shown;
     }
-    // One reference unit in screen pixels: the canvases match the reference width.
-    float Unit() const { return GetParam().width / 1080.0f; }
+    // One reference unit in screen pixels: the canvases fit the reference layout whole.
+    float Unit() const { return std::min(GetParam().width / 1080.0f, GetParam().height / 1920.0f); }
 
     engine::World world;
     content::HudParts parts;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "content/cast/CastModels.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/GraphicsDevice.h"
@@ -12,12 +16,23 @@ using namespace content;
 
 namespace {
 
-TEST(PortraitsTest, TheModelIsDrawnIntoAClearPictureOnceTheWorldDraws) {
-    std::string error;
-    auto device = engine::GraphicsDevice::CreateHeadless(64, 64, &error);
-    if (!device) GTEST_SKIP() << "No headless drawing on this machine: " << error;
-    engine::Resources::ClearCache();
-    Portraits::Register();
+class PortraitsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        device = engine::GraphicsDevice::CreateHeadless(64, 64, &error);
+        if (!device) GTEST_SKIP() << "No headless drawing on this machine: " << error;
+        engine::Resources::ClearCache();
+        Portraits::Register();
+    }
+    void TearDown() override {
+        engine::Resources::ClearCache();
+        CastModels::Clear();
+    }
+    std::unique_ptr<engine::GraphicsDevice> device;
+};
+
+TEST_F(PortraitsTest, TheModelIsDrawnIntoAClearPictureOnceTheWorldDraws) {
     {
         engine::World world;
         const engine::SpritePtr portrait = Portraits::Of("Customer_1");
@@ -39,8 +54,34 @@ TEST(PortraitsTest, TheModelIsDrawnIntoAClearPictureOnceTheWorldDraws) {
         EXPECT_EQ(picture.GetPixel(2, 2).a, 0) << "the background stays see-through";
         EXPECT_EQ(world.FindObjectOfType<PortraitStudio>()->pending(), 0u);
     }
-    engine::Resources::ClearCache();
-    CastModels::Clear();
+}
+
+TEST_F(PortraitsTest, EveryWaitingPortraitIsDrawnInTheNextFrameThatIsDrawn) {
+    {
+        engine::World world;
+        const std::vector<std::string> ids{"Customer_1", "Customer_2", "Skin_2"};
+        std::vector<engine::SpritePtr> portraits;
+        for (const std::string& id : ids) {
+            portraits.push_back(Portraits::Of(id));
+            ASSERT_TRUE(portraits.back()) << id;
+            portraits.back()->texture->readBack = true;
+        }
+        // A renderer that draws no frame (as between a playtest's shots) keeps them waiting.
+        engine::Renderer& renderer = world.AddService<engine::Renderer>(*device);
+        renderer.SetEnabled(false);
+        world.Frame(1.0 / 60);
+        world.Frame(1.0 / 60);
+        ASSERT_EQ(world.FindObjectOfType<PortraitStudio>()->pending(), ids.size());
+
+        renderer.SetEnabled(true);
+        world.Frame(1.0 / 60);
+        EXPECT_EQ(world.FindObjectOfType<PortraitStudio>()->pending(), 0u);
+        const int half = Portraits::kPixels / 2;
+        for (size_t i = 0; i < ids.size(); ++i) {
+            EXPECT_GT(portraits[i]->texture->GetPixel(half, half).a, 200) << ids[i] << " is drawn";
+            EXPECT_EQ(portraits[i]->texture->GetPixel(2, 2).a, 0) << ids[i] << " shows no neighbour";
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "../QuestFixture.h"
 #include "screens/fund/ClubFundPopup.h"
 #include "screens/fund/SunvaleFundItem.h"
+#include "screens/hud/HudButtonParts.h"
 
 namespace metatest {
 namespace {
@@ -130,6 +131,12 @@ TEST_F(FundTest, TheFirstFreeCellLeadsTheClaimStepAndPassesIt) {
     ASSERT_TRUE(Shown(popup));
     Seconds(0.3);
     EXPECT_TRUE(HandShown()) << "0.6 s after the set-up";
+    // The hand stands beside the claim button where the mask shows it.
+    const engine::Vec3 hand = tutorial->currentTutorialObj->transform().position();
+    const engine::Vec3 copy = tutorial->maskUIObj->transform().GetChild(0)->position();
+    const engine::Vec3 offset = hud::ScreenOffset({80, -50, 0});
+    EXPECT_NEAR(hand.x - copy.x, offset.x, 1);
+    EXPECT_NEAR(hand.y - copy.y, offset.y, 1);
     ASSERT_TRUE(TapButton("MaskButton"));
     EXPECT_EQ(Cash(), 180);
     EXPECT_EQ(Step(), static_cast<int>(TutorialIndexEnum::Battle));
