@@ -97,6 +97,8 @@ void InnWatch::Watch(engine::World& world, double now) {
         if (still > longestStill_) {
             longestStill_ = still;
             longestWho_ = agent->gameObject().name();
+            longestAt_ = at;
+            longestTo_ = agent->destination();
         }
         if (still > kStuckSeconds && !walker.counting) {
             walker.counting = true;
@@ -110,10 +112,14 @@ std::string InnWatch::Json() const {
     for (const auto& [place, cash] : earned_) earned[place] = cash;
     nlohmann::ordered_json refills = nlohmann::ordered_json::object();
     for (const auto& [place, count] : refills_) refills[place] = count;
-    return nlohmann::ordered_json{
-        {"earned", earned},
-        {"refills", refills},
-        {"walkers", {{"longestStill", longestStill_}, {"who", longestWho_}, {"stuck", stuck_}}}}
+    return nlohmann::ordered_json{{"earned", earned},
+                                  {"refills", refills},
+                                  {"walkers",
+                                   {{"longestStill", longestStill_},
+                                    {"who", longestWho_},
+                                    {"at", {longestAt_.x, longestAt_.z}},
+                                    {"to", {longestTo_.x, longestTo_.z}},
+                                    {"stuck", stuck_}}}}
         .dump();
 }
 

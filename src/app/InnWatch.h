@@ -29,7 +29,8 @@ class InnWatch {
     // Looks at the stacks and walkers after a frame; `now` in real seconds.
     void Watch(engine::World& world, double now);
     // {"earned": {id: cash}, "refills": {id: n}, "walkers": {"longestStill": s, "who": name,
-    //  "stuck": n}} as JSON text.
+    //  "at": [x, z], "to": [x, z], "stuck": n}} as JSON text; "at" and "to" are where that
+    //  walker stood and where it was going.
     std::string Json() const;
 
   private:
@@ -45,6 +46,8 @@ class InnWatch {
     std::unordered_map<const void*, Walker> walkers_;
     double longestStill_ = 0;
     std::string longestWho_;
+    engine::Vec3 longestAt_{0};
+    engine::Vec3 longestTo_{0};
     int stuck_ = 0;  // walkers that stood still beyond kStuckSeconds, each counted once a stop
     double lastLook_ = -1;
 };

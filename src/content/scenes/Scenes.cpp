@@ -47,9 +47,9 @@
 #include "world/guests/SpawnNPCCustomer.h"
 #include "world/money/MoneyManager.h"
 #include "world/progression/EntireAreaManager.h"
-#include "world/rooms/SlotMachineManagerController.h"
 #include "world/progression/IncomeManager.h"
 #include "world/progression/MonsterUnlockController.h"
+#include "world/rooms/SlotMachineManagerController.h"
 
 namespace content {
 namespace {
