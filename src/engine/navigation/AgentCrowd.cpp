@@ -124,15 +124,6 @@ struct Request {
     uint32_t ticket;
 };
 
-// Two walkers stuck against each other, head-on in a doorway say, would wait for each
-// other for ever: the more important one (of two alike, the one in the lower slot) goes on through the
-// other, which makes way for it.
-bool GoesFirst(int id, const Agent& a, int otherId, const Agent& b) {
-    if (!a.insistent || !b.insistent || !a.walking() || !b.walking()) return false;
-    if (a.params.priority != b.params.priority) return a.params.priority < b.params.priority;
-    return id < otherId;
-}
-
 float Distance2D(const Vec3& a, const Vec3& b) {
     const float dx = a.x - b.x, dz = a.z - b.z;
     return std::sqrt(dx * dx + dz * dz);
@@ -198,7 +189,7 @@ struct AgentCrowd::Impl {
     void FindNeighbours(int id, Agent& agent);
     void Steer(int id, Agent& agent, float dt);
     void TrackProgress(Agent& agent, float dt);
-    void Avoid(int id, Agent& agent);
+    void Avoid(Agent& agent);
     void ResolveCollisions(const std::vector<int>& ids);
     void FinishMove(int id, Agent& agent);
     void Reattach(int id, Agent& agent);
@@ -659,7 +650,7 @@ void AgentCrowd::Impl::Simulate(float dt) {
         a.lastPos = a.pos;
         Steer(id, a, dt);
     }
-    for (int id : ids) Avoid(id, *agents[static_cast<size_t>(id)]);
+    for (int id : ids) Avoid(*agents[static_cast<size_t>(id)]);
 
     for (int id : ids) {
         Agent& a = *agents[static_cast<size_t>(id)];
@@ -828,7 +819,7 @@ void AgentCrowd::Impl::Steer(int id, Agent& a, float dt) {
     a.dvel = dir * speed;
 }
 
-void AgentCrowd::Impl::Avoid(int id, Agent& a) {
+void AgentCrowd::Impl::Avoid(Agent& a) {
     const float desiredSpeed = glm::length(a.dvel);
     if (!a.walking() || desiredSpeed < 1e-3f) {
         a.nvel = a.dvel;
@@ -836,13 +827,11 @@ void AgentCrowd::Impl::Avoid(int id, Agent& a) {
     }
     avoid->reset();
     for (int i = 0; i < a.neighbourCount; ++i) {
-        const int other = a.neighbours[i];
-        const Agent& b = *agents[static_cast<size_t>(other)];
+        const Agent& b = *agents[static_cast<size_t>(a.neighbours[i])];
         // Walkers give way to walkers as important as they are, and to everyone standing,
         // unless stuck behind those.
         if (b.walking() && b.params.priority > a.params.priority) continue;
         if (a.insistent && b.standing()) continue;
-        if (GoesFirst(id, a, other, b)) continue;
         avoid->addCircle(&b.pos.x, b.params.radius, &b.vel.x, &b.dvel.x);
     }
     // Alone, the corridor already keeps the agent off the walls.
@@ -885,8 +874,6 @@ void AgentCrowd::Impl::ResolveCollisions(const std::vector<int>& ids) {
                     massA = a.importance() * kYieldMass;
                     a.yieldTimer = kYieldSeconds;
                 }
-                if (GoesFirst(id, a, other, b)) massB = b.importance() * kYieldMass;
-                if (GoesFirst(other, b, id, a)) massA = a.importance() * kYieldMass;
                 const float share = massB / (massA + massB);
                 float push;
                 if (d < 1e-4f) {
