@@ -27,6 +27,9 @@ using engine::GameObject;
 
 constexpr float kRadius = 0.4f;
 constexpr float kHeight = 2;
+// Staff at work have the right of way: guests step aside for them, so an attendant and a
+// guest meeting in a doorway never wait for each other (guests keep the default 50).
+constexpr int kStaffAvoidancePriority = 40;
 const engine::Vec3 kBackpackAt{0, 1.15f, -0.45f};
 constexpr int kBackpackItems = 4;     // rolls a supplier carries
 constexpr float kRollHeight = 0.24f;  // one roll in the stack
@@ -68,6 +71,7 @@ void Body(GameObject& root, const char* tag, bool walks) {
     agent->radius = kRadius;
     agent->height = kHeight;
     agent->acceleration = 20;
+    agent->avoidancePriority = kStaffAvoidancePriority;
     root.AddComponent<NPCMoveController>();
 }
 
