@@ -19,12 +19,28 @@ void MonsterCollectionButton::Start() {
     Refresh({});
 }
 
+// Shown once the player has more than one monster or has levelled the first pet; the first
+// egg that brings a second monster reveals it.
+bool MonsterCollectionButton::Earned() {
+    auto* saves = SingletonSceneScript<GameDataController>::TryInstance();
+    const MonsterLocalData* monsters = saves ? saves->MonsterLocalData() : nullptr;
+    return monsters &&
+           (monsters->GetMonsterCollections().size() > 1 || monsters->GetMonsterLevel("Pet_01") > 1);
+}
+
+engine::GameObject& MonsterCollectionButton::Frame() {
+    engine::Transform* parent = transform().parent();
+    return frame.Get() ? *frame.Get() : (parent ? parent->gameObject() : gameObject());
+}
+
 void MonsterCollectionButton::OnDestroy() {
     Observer::Instance().RemoveObserver(ObserverKey::MONSTER_CHANGED,
                                         Observer::Bind(this, &MonsterCollectionButton::Refresh));
 }
 
 void MonsterCollectionButton::Refresh(const Observer::Payload&) {
+    engine::GameObject& shown = Frame();
+    if (shown.activeSelf() != Earned()) shown.SetActive(Earned());
     auto* saves = SingletonSceneScript<GameDataController>::TryInstance();
     const bool fresh = saves && saves->MonsterLocalData() && saves->MonsterLocalData()->HasNew();
     if (engine::GameObject* dot = notifyObj.Get()) dot->SetActive(fresh);
