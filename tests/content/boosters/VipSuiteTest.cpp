@@ -117,10 +117,10 @@ TEST_F(VipSuiteTest, AnOrdinaryGuestSleepsInTheSuiteAndTipsAsInAnyRoom) {
 }
 
 TEST_F(VipSuiteTest, TheVipEmptiesTheSuiteSleepsThrowingBillsThenFliesAwayAndTheSuiteServesAgain) {
-    Customer* sleeper = CheckInAndSleep();
-    Seconds(1);
     VIPCustomer* vip = LandVip();
     engine::Ref<VIPCustomer> vipRef = vip;
+    Customer* sleeper = CheckInAndSleep();
+    Seconds(5);  // the sleeper has tipped: its stay ends 4 s later
     vip->PushMission(room->GetSleepPosition());
     room->AddVIP({engine::Ref<Customer>(vip)});
     // The sleeper is sent straight out, and no check-in is offered the suite meanwhile.
@@ -135,12 +135,14 @@ TEST_F(VipSuiteTest, TheVipEmptiesTheSuiteSleepsThrowingBillsThenFliesAwayAndThe
     EXPECT_EQ(vip->CharacterState()->CurrentState(), ObjectState::Lay);
     Seconds(1);
     EXPECT_GE(WorthOnRoomStack() - before, 38);  // bills of 2, twenty a second, onto the room's stack
+    // The sleeper's stay has run out meanwhile; it ends nothing of the VIP's.
     Seconds(3.5);
-    const int lying = 2 * 20 * 4;
-    EXPECT_GE(WorthOnRoomStack() - before, lying + 50);  // and the VIP's tip from its row
+    EXPECT_EQ(vip->CharacterState()->CurrentState(), ObjectState::Lay);
+    EXPECT_TRUE(room->isVIPCustomer);
+    EXPECT_GE(WorthOnRoomStack() - before, 2 * 20 * 4 + 50);  // and the VIP's tip from its row
     EXPECT_FALSE(vip->HasMissions());
 
-    room->ChangeToDirtyRoom();  // the stay ends
+    Seconds(4);  // the VIP's own stay
     EXPECT_TRUE(vip->IsLeaving());
     EXPECT_FALSE(room->isVIPCustomer);
     Seconds(6);
