@@ -4,11 +4,14 @@
 
 #include "app/StateProbe.h"
 #include "core/bus/SingletonSceneScript.h"
+#include "core/data/EnumNames.h"
 #include "core/save/GameDataController.h"
 #include "engine/scene/World.h"
+#include "world/guests/VIPCustomer.h"
 #include "world/progression/NpcPosition.h"
 #include "world/rooms/RoomController.h"
 #include "world/rooms/ToaletStateController.h"
+#include "world/rooms/VIPRoomController.h"
 
 namespace app {
 namespace {
@@ -62,6 +65,24 @@ void RegisterGameStateFields() {
             if (slot->npcCreated) ++staff;
         return Json({{"staff", staff}, {"dirtyRooms", dirtyRooms}, {"stallsToRefill", stallsToRefill}})
             .dump();
+    });
+    // The VIP guest (its state, or "none") and the VIP rooms: which holds the VIP, which are
+    // free for a check-in and which are dirty.
+    RegisterStateField("vip", [] {
+        engine::World* world = engine::World::Current();
+        if (!world) return std::string("null");
+        VIPCustomer* vip = world->FindObjectOfType<VIPCustomer>();
+        std::string state = "none";
+        if (vip && vip->CharacterState()) state = EnumToName(vip->CharacterState()->CurrentState());
+        if (vip && vip->IsLeaving()) state = "leaving";
+        Json rooms = Json::array();
+        for (VIPRoomController* room : world->FindObjectsOfType<VIPRoomController>())
+            rooms.push_back({{"name", room->gameObject().name()},
+                             {"vip", room->isVIPCustomer},
+                             {"available", room->IsAvailableRoom()},
+                             {"dirty", room->CheckRoomDirty()},
+                             {"guests", room->customer.size()}});
+        return Json({{"state", state}, {"rooms", rooms}}).dump();
     });
 }
 

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "content/boosters/SkinContent.h"
+#include "content/boosters/VipContent.h"
 #include "content/cast/CastControllers.h"
 #include "content/cast/CharacterRig.h"
 #include "content/cast/ClipBook.h"
 #include "content/cast/EggBook.h"
 #include "content/cast/Motion.h"
+#include "content/cast/SpeciesBook.h"
 #include "content/cast/VehicleBook.h"
 #include "content/effects/Effects.h"
 #include "content/models/MeshBuilder.h"
@@ -19,6 +21,7 @@
 #include "content/props/PropKit.h"
 #include "content/props/Spot.h"
 #include "content/scenes/ScreenKit.h"
+#include "content/theme/Portraits.h"
 #include "content/theme/ThemeIcons.h"
 #include "content/theme/ThemeWidgets.h"
 #include "core/data/EnumNames.h"
@@ -46,6 +49,7 @@
 #include "player/boosters/BoosterMoneyValuePresenter.h"
 #include "player/boosters/BoosterPositionController.h"
 #include "player/boosters/PopupBoosterAds.h"
+#include "player/boosters/VIPBoosterItem.h"
 #include "player/controller/EquipmentStateManager.h"
 #include "player/controller/MainCharactersStateManager.h"
 #include "player/screens/PetFollow.h"
@@ -78,6 +82,8 @@ constexpr CashRow kCashRows[] = {{"Cash Case", 2, 2}, {"Cash Bag", 3, 3}, {"Cash
 constexpr const char* kRidePickUp = "RideBooster";
 constexpr const char* kCashPickUp = "CashBooster";
 constexpr const char* kEggPickUp = "EggBooster";
+constexpr const char* kVipPickUp = "VipBooster";
+constexpr Vec3 kVipLandsAt{0, 0, 1.9f};  // behind the spot, where the camera sees the VIP whole
 
 // ---------------------------------------------------------------- rides
 
@@ -252,6 +258,18 @@ void BuildEggPickUp(GameObject& root) {
     Sign(root, engine::Localization::Translate("Egg Booster"), 52);
 }
 
+// The VIP's landing pad: the VIP comes down behind it, and its spot shows once it has landed.
+void BuildVipPickUp(GameObject& root) {
+    auto* item = root.AddComponent<VIPBoosterItem>();
+    PickUpBase(root, Paint::Sunflower);
+    item->customer = engine::BlueprintLibrary::Find(kVipGuestTemplate);
+    item->VIPPos = &Child(root, "Landing", {.position = kVipLandsAt});
+    if (engine::Transform* spot = root.transform().Find("Spot")) {
+        item->unlockVIPObj = &spot->gameObject();
+        spot->gameObject().SetActive(false);
+    }
+}
+
 // ---------------------------------------------------------------- offer dialogs
 
 }  // namespace
@@ -363,6 +381,8 @@ BoosterItemController* Spawner(GameObject& parent, int type, engine::Transform* 
     BoosterItemController* spawner = nullptr;
     if (type == 2) {
         spawner = holder->AddComponent<BoosterItemAdsMoney>();
+    } else if (type == 3) {
+        spawner = holder->AddComponent<VIPBoosterItemController>();
     } else if (type == 4) {
         spawner = holder->AddComponent<BoosterEggAds>();
     } else {
@@ -430,7 +450,13 @@ void RegisterBoosterContent() {
     engine::BlueprintLibrary::Register(std::string(BoosterItemController::kPickUpPath) + kEggBooster,
                                        {kEggPickUp, BuildEggPickUp});
     RegisterIcon(kEggBooster, "star");
-    RegisterIcon(kVipBooster, "trophy");
+    RegisterVipContent();
+    RegisterVipRows();
+    engine::BlueprintLibrary::Register(std::string(BoosterItemController::kPickUpPath) + kVipBooster,
+                                       {kVipPickUp, BuildVipPickUp});
+    // The VIP's offer shows the VIP itself.
+    engine::Resources::Register<engine::Sprite>(PopupBoosterAds::IconPath(kVipBooster),
+                                                [] { return Portraits::Of(SpeciesBook::Vip().id); });
     RegisterPopups();
     RegisterSkinContent();
 }
@@ -455,6 +481,11 @@ void BuildBoosters(engine::Scene& scene, MainCharactersStateManager* player) {
     // A hatched guest walks out from the lobby's egg spot.
     if (GameObject* spot = world.Find("EggSpot_1"))
         spawners->lstBoosterItemControllers.back()->transform().SetPosition(spot->transform().position());
+    // The VIP lands at its own place in the lobby; the controller never starts its spawner.
+    BoosterItemController* vip = Spawner(*root, 3, pills, 1060, "trophy");
+    if (auto* vipSpawner = dynamic_cast<VIPBoosterItemController*>(vip))
+        if (const std::optional<Vec3> landing = FindVipLanding()) vipSpawner->vipPosition = *landing;
+    spawners->lstBoosterItemControllers.push_back(vip);
     if (player) BuildPet(scene, *player);
 }
 

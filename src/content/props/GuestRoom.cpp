@@ -21,6 +21,7 @@
 #include "world/rooms/RoomStayTimer.h"
 #include "world/rooms/SleepObjectiveDestination.h"
 #include "world/rooms/SpecialObjectiveDestination.h"
+#include "world/rooms/VIPRoomController.h"
 
 namespace content {
 
@@ -80,13 +81,17 @@ void BuildGuestRoom(engine::GameObject& root, const GuestRoom& room) {
         blocker->SetBox({0, piece.size.y / 2, 0}, piece.size);
     }
 
-    auto* controller = root.AddComponent<RoomController>();
+    // The VIP suite's controller and bed take the VIP guest in.
+    RoomController* controller =
+        room.vip ? root.AddComponent<VIPRoomController>() : root.AddComponent<RoomController>();
     auto* stay = root.AddComponent<RoomStayTimer>();
     stay->room = controller;
     engine::GameObject& bed =
         AddSpot(root, {.name = "BedSpot", .position = room::kBedSpot, .zone = {1.6f, 1.2f}});
     Child(bed, "LiePoint", {.position = room::kLiePoint - room::kBedSpot, .rotation = {0, 180, 0}});
-    auto& sleep = WireSpot<SleepObjectiveDestination>(bed, SleepObjectiveDestination::kSleepSeconds);
+    SleepObjectiveDestination& sleep =
+        room.vip ? WireSpot<VIPObjectiveDestination>(bed, SleepObjectiveDestination::kSleepSeconds)
+                 : WireSpot<SleepObjectiveDestination>(bed, SleepObjectiveDestination::kSleepSeconds);
     sleep.type = RoomDirectionType::Down;
     sleep.isVIPRoom = room.vip;
     sleep.tags = {SleepObjectiveDestination::kGuestTag};

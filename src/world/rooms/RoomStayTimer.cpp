@@ -2,16 +2,23 @@
 
 #include "core/bus/SingletonSceneScript.h"
 #include "core/data/DataConfigLoader.h"
+#include "world/guests/Customer.h"
 #include "world/rooms/RoomController.h"
 
 void RoomStayTimer::Begin() {
     if (!room) room = gameObject().GetComponent<RoomController>();
-    if (pending_ || !room) return;
+    if (!room) return;
+    Customer* guest = room->customer.empty() ? nullptr : room->customer.front().Get();
+    if (pending_ && guest_.Get() == guest) return;
     pending_ = true;
-    DelayedCall(StaySeconds(), [this] {
+    guest_ = guest;
+    const unsigned stay = ++stay_;
+    DelayedCall(StaySeconds(), [this, stay] {
+        if (stay != stay_) return;
         pending_ = false;
         RoomController* live = room.Get();
-        if (live && !live->customer.empty()) live->ChangeToDirtyRoom();
+        if (!live || live->customer.empty()) return;
+        if (live->customer.front().Get() == guest_.Get()) live->ChangeToDirtyRoom();
     });
 }
 

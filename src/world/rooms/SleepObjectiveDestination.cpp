@@ -43,18 +43,7 @@ void SleepObjectiveDestination::OnLoader(engine::Collider& other) {
     }
     if (RoomActiveEffect* effects = room->RoomActiveEffect()) effects->ChangeObjectState(true);
     isShooting = true;
-    if (NPCCharacter* character = guest->CharacterState()) character->ChangeState(npcState);
-    guest->ChangeToStartActionInRoom();
-    // The guest lies down on the bed's spot, not wherever it touched the zone, and its
-    // agent stops steering it round.
-    if (NPCMoveController* mover = guest->MoveController()) mover->OnStopMove();
-    const engine::Vec3 spot = GetObjectiveLoaderTransform().position();
-    engine::Tweens::Move(guest->transform(), {spot.x, guest->transform().position().y, spot.z}, kTurnSeconds);
-    // The lying pose lays the body out behind the guest, so it turns its back to the bed:
-    // the spot faces the bed, whichever way the room stands in the inn.
-    const bool sideways = type == RoomDirectionType::TopLeft || type == RoomDirectionType::TopRight;
-    const float facing = GetObjectiveLoaderTransform().eulerAngles().y + 180 + (sideways ? 90.0f : 0.0f);
-    engine::Tweens::Rotate(guest->transform(), engine::Vec3(0, facing, 0), kTurnSeconds);
+    LayDown(*guest, npcState);
     TimingObjectiveDestination::OnLoader(other);
     // The tutorial's guest has reached its bed: the camera looks at the bed and the step ends.
     if (auto* tutorial = SingletonSceneScript<TutorialController>::TryInstance();
@@ -63,6 +52,21 @@ void SleepObjectiveDestination::OnLoader(engine::Collider& other) {
             camera->ShowHighlight(&gameObject(), INPCHighlightCamera::kDefaultDuration, false);
         tutorial->PassTutorial(TutorialIndexEnum::FollowCustomer);
     }
+}
+
+void SleepObjectiveDestination::LayDown(Customer& guest, ObjectState state) {
+    if (NPCCharacter* character = guest.CharacterState()) character->ChangeState(state);
+    guest.ChangeToStartActionInRoom();
+    // The guest lies down on the bed's spot, not wherever it touched the zone, and its
+    // agent stops steering it round.
+    if (NPCMoveController* mover = guest.MoveController()) mover->OnStopMove();
+    const engine::Vec3 spot = GetObjectiveLoaderTransform().position();
+    engine::Tweens::Move(guest.transform(), {spot.x, guest.transform().position().y, spot.z}, kTurnSeconds);
+    // The lying pose lays the body out behind the guest, so it turns its back to the bed:
+    // the spot faces the bed, whichever way the room stands in the inn.
+    const bool sideways = type == RoomDirectionType::TopLeft || type == RoomDirectionType::TopRight;
+    const float facing = GetObjectiveLoaderTransform().eulerAngles().y + 180 + (sideways ? 90.0f : 0.0f);
+    engine::Tweens::Rotate(guest.transform(), engine::Vec3(0, facing, 0), kTurnSeconds);
 }
 
 void SleepObjectiveDestination::EndObjectiveLoader() {

@@ -44,6 +44,11 @@ class SleepObjectiveDestination : public TimingObjectiveDestination {
     ObjectState NpcState() const { return npcState; }
     bool IsShooting() const { return isShooting; }
 
+  protected:
+    // Changes the guest to `state` in its room's look and settles it on the bed's spot,
+    // turned to lie along the bed.
+    void LayDown(Customer& guest, ObjectState state);
+
   private:
     int TipOf(const engine::GameObject& guest) const;
 };
