@@ -23,6 +23,11 @@ void ToaletDestination::OnLoader(engine::Collider& other) {
     if (!other.CompareTag(kGuestTag)) return;
     Customer* guest = other.gameObject().GetComponent<Customer>();
     if (!guest) return;
+    // The stall serves the guest sent to it, one at a time. A guest cutting through on its
+    // way elsewhere is left to walk on: served, it would lose its own errand, and the guest
+    // the stall waits for would stand in it unserved for good.
+    if (Customer* serving = currenCustomer.Get(); serving && serving != guest) return;
+    if (guest->GetMission() != &GetObjectiveLoaderTransform().gameObject()) return;
     if (ObjectiveLoaderProgressController* ring = progressController.Get()) ring->SetEffectTime(kUseSeconds);
     currenCustomer = guest;
     if (NPCMoveController* mover = guest->MoveController()) mover->OnStopMove();

@@ -79,6 +79,12 @@ class ToiletTest : public WorldFixture {
     static engine::Collider& ColliderOf(Customer& guest) {
         return *guest.gameObject().GetComponent<engine::Collider>();
     }
+    // A guest on its way to the stall's use spot, as the block's line sends it.
+    Customer* GuestFor(ToaletDestination& use) {
+        Customer* guest = Guest();
+        guest->missions.emplace_back(&use.GetObjectiveLoaderTransform().gameObject());
+        return guest;
+    }
     int Bills() const { return static_cast<int>(world->FindObjectsOfType<CurrencyInfo>(true).size()); }
     static bool Usable(const ToaletStateController& stall) {
         return stall.ToaletDestination()->gameObject().activeSelf() &&
@@ -129,7 +135,7 @@ TEST_F(ToiletTest, AStallPaysTwentyPerUseAndWaitsForSuppliesAfterTheThirdUse) {
     Frames(1);
     ToaletDestination* use = stall->ToaletDestination();
     for (int visit = 1; visit <= 3; ++visit) {
-        Customer* guest = Guest();
+        Customer* guest = GuestFor(*use);
         Frames(1);
         use->loaderPosition->OnTriggerEnter(ColliderOf(*guest));
         EXPECT_EQ(stall->Character(), guest->CharacterState()) << "the stall is taken while in use";
@@ -144,6 +150,36 @@ TEST_F(ToiletTest, AStallPaysTwentyPerUseAndWaitsForSuppliesAfterTheThirdUse) {
     }
     EXPECT_EQ(use->currentCount, 0);
     EXPECT_FALSE(Usable(*stall));
+}
+
+TEST_F(ToiletTest, AStallServesOnlyTheGuestSentToItAndOneAtATime) {
+    ToaletStateController* stall = Stall({0, 0, 0});
+    Frames(1);
+    stall->ChangeAvailableToalet();
+    Frames(1);
+    ToaletDestination* use = stall->ToaletDestination();
+    Customer* sent = GuestFor(*use);
+    Customer* passing = Guest();
+    Frames(1);
+    engine::GameObject* elsewhere = world->CreateGameObject("OwnBed");
+    passing->missions.emplace_back(elsewhere);
+    stall->AsignCharacter(sent->CharacterState());
+
+    use->loaderPosition->OnTriggerEnter(ColliderOf(*passing));
+    Seconds(ToaletDestination::kUseSeconds + 0.1);
+    EXPECT_FALSE(passing->isMoveOut) << "a guest cutting through keeps its own errand";
+    EXPECT_EQ(passing->GetMission(), elsewhere);
+    EXPECT_EQ(Bills(), 0);
+    EXPECT_EQ(stall->Character(), sent->CharacterState()) << "the stall still waits for its guest";
+
+    use->loaderPosition->OnTriggerEnter(ColliderOf(*sent));
+    Customer* next = GuestFor(*use);
+    Frames(1);
+    use->loaderPosition->OnTriggerEnter(ColliderOf(*next));  // crowding in while the first is served
+    Seconds(ToaletDestination::kUseSeconds + 0.1);
+    EXPECT_TRUE(sent->isMoveOut) << "the guest sent in is served";
+    EXPECT_FALSE(next->isMoveOut) << "and not displaced by the one behind it";
+    EXPECT_EQ(Bills(), 2);
 }
 
 TEST_F(ToiletTest, CashIsPaidInWholeBillsOfTen) {
