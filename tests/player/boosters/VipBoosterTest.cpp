@@ -24,18 +24,20 @@ class VipBoosterTest : public PlayerFixture {
         PlayerFixture::SetUp();
         engine::BlueprintLibrary::Register("Test/VIP", {"VIP", [](GameObject& root) {
                                                             auto* vip = root.AddComponent<VIPCustomer>();
-                                                            vip->vipModel = engine::World::Current()->CreateGameObject(
-                                                                "Model", &root.transform());
+                                                            vip->vipModel =
+                                                                engine::World::Current()->CreateGameObject(
+                                                                    "Model", &root.transform());
                                                         }});
-        engine::BlueprintLibrary::Register("Booster/VIP Jet", {"VipBooster", [](GameObject& root) {
-                                                                   auto* item = root.AddComponent<VIPBoosterItem>();
-                                                                   GameObject* spot = engine::World::Current()->CreateGameObject(
-                                                                       "Spot", &root.transform());
-                                                                   item->unlockBooster = spot->AddComponent<UnlockBooster>();
-                                                                   item->unlockVIPObj = spot;
-                                                                   spot->SetActive(false);
-                                                                   item->customer = engine::BlueprintLibrary::Find("Test/VIP");
-                                                               }});
+        engine::BlueprintLibrary::Register(
+            "Booster/VIP Jet", {"VipBooster", [](GameObject& root) {
+                                    auto* item = root.AddComponent<VIPBoosterItem>();
+                                    GameObject* spot =
+                                        engine::World::Current()->CreateGameObject("Spot", &root.transform());
+                                    item->unlockBooster = spot->AddComponent<UnlockBooster>();
+                                    item->unlockVIPObj = spot;
+                                    spot->SetActive(false);
+                                    item->customer = engine::BlueprintLibrary::Find("Test/VIP");
+                                }});
         saves->ObjectInformationLocalData()->SaveObjectInformation({.id = "AREA_1", .level = 1});
         GameObject* holder = world->CreateGameObject("VipSpawner", nullptr, world->scenes().ActiveScene());
         spawner = holder->AddComponent<VIPBoosterItemController>();
