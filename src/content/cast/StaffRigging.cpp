@@ -33,9 +33,6 @@ constexpr int kStaffAvoidancePriority = 40;
 const engine::Vec3 kBackpackAt{0, 1.15f, -0.45f};
 constexpr int kBackpackItems = 4;     // rolls a supplier carries
 constexpr float kRollHeight = 0.24f;  // one roll in the stack
-// Guests give way to staff at work: met head-on in a doorway, two walkers of one rank
-// would each wait for the other.
-constexpr int kStaffAvoidancePriority = 40;
 
 enum class Job { Attendant, Supplier, Receptionist, Parking, IceCream };
 
