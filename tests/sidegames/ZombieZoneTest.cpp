@@ -17,6 +17,7 @@ TEST_F(ZombieZoneTest, AnAutoZoneSpawnsABatchThatWandersItsRectangle) {
     ASSERT_NE(zone, nullptr);
     Seconds(2);
     const int count = zone->GetZombiesCount();
+    EXPECT_EQ(static_cast<size_t>(count), world->FindObjectsOfType<Zombie>(true).size());
     EXPECT_GE(count, 4);
     EXPECT_LT(count, 8);
     Seconds(12);  // a wander step for the first; the later ones of the batch stand

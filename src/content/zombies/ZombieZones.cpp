@@ -27,8 +27,8 @@ using engine::Vec3;
 constexpr float kMargin = 1;            // metres of ground beyond the zombies' rectangle
 constexpr float kFloorDepth = 1;        // of the solid floor under the ground
 constexpr float kPostDistance = 30;     // metres from the player at which a post wakes
-const Vec2 kPostRectangle{10, 3};       // the sentinel zone's own rectangle
-constexpr float kRallyDistance = 2.5f;  // metres south of the turret where its zombies head
+const Vec2 kPostRectangle{7, 2};        // the sentinel zone's own rectangle
+constexpr float kRallyDistance = 1.8f;  // metres south of the turret where its zombies head
 
 std::vector<const engine::Blueprint*> ZombieTemplates() {
     std::vector<const engine::Blueprint*> templates;
@@ -134,9 +134,12 @@ GameObject& AddAutoZombieZone(GameObject& parent, const Vec3& at, Vec2 size, boo
     AddZombieGround(root, {.size = size, .seed = 3, .earth = earth});
     // The zone is a child of its own: clearing a zone destroys its children.
     GameObject& zoneObject = Child(root, "Zone");
+    // Set up while off: switching it on is what starts the zone.
+    zoneObject.SetActive(false);
     auto* zone = zoneObject.AddComponent<AutoGenZombieZoneController>();
     Rectangle(*zone, size);
     zone->MinMaxZombie = {4, 8};
+    zoneObject.SetActive(true);
     return root;
 }
 

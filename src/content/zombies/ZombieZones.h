@@ -5,8 +5,8 @@
 //
 //   {"kind": "ZombieZone", "id": "ZombieZone_1", "at": [x, z], "size": [w, d]}
 //       an auto zone: a batch of zombies wanders the rectangle, hiding from afar
-//   {"kind": "ZombiePost", "id": "ZombiePost_1", "at": [x, z], "size": [10, 3]}
-//       a turret post: while the player is near, a sentinel zone of 10 by 3 m with its
+//   {"kind": "ZombiePost", "id": "ZombiePost_1", "at": [x, z], "size": [7, 2]}
+//       a turret post: while the player is near, a sentinel zone of 7 by 2 m with its
 //       turret 1 m beyond the north edge, shooting the zombies that come at it, renewed
 //       every 8 s
 //
@@ -32,7 +32,7 @@ engine::GameObject& AddZombieGround(engine::GameObject& parent, const ZombieGrou
 // An auto zone over `size`, with a batch of 4 to 7 zombies.
 engine::GameObject& AddAutoZombieZone(engine::GameObject& parent, const engine::Vec3& at, engine::Vec2 size,
                                       bool earth = true);
-// The post and its activator; the turret stands 2.5 m north of `at`.
+// The post and its activator; the turret stands 2 m north of `at`.
 engine::GameObject& AddZombiePost(engine::GameObject& parent, const engine::Vec3& at, engine::Vec2 size,
                                   bool earth = true);
 

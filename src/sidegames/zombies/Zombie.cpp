@@ -55,7 +55,7 @@ void Zombie::MoveToHuman(const engine::Vec3& position) {
 }
 
 engine::Vec3 Zombie::RamdomPosition() {
-    engine::Random& random = engine::World::Current()->random();
+    engine::Random& random = dice_.For(*this);
     return {random.Range(MinMaxZoneX.x, MinMaxZoneX.y), 0, random.Range(MinMaxZoneZ.x, MinMaxZoneZ.y)};
 }
 

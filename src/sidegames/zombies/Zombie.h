@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Timers.h"
+#include "sidegames/zombies/ZombieDice.h"
 
 class NPCMoveController;
 class ZombieStateController;
@@ -53,4 +54,5 @@ class Zombie : public engine::Component {
 
   private:
     std::vector<engine::TimerHandle> wandering_;
+    ZombieDice dice_;
 };

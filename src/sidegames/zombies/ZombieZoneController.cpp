@@ -29,7 +29,7 @@ void ZombieZoneController::CreateZombieZone() {
 }
 
 engine::Routine ZombieZoneController::SpawnZombies() {
-    const int count = static_cast<int>(World().random().Range(MinMaxZombie.x, MinMaxZombie.y));
+    const int count = static_cast<int>(Dice().Range(MinMaxZombie.x, MinMaxZombie.y));
     for (int i = 0; i < count; ++i) {
         CreateZombie();
         co_await engine::Seconds(kSpawnSeconds);
@@ -38,7 +38,7 @@ engine::Routine ZombieZoneController::SpawnZombies() {
 
 Zombie* ZombieZoneController::CreateZombie() {
     if (zombieBlueprints.empty()) return nullptr;
-    engine::Random& random = World().random();
+    engine::Random& random = Dice();
     const float x = random.Range(MinMaxZoneX.x, MinMaxZoneX.y);
     const float z = random.Range(MinMaxZoneZ.x, MinMaxZoneZ.y);
     const engine::Blueprint* blueprint =
@@ -57,7 +57,7 @@ Zombie* ZombieZoneController::CreateZombie() {
 
 engine::GameObject* ZombieZoneController::RandomTarget() {
     if (zombieTarget.empty()) return nullptr;
-    const int pick = World().random().Range(0, static_cast<int>(zombieTarget.size()));
+    const int pick = Dice().Range(0, static_cast<int>(zombieTarget.size()));
     return zombieTarget[pick].Get();
 }
 

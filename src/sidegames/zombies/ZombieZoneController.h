@@ -17,6 +17,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "sidegames/zombies/ZombieDice.h"
 
 class Zombie;
 class TargetManager;
@@ -58,6 +59,10 @@ class ZombieZoneController : public engine::Component {
   protected:
     engine::Routine SpawnZombies();
     engine::GameObject* RandomTarget();
+    engine::Random& Dice() { return dice_.For(*this); }
+
+  private:
+    ZombieDice dice_;
 };
 
 class AutoGenZombieZoneController : public ZombieZoneController {
