@@ -29,6 +29,8 @@
 #include "content/sounds/SoundBook.h"
 #include "content/sounds/Synthesiser.h"
 #include "content/theme/Portraits.h"
+#include "content/zombies/ZombieScene.h"
+#include "content/zombies/ZombieZones.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 
@@ -66,6 +68,8 @@ void RegisterAll() {
     RegisterMapScene();
     RegisterResourceScene();
     RegisterCarParkScene();
+    RegisterZombieZones();
+    RegisterZombieScene();
     RegisterHudShowcaseScene();
     RegisterPadShowcaseScene();
     RegisterMetaShowcaseScene();

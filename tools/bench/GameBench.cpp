@@ -9,6 +9,10 @@
 #include "app/GameHost.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
+#include "player/controller/MainCharactersStateManager.h"
+#include "sidegames/zombies/ZombieZoneActivator.h"
+#include "sidegames/zombies/ZombieZoneController.h"
 
 namespace {
 
@@ -66,6 +70,32 @@ void BM_FullInnFrameDrawn(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
 }
 
+// The same frame with the player at the back of the inn, out of reach of the zombie zones
+// beyond the fence: with the zones as placed (0) and with them taken out (1), so that the
+// difference is what zones out of sight cost.
+void BM_ZombieZonesOutOfSight(benchmark::State& state) {
+    std::unique_ptr<app::GameHost> host = StartFullInn("zones-" + std::to_string(state.range(0)));
+    if (!host) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    engine::World& world = host->world();
+    if (auto* player = world.FindObjectOfType<MainCharactersStateManager>())
+        player->transform().SetPosition({-8, 0, 20});
+    if (state.range(0) == 1) {
+        std::vector<engine::GameObject*> zones;
+        for (auto* zone : world.FindObjectsOfType<ZombieZoneController>(true))
+            zones.push_back(&zone->transform().parent()->gameObject());
+        for (auto* post : world.FindObjectsOfType<ZombieZoneActivator>(true))
+            zones.push_back(&post->transform().parent()->gameObject());
+        for (engine::GameObject* zone : zones) world.Destroy(zone);
+    }
+    WarmUp(*host);
+    for (auto _ : state) host->Frame(kFrameSeconds);
+    state.counters["objects"] = static_cast<double>(world.LiveGameObjectCount());
+}
+
+BENCHMARK(BM_ZombieZonesOutOfSight)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BM_FullInnFrameWithoutDrawing)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BM_FullInnFrameDrawn)->Unit(benchmark::kMillisecond)->MinTime(3);
 

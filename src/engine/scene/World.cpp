@@ -475,6 +475,12 @@ void World::Destroy(Object* object, float delaySeconds) {
     timers_.Add(id, TimerClock::Scaled, delaySeconds, -1, [this, id] { Destroy(Object::Lookup(id)); });
 }
 
+void World::DestroyRealTime(Object* object, float realSeconds) {
+    if (!object) return;
+    const ObjectId id = object->Id();
+    timers_.Add(id, TimerClock::Real, realSeconds, -1, [this, id] { Destroy(Object::Lookup(id)); });
+}
+
 void World::DestroyImmediate(Object* object) {
     if (!object) return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {

@@ -81,7 +81,9 @@ class World {
                             Transform* parent = nullptr);
     // Destruction takes effect at the end of the frame.
     void Destroy(Object* object);
-    void Destroy(Object* object, float delaySeconds);
+    void Destroy(Object* object, float delaySeconds);  // scaled seconds
+    // The same in real time, for things that must go on schedule while the game is slowed.
+    void DestroyRealTime(Object* object, float realSeconds);
     // Destroys now; for teardown and tools, never from inside a callback of the object.
     void DestroyImmediate(Object* object);
     void DontDestroyOnLoad(GameObject& object);
