@@ -233,7 +233,8 @@ std::optional<Autoplay::Goal> Autoplay::NextGoal() {
     OfferSupplies(*player, offer);
     OfferSideServing(offer);
 
-    // Rooms a hired attendant looks after: the bot leaves their mess to the staff.
+    // Rooms a hired attendant looks after: the bot leaves their mess to the staff, unless it
+    // has nothing better to do.
     std::set<std::string> staffed;
     for (NpcPosition* slot : world_.FindObjectsOfType<NpcPosition>())
         if (slot->npcCreated && slot->data)
@@ -257,12 +258,11 @@ std::optional<Autoplay::Goal> Autoplay::NextGoal() {
         }
         // A dirty room's mess: stand on its spot until it is gone.
         if (parentName == "CleanSpots" && name.rfind("Clean_", 0) == 0) {
-            if (const auto* room = object.GetComponentInParent<ObjectInformationController>();
-                room && staffed.count(room->ID()))
-                return;
+            const auto* room = object.GetComponentInParent<ObjectInformationController>();
+            const bool leftToStaff = room && staffed.count(room->ID());
             engine::Ref<GameObject> spot = &object;
-            offer(1, {"clean", object.transform().position(),
-                      [spot] { return !spot || !spot->activeInHierarchy(); }, 12});
+            offer(leftToStaff ? 5 : 1, {"clean", object.transform().position(),
+                                        [spot] { return !spot || !spot->activeInHierarchy(); }, 12});
             return;
         }
         // Bills lying on a stack: walk over them.
