@@ -43,6 +43,9 @@ constexpr float kLineHeadMetres = 1.2f;  // a guest this close to the head slot 
 constexpr const char* kGuestTag = "Customer";
 constexpr int kMissesBeforeRest = 3;
 constexpr double kRestSeconds = 90;
+constexpr float kStuckMetres = 0.3f;
+constexpr float kOnPadMetres = 1.5f;
+constexpr int kStillTurnsBeforeWiggle = 3;
 
 // Buttons a careful player prefers, best first: what gives, then what closes. Ads and gems
 // only when nothing else is on offer.
@@ -280,7 +283,7 @@ std::optional<Autoplay::Goal> Autoplay::NextGoal() {
                                   return false;
                           return true;
                       },
-                      6});
+                      6, nullptr, parentName});
             return;
         }
         // A pad that the wallet can pay now, or at least start.
@@ -290,18 +293,31 @@ std::optional<Autoplay::Goal> Autoplay::NextGoal() {
             if (!price || *price <= 0 || money <= 0) return;
             if (*price > money) return;  // save up first: a half-paid pad only waits
             engine::Ref<GameObject> pad = &object;
-            auto last = std::make_shared<std::pair<int, double>>(money, engine::Time::unscaledTime());
+            // The wallet's last amount and since when; the clock starts once the innkeeper
+            // stands on the pad, so a long walk there is not taken for a pad that takes nothing.
+            auto last = std::make_shared<std::pair<int, double>>(money, -1.0);
+            auto paidSome = std::make_shared<bool>(false);
+            engine::Ref<GameObject> walker = player;
             offer(2, {"pay", object.transform().position(),
-                      [pad, last] {
+                      [pad, last, paidSome, walker] {
                           if (!pad || !pad->activeInHierarchy()) return true;
                           const engine::Transform* shown = pad->transform().Find("TimerBuild");
                           if (!shown || !shown->gameObject().activeSelf()) return true;
+                          if (last->second < 0) {
+                              if (!walker || Flat(walker->transform().position(),
+                                                  pad->transform().position()) > kOnPadMetres)
+                                  return false;
+                              last->second = engine::Time::unscaledTime();
+                          }
                           // Paid what it could: the wallet stopped moving.
                           const int now = Money();
-                          if (now != last->first) *last = {now, engine::Time::unscaledTime()};
+                          if (now != last->first) {
+                              *last = {now, engine::Time::unscaledTime()};
+                              *paidSome = true;
+                          }
                           return engine::Time::unscaledTime() - last->second > 2.5;
                       },
-                      30});
+                      30, [paidSome] { return *paidSome; }, object.name()});
         }
     });
     return best;
@@ -391,16 +407,34 @@ std::string Autoplay::Run(double seconds, const std::string& stopAtPopup,
             continue;
         }
         const double left = end - engine::Time::unscaledTime();
+        const Vec3 from = Player() ? Player()->transform().position() : Vec3(0);
         hands_.WalkTo(goal->where, std::min(goal->seconds, left), goal->done);
         ++turns[goal->what];
+        // Wedged where the path finder has no way out (against a wall, in a corner the
+        // walkable ground misses): after a few turns without a step, lean the stick every
+        // way until the innkeeper comes free.
+        const Vec3 to = Player() ? Player()->transform().position() : Vec3(0);
+        if (Flat(from, to) < kStuckMetres && Flat(to, goal->where) > kStuckMetres * 4) {
+            if (++stillTurns_ >= kStillTurnsBeforeWiggle) {
+                stillTurns_ = 0;
+                ++turns["wiggle"];
+                for (int way = 0; way < 8 && Player() && Flat(Player()->transform().position(), to) < 1;
+                     ++way) {
+                    const float angle = static_cast<float>(way) * 0.785398f;
+                    hands_.WalkTo(to + Vec3(std::cos(angle) * 3, 0, std::sin(angle) * 3), 0.6, nullptr);
+                }
+            }
+        } else {
+            stillTurns_ = 0;
+        }
         // A goal the innkeeper cannot reach (behind a wall, off the walkable ground) would
         // take every turn: after a few misses in a row the bot leaves that spot alone a while.
         const std::string key = SpotKey(goal->what, goal->where);
-        if (goal->done && !goal->done()) {
+        if ((goal->done && !goal->done()) || (goal->achieved && !goal->achieved())) {
             if (++misses_[key] >= kMissesBeforeRest) {
                 misses_.erase(key);
                 restingUntil_[key] = engine::Time::unscaledTime() + kRestSeconds;
-                ++turns["gave up on " + goal->what];
+                ++turns["gave up on " + goal->what + (goal->label.empty() ? "" : " " + goal->label)];
             }
         } else {
             misses_.erase(key);

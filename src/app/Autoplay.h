@@ -44,6 +44,8 @@ class Autoplay {
         engine::Vec3 where{0};
         std::function<bool()> done;  // stand there until this holds
         double seconds = 10;
+        std::function<bool()> achieved;  // when set: whether the turn got anything done
+        std::string label;               // what it was about, for the log
     };
     bool AnswerDialog();
     bool TakeButtonHint();
@@ -62,6 +64,7 @@ class Autoplay {
     // Goals missed in a row by spot, and spots left alone until a time (real seconds).
     std::map<std::string, int> misses_;
     std::map<std::string, double> restingUntil_;
+    int stillTurns_ = 0;  // walking turns in a row that moved the innkeeper nowhere
 };
 
 }  // namespace app
