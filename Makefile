@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test test-release test-asan build build-asan deps format format-check clean bench
+.PHONY: run test test-release test-asan build build-asan deps format format-check clean bench playthrough
 
 run: build
 	./build/release/bin/sunvale
@@ -23,6 +23,16 @@ test-release: build
 
 test-asan: build-asan
 	ctest --preset asan
+
+# The bot plays a new game until everything is bought, then checks a restart keeps it all.
+# Long (game hours, run far faster than real time), so it is not among the tests. The log of
+# every command, with the state after each ten minutes of play, goes to build/playthrough/.
+PLAYTHROUGH := build/playthrough
+playthrough: build
+	rm -rf $(PLAYTHROUGH) && mkdir -p $(PLAYTHROUGH)
+	cd $(PLAYTHROUGH) && ../release/bin/sunvale-playtest --data-dir data --now 2026-12-29T09:00:00 \
+	  ../../tests/playthrough/playthrough.txt > log.jsonl; status=$$?; \
+	  grep '"ok":false' log.jsonl; echo "playthrough log: $(PLAYTHROUGH)/log.jsonl"; exit $$status
 
 bench: build
 	./build/release/bin/sunvale-bench

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "core/bus/SingletonSceneScript.h"
@@ -19,7 +21,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "player/camera/MissionDirectionController.h"
+#include "screens/tutorial/TutorialController.h"
+#include "world/guests/NPCLineupController.h"
+#include "world/progression/NpcPosition.h"
+#include "world/progression/ObjectInformationController.h"
+#include "world/rooms/CustomerLoaderPosition.h"
 #include "world/rooms/FillToaletDestination.h"
+#include "world/rooms/ParkingLoaderDestination.h"
 #include "world/staff/BackpackController.h"
 #include "world/staff/PlayerLoaderDestination.h"
 
@@ -36,12 +44,18 @@ constexpr double kPatienceSeconds = 5;
 constexpr float kLineHeadMetres = 1.2f;  // a guest this close to the head slot is waiting
 constexpr const char* kGuestTag = "Customer";
 constexpr double kBattleTapSeconds = 0.15;
+constexpr int kMissesBeforeRest = 3;
+constexpr double kRestSeconds = 90;
+constexpr float kStuckMetres = 0.3f;
+constexpr float kOnPadMetres = 1.5f;
+constexpr int kStillTurnsBeforeWiggle = 3;
 
 // Buttons a careful player prefers, best first: what gives, then what closes. Ads and gems
 // only when nothing else is on offer.
-constexpr std::array<std::string_view, 12> kPreferred{"Claim",    "Collect",  "Free",     "Normal01",
-                                                      "Normal02", "Ok",       "Continue", "Accept",
-                                                      "Close",    "NoThanks", "Later",    "Back"};
+// The room-look choice takes a plain look; its deluxe look costs an ad.
+constexpr std::array<std::string_view, 12> kPreferred{"Claim",       "Collect",  "Free",     "Take_Cosy",
+                                                      "Take_Bright", "Ok",       "Continue", "Accept",
+                                                      "Close",       "NoThanks", "Later",    "Back"};
 
 bool IsUnder(const GameObject& object, const GameObject& ancestor) {
     for (const engine::Transform* at = &object.transform(); at; at = at->parent())
@@ -104,6 +118,12 @@ std::optional<int> PriceOf(const GameObject& pad) {
 
 }  // namespace
 
+std::string Autoplay::SpotKey(const std::string& what, const Vec3& where) {
+    // Half-metre cells: a goal that drifts a little is still the same goal.
+    return what + "@" + std::to_string(static_cast<int>(std::floor(where.x * 2))) + "," +
+           std::to_string(static_cast<int>(std::floor(where.z * 2)));
+}
+
 GameObject* Autoplay::Player() const {
     return world_.FindWithTag("Manager");
 }
@@ -157,6 +177,23 @@ bool Autoplay::AnswerDialog() {
     return true;
 }
 
+// A tutorial step that points at a HUD button dims the screen and lays a tappable copy of
+// the button over it: tap that copy, as the hand asks.
+bool Autoplay::TakeButtonHint() {
+    engine::EventSystem* events = engine::EventSystem::current();
+    auto* tutorial = world_.FindObjectOfType<TutorialController>();
+    if (!events || !tutorial || !tutorial->maskUIObj || !tutorial->maskUIObj->activeInHierarchy())
+        return false;
+    for (const auto& button : events->VisibleButtons())
+        if (button.interactable && button.object &&
+            IsUnder(*button.object.Get(), *tutorial->maskUIObj.Get())) {
+            hands_.TapScreen(button.center);
+            hands_.Frames(0.5);
+            return true;
+        }
+    return false;
+}
+
 std::optional<Autoplay::Goal> Autoplay::NextGoal() {
     GameObject* player = Player();
     if (!player) return std::nullopt;
@@ -166,7 +203,11 @@ std::optional<Autoplay::Goal> Autoplay::NextGoal() {
     std::optional<Goal> best;
     float bestDistance = std::numeric_limits<float>::max();
     int bestRank = std::numeric_limits<int>::max();
+    const double now = engine::Time::unscaledTime();
     auto offer = [&](int rank, Goal goal) {
+        if (const auto rest = restingUntil_.find(SpotKey(goal.what, goal.where));
+            rest != restingUntil_.end() && rest->second > now)
+            return;
         const float distance = Flat(at, goal.where);
         if (rank < bestRank || (rank == bestRank && distance < bestDistance)) {
             bestRank = rank;
@@ -196,6 +237,14 @@ std::optional<Autoplay::Goal> Autoplay::NextGoal() {
     }
 
     OfferSupplies(*player, offer);
+    OfferSideServing(offer);
+
+    // Rooms a hired attendant looks after: the bot leaves their mess to the staff, unless it
+    // has nothing better to do.
+    std::set<std::string> staffed;
+    for (NpcPosition* slot : world_.FindObjectsOfType<NpcPosition>())
+        if (slot->npcCreated && slot->data)
+            for (const std::string& room : slot->data->assignRooms) staffed.insert(room);
 
     ForEachActive(world_, [&](GameObject& object) {
         const std::string& name = object.name();
@@ -215,9 +264,11 @@ std::optional<Autoplay::Goal> Autoplay::NextGoal() {
         }
         // A dirty room's mess: stand on its spot until it is gone.
         if (parentName == "CleanSpots" && name.rfind("Clean_", 0) == 0) {
+            const auto* room = object.GetComponentInParent<ObjectInformationController>();
+            const bool leftToStaff = room && staffed.count(room->ID());
             engine::Ref<GameObject> spot = &object;
-            offer(1, {"clean", object.transform().position(),
-                      [spot] { return !spot || !spot->activeInHierarchy(); }, 12});
+            offer(leftToStaff ? 5 : 1, {"clean", object.transform().position(),
+                                        [spot] { return !spot || !spot->activeInHierarchy(); }, 12});
             return;
         }
         // Bills lying on a stack: walk over them.
@@ -235,7 +286,7 @@ std::optional<Autoplay::Goal> Autoplay::NextGoal() {
                                   return false;
                           return true;
                       },
-                      6});
+                      6, nullptr, parentName});
             return;
         }
         // A pad that the wallet can pay now, or at least start.
@@ -245,18 +296,31 @@ std::optional<Autoplay::Goal> Autoplay::NextGoal() {
             if (!price || *price <= 0 || money <= 0) return;
             if (*price > money) return;  // save up first: a half-paid pad only waits
             engine::Ref<GameObject> pad = &object;
-            auto last = std::make_shared<std::pair<int, double>>(money, engine::Time::unscaledTime());
+            // The wallet's last amount and since when; the clock starts once the innkeeper
+            // stands on the pad, so a long walk there is not taken for a pad that takes nothing.
+            auto last = std::make_shared<std::pair<int, double>>(money, -1.0);
+            auto paidSome = std::make_shared<bool>(false);
+            engine::Ref<GameObject> walker = player;
             offer(2, {"pay", object.transform().position(),
-                      [pad, last] {
+                      [pad, last, paidSome, walker] {
                           if (!pad || !pad->activeInHierarchy()) return true;
                           const engine::Transform* shown = pad->transform().Find("TimerBuild");
                           if (!shown || !shown->gameObject().activeSelf()) return true;
+                          if (last->second < 0) {
+                              if (!walker || Flat(walker->transform().position(),
+                                                  pad->transform().position()) > kOnPadMetres)
+                                  return false;
+                              last->second = engine::Time::unscaledTime();
+                          }
                           // Paid what it could: the wallet stopped moving.
                           const int now = Money();
-                          if (now != last->first) *last = {now, engine::Time::unscaledTime()};
+                          if (now != last->first) {
+                              *last = {now, engine::Time::unscaledTime()};
+                              *paidSome = true;
+                          }
                           return engine::Time::unscaledTime() - last->second > 2.5;
                       },
-                      30});
+                      30, [paidSome] { return *paidSome; }, object.name()});
         }
     });
     return best;
@@ -304,16 +368,53 @@ bool Autoplay::FightBattle() {
     return true;
 }
 
-std::string Autoplay::Run(double seconds, const std::string& stopAtPopup) {
+// The car park's booth and the ice-cream counter, while no staff member serves them: stand
+// in the booth while a car waits at the barrier, behind the counter while a guest waits.
+void Autoplay::OfferSideServing(const std::function<void(int, Goal)>& offer) {
+    for (ParkingLoaderDestination* booth : world_.FindObjectsOfType<ParkingLoaderDestination>()) {
+        if (!booth->gameObject().activeInHierarchy() || booth->hasNPCReception || !booth->lineupController)
+            continue;
+        if (!booth->lineupController->IsHasNPCAvailable(1)) continue;
+        engine::Ref<ParkingLoaderDestination> served = booth;
+        // Stay for the car at the barrier; the next one rolls up while the first drives off.
+        offer(4, {"booth", booth->transform().position(),
+                  [served] {
+                      return !served || served->hasNPCReception || !served->lineupController ||
+                             (!served->isLoading && !served->lineupController->IsHasNPCAvailable(1));
+                  },
+                  8});
+    }
+    for (CustomerLoaderPosition* counter : world_.FindObjectsOfType<CustomerLoaderPosition>()) {
+        if (!counter->gameObject().activeInHierarchy() || counter->hasStaff || !counter->customer ||
+            !counter->staffPosition)
+            continue;
+        engine::Ref<CustomerLoaderPosition> served = counter;
+        offer(4,
+              {"counter", counter->staffPosition->transform().position(),
+               [served] { return !served || served->hasStaff || (!served->customer && !served->isLoading); },
+               8});
+    }
+}
+
+std::string Autoplay::Run(double seconds, const std::string& stopAtPopup,
+                          const std::function<bool()>& stopWhen) {
     std::map<std::string, int> turns;
     const double end = engine::Time::unscaledTime() + seconds;
     while (engine::Time::unscaledTime() < end) {
+        if (stopWhen && stopWhen()) {
+            ++turns["stopped"];
+            break;
+        }
         if (!stopAtPopup.empty()) {
             const GameObject* top = TopDialog();
             if (top && top->name() == stopAtPopup) {
                 ++turns["stopped"];
                 break;
             }
+        }
+        if (TakeButtonHint()) {
+            ++turns["button hint"];
+            continue;
         }
         if (AnswerDialog()) {
             ++turns["answer"];
@@ -330,8 +431,38 @@ std::string Autoplay::Run(double seconds, const std::string& stopAtPopup) {
             continue;
         }
         const double left = end - engine::Time::unscaledTime();
+        const Vec3 from = Player() ? Player()->transform().position() : Vec3(0);
         hands_.WalkTo(goal->where, std::min(goal->seconds, left), goal->done);
         ++turns[goal->what];
+        // Wedged where the path finder has no way out (against a wall, in a corner the
+        // walkable ground misses): after a few turns without a step, lean the stick every
+        // way until the innkeeper comes free.
+        const Vec3 to = Player() ? Player()->transform().position() : Vec3(0);
+        if (Flat(from, to) < kStuckMetres && Flat(to, goal->where) > kStuckMetres * 4) {
+            if (++stillTurns_ >= kStillTurnsBeforeWiggle) {
+                stillTurns_ = 0;
+                ++turns["wiggle"];
+                for (int way = 0; way < 8 && Player() && Flat(Player()->transform().position(), to) < 1;
+                     ++way) {
+                    const float angle = static_cast<float>(way) * 0.785398f;
+                    hands_.WalkTo(to + Vec3(std::cos(angle) * 3, 0, std::sin(angle) * 3), 0.6, nullptr);
+                }
+            }
+        } else {
+            stillTurns_ = 0;
+        }
+        // A goal the innkeeper cannot reach (behind a wall, off the walkable ground) would
+        // take every turn: after a few misses in a row the bot leaves that spot alone a while.
+        const std::string key = SpotKey(goal->what, goal->where);
+        if ((goal->done && !goal->done()) || (goal->achieved && !goal->achieved())) {
+            if (++misses_[key] >= kMissesBeforeRest) {
+                misses_.erase(key);
+                restingUntil_[key] = engine::Time::unscaledTime() + kRestSeconds;
+                ++turns["gave up on " + goal->what + (goal->label.empty() ? "" : " " + goal->label)];
+            }
+        } else {
+            misses_.erase(key);
+        }
     }
     std::string log;
     for (const auto& [what, count] : turns)

@@ -5,6 +5,7 @@
 // clean a dirty room, pick up cash, pay into a pad it can afford. It reads the world only
 // to choose; every action goes through the fingers.
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -32,8 +33,10 @@ class Autoplay {
   public:
     Autoplay(engine::World& world, BotHands& hands) : world_(world), hands_(hands) {}
     // Plays for `seconds` of real time; returns how many turns it spent on what, for the log.
-    // With `stopAtPopup`, it stops early, before answering, once that dialog is on screen.
-    std::string Run(double seconds, const std::string& stopAtPopup = "");
+    // With `stopAtPopup`, it stops early, before answering, once that dialog is on screen;
+    // with `stopWhen`, once that holds between turns.
+    std::string Run(double seconds, const std::string& stopAtPopup = "",
+                    const std::function<bool()>& stopWhen = nullptr);
 
   private:
     struct Goal {
@@ -41,20 +44,29 @@ class Autoplay {
         engine::Vec3 where{0};
         std::function<bool()> done;  // stand there until this holds
         double seconds = 10;
+        std::function<bool()> achieved;  // when set: whether the turn got anything done
+        std::string label;               // what it was about, for the log
     };
     bool AnswerDialog();
+    bool TakeButtonHint();
     engine::GameObject* TopDialog() const;
     // While a monster battle shows: starts it, casts the skill when offered, and taps on.
     bool FightBattle();
     std::optional<Goal> NextGoal();
     void OfferSupplies(engine::GameObject& player, const std::function<void(int, Goal)>& offer);
+    void OfferSideServing(const std::function<void(int, Goal)>& offer);
     engine::GameObject* Player() const;
+    static std::string SpotKey(const std::string& what, const engine::Vec3& where);
 
     engine::World& world_;
     BotHands& hands_;
     // The dialog the bot is waiting on for a free choice, and since when (real seconds).
     const engine::GameObject* waitingOn_ = nullptr;
     double waitingSince_ = 0;
+    // Goals missed in a row by spot, and spots left alone until a time (real seconds).
+    std::map<std::string, int> misses_;
+    std::map<std::string, double> restingUntil_;
+    int stillTurns_ = 0;  // walking turns in a row that moved the innkeeper nowhere
 };
 
 }  // namespace app

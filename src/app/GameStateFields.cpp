@@ -4,6 +4,7 @@
 
 #include "app/StateProbe.h"
 #include "core/bus/SingletonSceneScript.h"
+#include "core/data/DataConfigLoader.h"
 #include "core/data/EnumNames.h"
 #include "core/save/GameDataController.h"
 #include "engine/scene/World.h"
@@ -48,6 +49,32 @@ void RegisterGameStateFields() {
                 levels[id] = entry.level;
             return levels;
         }));
+    // Everything the tables let the player buy that is not yet at its last level: guest rooms
+    // and staff slots by their price lists, side rooms and areas once. Each entry tells the
+    // level reached and the last one; an empty object means the whole inn is bought.
+    RegisterStateField("unbought", FromSaves([](GameDataController& s) {
+                           Json missing = Json::object();
+                           auto* config = SingletonSceneScript<DataConfigLoader>::TryInstance();
+                           if (!config || !s.ObjectInformationLocalData()) return missing;
+                           const auto& objects = s.ObjectInformationLocalData()->GetData().allObjects;
+                           auto check = [&](const std::string& id, int last) {
+                               const auto* found = objects.Find(id);
+                               const int level = found ? found->level : 0;
+                               if (level < last) missing[id] = Json::array({level, last});
+                           };
+                           if (const auto* areas = config->GetAreaDataConfig())
+                               for (const AreaRoom& area : areas->data.data)
+                                   for (const RoomInfo& room : area.lstRoom)
+                                       check(room.id, static_cast<int>(room.costUpgrade.size()));
+                           if (const auto* staff = config->NpcUnlockReader())
+                               for (const auto& [id, row] : staff->configs)
+                                   check(id, static_cast<int>(row->npcCosts.size()));
+                           if (const auto* sides = config->OtherRoomUnlockReader())
+                               for (const auto& [id, row] : sides->configs) check(id, 1);
+                           if (const auto* expand = config->ExpandAreasReader())
+                               for (const auto& [id, row] : expand->configs) check(id, 1);
+                           return missing;
+                       }));
     // The hired staff standing in the inn, and the chores waiting: guest rooms that are dirty
     // and stalls that need a refill. Watching the chores fall with the player elsewhere shows
     // the staff at work.

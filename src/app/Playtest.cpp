@@ -369,13 +369,21 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
         else if (!host_.Restart(error, words.size() > 1 ? a : 0))
             reply = Failure("the game did not start again: " + error);
     } else if (command == "autoplay") {
-        // autoplay S [until POPUP]
+        // autoplay S [until POPUP | until bought]: "bought" stops once nothing is left to buy.
         const bool until = words.size() == 4 && words[2] == "until";
         if (!number(1, a) || a < 0 || (words.size() > 2 && !until)) {
-            reply = Failure("autoplay wants seconds, then optionally: until POPUP");
+            reply = Failure("autoplay wants seconds, then optionally: until POPUP, or until bought");
         } else {
             Autoplay bot(host_.world(), *this);
-            reply["did"] = bot.Run(a, until ? words[3] : "");
+            const bool untilBought = until && words[3] == "bought";
+            std::function<bool()> allBought;
+            if (untilBought)
+                allBought = [] {
+                    for (const StateField& field : StateFields())
+                        if (field.name == "unbought") return field.json() == "{}";
+                    return false;
+                };
+            reply["did"] = bot.Run(a, until && !untilBought ? words[3] : "", allBought);
         }
     } else if (command == "monkey") {
         if (!number(1, a) || a < 0) {

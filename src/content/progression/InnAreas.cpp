@@ -10,6 +10,7 @@
 #include "content/props/ToiletBlock.h"
 #include "content/props/models/Fixtures.h"
 #include "content/theme/ThemeSprites.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/World.h"
@@ -95,7 +96,7 @@ UnLockArea& BuildAreaPad(GameObject& area, const InnPlan::Area& plan) {
     return *pad;
 }
 
-// A striped arm across the doorway on two posts, and a box the player cannot pass.
+// A striped arm across the doorway on two posts, and a box nobody can pass.
 GameObject& BuildBarrier(GameObject& area, const InnPlan::Area& plan, const InnPlan::Barrier& bar,
                          int index) {
     GameObject& barrier = Child(area, plan.id + "_Barrier_" + std::to_string(index),
@@ -111,6 +112,9 @@ GameObject& BuildBarrier(GameObject& area, const InnPlan::Area& plan, const InnP
         },
         true);
     Solid(barrier, {width, kBarrierHeight, kBarrierDepth}, {0, kBarrierHeight * 0.5f, 0});
+    // Cut out of the walkable ground too, so that no path leads through a closed area.
+    barrier.AddComponent<engine::NavMeshObstacle>()->SetBox({0, kBarrierHeight * 0.5f, 0},
+                                                            {width, kBarrierHeight, kBarrierDepth});
     return barrier;
 }
 
