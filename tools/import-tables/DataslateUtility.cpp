@@ -57,8 +57,10 @@ std::vector<std::filesystem::path> DataslateUtility::Commit() {
         std::error_code error;
         const fs::file_status status = fs::symlink_status(target, error);
         if (fs::exists(status) && !fs::is_regular_file(status)) {
+            // Discarding empties `staged`, which holds `target`: name it first.
+            const std::string name = target.string();
             Discard();
-            throw ImportError(fmt::format("cannot move {} into place: it is not a file", target.string()));
+            throw ImportError(fmt::format("cannot move {} into place: it is not a file", name));
         }
     }
     // Each old table is kept beside the new one until every table is in, so that a failed
