@@ -97,9 +97,10 @@ std::vector<std::filesystem::path> DataslateUtility::Commit() {
         if (error) {
             const std::string why = error.message();
             if (hadOld) fs::remove(kept, ignored);  // `target` is still the old table
+            const std::string name = target.string();  // `target` lives in `staged`
             putBack();
             Discard();
-            throw ImportError(fmt::format("cannot move {} into place: {}", target.string(), why));
+            throw ImportError(fmt::format("cannot move {} into place: {}", name, why));
         }
         moved.push_back({target, kept, hadOld});
     }
