@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test test-release test-asan build build-asan deps format format-check clean bench playthrough
+.PHONY: run test test-release test-asan build build-asan deps format format-check clean bench playthrough inn-runs-itself
 
 run: build
 	./build/release/bin/sunvale
@@ -33,6 +33,16 @@ playthrough: build
 	cd $(PLAYTHROUGH) && ../release/bin/sunvale-playtest --data-dir data --now 2026-12-29T09:00:00 \
 	  ../../tests/playthrough/playthrough.txt > log.jsonl; status=$$?; \
 	  grep '"ok":false' log.jsonl; echo "playthrough log: $(PLAYTHROUGH)/log.jsonl"; exit $$status
+
+# The whole inn bought, the innkeeper standing still for half an hour of game time: every
+# room turns over, the toilet blocks are used and refilled, cars and ice cream pay, and no
+# walker stands still for long. Some minutes of real time, so it is not among the tests.
+INNRUN := build/inn-runs-itself
+inn-runs-itself: build
+	rm -rf $(INNRUN) && mkdir -p $(INNRUN)
+	cd $(INNRUN) && ../release/bin/sunvale-playtest --data-dir data --now 2026-12-29T09:00:00 \
+	  --save ../../tests/scenarios/saves/full-inn.json ../../tests/playthrough/inn-runs-itself.txt > log.jsonl; \
+	  status=$$?; grep '"ok":false' log.jsonl; echo "log: $(INNRUN)/log.jsonl"; exit $$status
 
 bench: build
 	./build/release/bin/sunvale-bench

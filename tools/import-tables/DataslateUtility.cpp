@@ -96,7 +96,7 @@ std::vector<std::filesystem::path> DataslateUtility::Commit() {
         if (!error) fs::rename(temporary, target, error);
         if (error) {
             const std::string why = error.message();
-            if (hadOld) fs::remove(kept, ignored);  // `target` is still the old table
+            if (hadOld) fs::remove(kept, ignored);     // `target` is still the old table
             const std::string name = target.string();  // `target` lives in `staged`
             putBack();
             Discard();
