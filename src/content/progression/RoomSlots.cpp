@@ -66,9 +66,12 @@ engine::Text* FlatLabel(GameObject& canvas, const std::string& name, Vec2 positi
 }
 
 // A world-space canvas lying face up on the tile at `anchor`. A canvas places itself in x
-// and y of its parent, so it lies on a plain holder.
+// and y of its parent, so it lies on a plain holder. Whichever way the pad is turned, the
+// text reads upright from the camera, which looks along the world's forward axis.
 static GameObject& FlatCanvas(GameObject& anchor, Vec2 size) {
-    return WorldCanvas(anchor, size, {0, kLabelHeight, 0}, 90);
+    GameObject& canvas = WorldCanvas(anchor, size, {0, kLabelHeight, 0}, 90);
+    canvas.transform().parent()->SetEulerAngles({90, 0, 0});
+    return canvas;
 }
 
 GameObject& WorldCanvas(GameObject& anchor, Vec2 size, Vec3 position, float tilt) {
