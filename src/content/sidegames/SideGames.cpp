@@ -486,12 +486,16 @@ void BuildArena(engine::Scene& scene, MonsterBattleUI& ui) {
     field->SetActive(false);
 }
 
-// A button in the HUD's right column, under the four there.
+// A button in the HUD's right column, under the four there. The HUD shows and hides the
+// slot with the rest of the gameplay UI; the button's own rule shows and hides the framed
+// button inside it, so neither undoes the other.
 GameObject* HudButton(GameObject& hud, const std::string& name, int row, std::string_view icon, Paint frame) {
     constexpr float kFrameSize = 150, kButtonSize = 130, kInset = 95, kFirstRowTop = -330, kRowStep = 165;
-    GameObject* holder = engine::CreateUiObject(name + "Frame", &hud.transform());
-    engine::RectTransform::Of(*holder).Place(
+    GameObject* slot = engine::CreateUiObject(name + "Slot", &hud.transform());
+    engine::RectTransform::Of(*slot).Place(
         {1, 1}, {-kInset, kFirstRowTop - kRowStep * static_cast<float>(row)}, {kFrameSize, kFrameSize});
+    GameObject* holder = engine::CreateUiObject(name + "Frame", &slot->transform());
+    engine::RectTransform::Of(*holder).Place(kCentre, {0, 0}, {kFrameSize, kFrameSize});
     auto* back = holder->AddComponent<engine::Image>();
     back->sprite = ThemeSprites::Disc();
     back->color = Colour(frame, 0.92f);
@@ -501,7 +505,7 @@ GameObject* HudButton(GameObject& hud, const std::string& name, int row, std::st
     auto* image = button->AddComponent<engine::Image>();
     image->sprite = ThemeIcons::Load(icon);
     image->preserveAspect = true;
-    if (auto* gameplay = hud.GetComponent<GameplayUIController>()) gameplay->gameplayUI.emplace_back(holder);
+    if (auto* gameplay = hud.GetComponent<GameplayUIController>()) gameplay->gameplayUI.emplace_back(slot);
     return button;
 }
 
