@@ -1,6 +1,7 @@
 #include "core/data/DataConfigLoader.h"
 
 #include "core/services/Analytics.h"
+#include "engine/base/Log.h"
 #include "engine/device/Platform.h"
 #include "engine/scene/World.h"
 #include "engine/store/PlayerPrefs.h"
@@ -71,8 +72,42 @@ void DataConfigLoader::LoadDataGameConfig() {
     }
 }
 
-void DataConfigLoader::InitMeta() {}
+namespace {
+constexpr const char* kFirstOpenKey = "first_open";
+constexpr const char* kFirstOpenEvent = "fb_mobile_first_open";
+
+engine::ISocialService* Social() {
+    engine::World* world = engine::World::Current();
+    engine::Platform* platform = world ? world->GetService<engine::Platform>() : nullptr;
+    return platform ? &platform->social() : nullptr;
+}
+}  // namespace
+
+void DataConfigLoader::InitMeta() {
+    engine::ISocialService* social = Social();
+    if (!social) return;
+    if (social->IsInitialised())
+        social->ActivateApp();
+    else
+        social->Initialise([](bool started) { InitCallback(started); });
+}
+
+// Runs when the social service has started. The first-open event goes out once per data
+// folder: the key is stored in the same wake, right after the service was asked to start.
+void DataConfigLoader::InitCallback(bool started) {
+    AdjustAnalytics::LogEvent(EventAdjustType::first_open);
+    if (!started) {
+        engine::log::Info("The social service failed to initialise");
+        return;
+    }
+    if (engine::ISocialService* social = Social()) social->ActivateApp();
+    if (engine::PlayerPrefs::HasKey(kFirstOpenKey)) return;
+    AdjustAnalytics::LogEvent(EventAdjustType::first_open);
+    SocialEvents::LogAppEvent(kFirstOpenEvent, kFirstOpenEvent, "The first open!");
+}
 
 void DataConfigLoader::InitFireBase() {
-    engine::PlayerPrefs::SetInt("first_open", 1);
+    FireBaseAnalytics::LogEventParams(EventAnalytics::LOADING_SUCCESSFUL, {{"open", 0}});
+    AdjustAnalytics::LogEvent(EventAdjustType::loading_successful);
+    engine::PlayerPrefs::SetInt(kFirstOpenKey, 1);
 }

@@ -51,6 +51,7 @@ class DataConfigLoader : public engine::Component {
     void LoadDataGameConfig();
     void InitMeta();
     void InitFireBase();
+    static void InitCallback(bool started);
 
     std::unique_ptr<::ActionsConfigReader> actionsConfigReader;
     std::unique_ptr<::CustomerDataConfigReader> customerDataConfigReader;
