@@ -35,16 +35,16 @@ using engine::GameObject;
 using engine::Vec3;
 
 const Vec3 kPlayerStart{0, 0.05f, 0};
-const Vec3 kZone{0, 0, 6};
-const Vec3 kPost{-7, 0, -7};
-const engine::Vec2 kZoneSize{8, 5};
-const Vec3 kLaser{-5, 0.8f, 10};  // aims east along the far edge, and swings south over the zone
+const Vec3 kZone{0, 0, 4.5f};
+const Vec3 kPost{-4, 0, -6.5f};
+const engine::Vec2 kZoneSize{8, 4};
+const Vec3 kLaser{-5, 0.8f, 8};  // aims east along the far edge, and swings south over the zone
 constexpr float kLaserRest = 90;
 constexpr float kLaserSwung = 180;
 constexpr float kLaserSwingSeconds = 2.5f;
 constexpr float kFlameSpacing = 0.8f;  // metres between the jets of the flame row
 constexpr float kBombSeconds = 3;      // real time a dropped bomb lies before it goes
-const Vec3 kTable{3.5f, 0, -3};
+const Vec3 kTable{2.6f, 0, -3.5f};
 constexpr float kCueForce = 12;
 const engine::Vec2 kButton{300, 120};
 
