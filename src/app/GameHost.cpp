@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/PlayerStateFields.h"
+#include "app/SceneryStateFields.h"
 #include "content/Content.h"
 #include "core/data/DataConfigLoader.h"
 
@@ -143,6 +144,7 @@ bool GameHost::Start(const std::string& firstScene, std::string& error) {
     if (!contentRegistered) content::RegisterAll();
     contentRegistered = true;
     RegisterPlayerStateFields();
+    RegisterSceneryStateFields();
     if (!engine::SceneManager::IsRegistered(firstScene)) {
         error = "no scene named " + firstScene;
         return false;

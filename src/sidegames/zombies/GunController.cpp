@@ -45,6 +45,7 @@ engine::GameObject* GunController::SpawnBullet(const FirePositionInformation& mu
 }
 
 void GunController::Launch(engine::GameObject& bullet, const engine::Vec3& force) {
+    ++shotsFired_;
     if (auto* body = bullet.GetComponent<engine::Rigidbody>())
         body->AddForce(force, engine::ForceMode::Force);
     World().DestroyRealTime(&bullet, autoDestroyBulletTime);

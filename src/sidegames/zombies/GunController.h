@@ -46,12 +46,17 @@ class GunController : public engine::Component {
     CameraColiderController* CameraColider() const { return cameraColiderController.Get(); }
 
     virtual void Fire();
+    // Bullets launched by every gun since the program started.
+    static long long ShotsFired() { return shotsFired_; }
 
   protected:
     // A muzzle's bullet, placed, parented and turned; null without a template.
     engine::GameObject* SpawnBullet(const FirePositionInformation& muzzle);
     // Pushes a bullet with `force` and lets it go after autoDestroyBulletTime.
     void Launch(engine::GameObject& bullet, const engine::Vec3& force);
+
+  private:
+    static inline long long shotsFired_ = 0;
 };
 
 class AutoGunController : public GunController {
