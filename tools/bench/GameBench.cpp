@@ -2,6 +2,8 @@
 // and staff level), from the save the self-running scenario starts from. Guests, staff,
 // cars and the ice-cream line have a minute of game time to fill the inn before timing.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,6 +38,25 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// This thread's processor time: unlike the wall clock, it does not grow while a busy
+// machine runs other work.
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+// Mean, 99th percentile and worst of `samples` (sorted here) as counters named after `kind`.
+void ReportSpread(benchmark::State& state, std::vector<double>& samples, const std::string& kind) {
+    if (samples.empty()) return;
+    std::sort(samples.begin(), samples.end());
+    double sum = 0;
+    for (double ms : samples) sum += ms;
+    state.counters["mean" + kind] = sum / static_cast<double>(samples.size());
+    state.counters["p99" + kind] = samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
+    state.counters["max" + kind] = samples.back();
+}
+
 std::unique_ptr<app::GameHost> StartGame(const std::string& name, bool fullInn, int quality = -1) {
     app::Options options;
     options.dataDir = (std::filesystem::temp_directory_path() / ("sunvale-bench-" + name)).string();
@@ -64,21 +85,18 @@ void BM_FullInnFrameWithoutDrawing(benchmark::State& state) {
         return;
     }
     WarmUp(*host);
-    std::vector<double> frames;
+    std::vector<double> wall, cpu;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
+        const double cpuStart = ThreadCpuMilliseconds();
         host->Frame(kFrameSeconds);
-        frames.push_back(MillisecondsSince(start));
+        cpu.push_back(ThreadCpuMilliseconds() - cpuStart);
+        wall.push_back(MillisecondsSince(start));
     }
     state.counters["objects"] = static_cast<double>(host->world().LiveGameObjectCount());
-    if (frames.empty()) return;
     // The slow frames matter as much as the mean: a hitch is what a player sees.
-    std::sort(frames.begin(), frames.end());
-    double sum = 0;
-    for (double ms : frames) sum += ms;
-    state.counters["meanMs"] = sum / static_cast<double>(frames.size());
-    state.counters["p99Ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
-    state.counters["maxMs"] = frames.back();
+    ReportSpread(state, wall, "Ms");
+    ReportSpread(state, cpu, "CpuMs");
 }
 
 // At each quality level, 0 to 2 (the game's --quality).
@@ -145,9 +163,11 @@ void BM_FullInnDialogFirstOpening(benchmark::State& state) {
             classes.push_back(path.substr(folder.size(), path.size() - folder.size() - suffix.size()));
     std::sort(classes.begin(), classes.end());
 
-    double worst = 0;
-    std::string worstClass;
-    int opened = 0;
+    struct Opening {
+        double cost, call, frame;
+        std::string popupClass;
+    };
+    std::vector<Opening> openings;
     for (auto _ : state) {
         auto* popups = SingletonSceneScript<UI::Presenter::Base::PopupUI>::TryInstance();
         if (!popups) {
@@ -160,12 +180,7 @@ void BM_FullInnDialogFirstOpening(benchmark::State& state) {
             const double call = MillisecondsSince(start);
             const double frame = drawnFrame();
             if (!popup) continue;
-            ++opened;
-            const double cost = call + std::max(0.0, frame - plainFrame);
-            if (cost > worst) {
-                worst = cost;
-                worstClass = popupClass;
-            }
+            openings.push_back({call + std::max(0.0, frame - plainFrame), call, frame, popupClass});
             // A second of hiding, undrawn: what it costs is not what is measured.
             popups->HideAllPopup();
             renderer.SetEnabled(false);
@@ -173,10 +188,17 @@ void BM_FullInnDialogFirstOpening(benchmark::State& state) {
             renderer.SetEnabled(true);
         }
     }
-    state.counters["dialogs"] = opened;
-    state.counters["worstMs"] = worst;
+    std::sort(openings.begin(), openings.end(),
+              [](const Opening& a, const Opening& b) { return a.cost > b.cost; });
+    state.counters["dialogs"] = static_cast<double>(openings.size());
+    state.counters["worstMs"] = openings.empty() ? 0 : openings.front().cost;
     state.counters["plainFrameMs"] = plainFrame;
-    state.SetLabel("worst: " + worstClass);
+    // The three slowest, each with the call's and its frame's milliseconds.
+    std::string label;
+    for (size_t i = 0; i < std::min<size_t>(3, openings.size()); ++i)
+        label += fmt::format("{}{} {:.0f} ({:.0f} + {:.0f})", i ? ", " : "", openings[i].popupClass,
+                             openings[i].cost, openings[i].call, openings[i].frame);
+    state.SetLabel(label);
 }
 
 // Seconds since this process started, from the kernel's record of it.
