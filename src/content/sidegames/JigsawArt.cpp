@@ -64,10 +64,20 @@ struct Canvas {
     }
     void Ellipse(Color c, Vec2 centre, Vec2 radii) {
         const float r = std::min(radii.x, radii.y);
-        Fill(c, [=](Vec2 p) {
+        auto distance = [=](Vec2 p) {
             const Vec2 q = (p - centre) / radii;
             return (std::sqrt(q.x * q.x + q.y * q.y) - 1) * r;
-        });
+        };
+        if (r <= 0) return Fill(c, distance);
+        // Only the box around it: beyond this margin the distance is over half a pixel,
+        // which covers nothing.
+        const float margin = 1 + 0.5f * std::max(radii.x, radii.y) / r;
+        const int x0 = static_cast<int>(std::floor(centre.x - radii.x - margin));
+        const int y0 = static_cast<int>(std::floor(centre.y - radii.y - margin));
+        const int x1 = static_cast<int>(std::ceil(centre.x + radii.x + margin)) + 1;
+        const int y1 = static_cast<int>(std::ceil(centre.y + radii.y + margin)) + 1;
+        if (x1 <= 0 || y1 <= 0 || x0 >= size || y0 >= size) return;
+        Fill(c, distance, x0, y0, x1, y1);
     }
     void Disc(Color c, Vec2 centre, float radius) { Ellipse(c, centre, {radius, radius}); }
     // A triangle, by the distance to its three edges (points given counter-clockwise).
@@ -77,7 +87,22 @@ struct Canvas {
             const Vec2 n = Vec2(e.y, -e.x) / std::sqrt(e.x * e.x + e.y * e.y);
             return (p.x - from.x) * n.x + (p.y - from.y) * n.y;
         };
-        Fill(c, [=](Vec2 p) { return std::max({edge(p, a, b), edge(p, b, d), edge(p, d, a)}); });
+        auto distance = [=](Vec2 p) { return std::max({edge(p, a, b), edge(p, b, d), edge(p, d, a)}); };
+        // Past a corner the edge distance grows slower than the true one, by the sine of
+        // half the corner's angle; the box's margin allows for the sharpest corner.
+        auto halfAngleSine = [](Vec2 at, Vec2 u, Vec2 v) {
+            const Vec2 e = glm::normalize(u - at), f = glm::normalize(v - at);
+            return std::sqrt(std::max(0.0f, (1 - glm::dot(e, f)) * 0.5f));
+        };
+        const float sharpest =
+            std::min({halfAngleSine(a, b, d), halfAngleSine(b, d, a), halfAngleSine(d, a, b)});
+        if (!(sharpest > 0.05f)) return Fill(c, distance);
+        const float margin = 1 + 0.5f / sharpest;
+        const Vec2 low = glm::min(a, glm::min(b, d)) - margin, high = glm::max(a, glm::max(b, d)) + margin;
+        const int x0 = static_cast<int>(std::floor(low.x)), y0 = static_cast<int>(std::floor(low.y));
+        const int x1 = static_cast<int>(std::ceil(high.x)) + 1, y1 = static_cast<int>(std::ceil(high.y)) + 1;
+        if (x1 <= 0 || y1 <= 0 || x0 >= size || y0 >= size) return;
+        Fill(c, distance, x0, y0, x1, y1);
     }
 };
 
@@ -155,11 +180,18 @@ void PaintGuest(Canvas& canvas, const Species& s) {
                         r * 0.13f);
     }
     canvas.Ellipse(Ink(content::Paint::Ink), head + Vec2(0, -r * 0.2f), {r * 0.12f, r * 0.08f});
-    canvas.Fill(Ink(content::Paint::Ink), [=](Vec2 p) {
-        const Vec2 d = p - (head + Vec2(0, -r * 0.33f));
-        const float ring = std::abs(std::sqrt(d.x * d.x + d.y * d.y) - r * 0.16f) - 2.5f;
-        return d.y > 0 ? std::max(ring, d.y) : ring;
-    });
+    const Vec2 smile = head + Vec2(0, -r * 0.33f);
+    // Beyond the ring's outer edge and a pixel and a half, the smile covers nothing.
+    const float reach = r * 0.16f + 4;
+    canvas.Fill(
+        Ink(content::Paint::Ink),
+        [=](Vec2 p) {
+            const Vec2 d = p - smile;
+            const float ring = std::abs(std::sqrt(d.x * d.x + d.y * d.y) - r * 0.16f) - 2.5f;
+            return d.y > 0 ? std::max(ring, d.y) : ring;
+        },
+        static_cast<int>(std::floor(smile.x - reach)), static_cast<int>(std::floor(smile.y - reach)),
+        static_cast<int>(std::ceil(smile.x + reach)) + 1, static_cast<int>(std::ceil(smile.y + reach)) + 1);
 }
 
 std::vector<Color32> ToBytes(const std::vector<Color>& pixels) {
@@ -236,14 +268,15 @@ engine::TexturePtr JigsawArt::Card(const std::string& collectionId) {
     const Color rayB = Ink(content::Paint::Cream);
     const float n = static_cast<float>(kCardPixels);
     // Sixteen rays about the head, and a soft ring of light behind it.
-    canvas.Fill(rayA, [&](Vec2 p) {
-        const float angle = std::atan2(p.y - n * 0.52f, p.x - n * 0.5f);
-        return std::sin(angle * 8) * 40;
-    });
-    canvas.Fill(rayB.WithAlpha(0.85f), [&](Vec2 p) {
-        const float angle = std::atan2(p.y - n * 0.52f, p.x - n * 0.5f);
-        return -std::sin(angle * 8) * 40;
-    });
+    // Both colours in one pass over the pixels, each ray's angle worked out once.
+    const Color rayOver = rayB.WithAlpha(0.85f);
+    for (int y = 0; y < canvas.size; ++y)
+        for (int x = 0; x < canvas.size; ++x) {
+            const Vec2 p(x + 0.5f, y + 0.5f);
+            const float ray = std::sin(std::atan2(p.y - n * 0.52f, p.x - n * 0.5f) * 8) * 40;
+            canvas.Blend(x, y, rayA, 0.5f - ray);
+            canvas.Blend(x, y, rayOver, 0.5f + ray);
+        }
     canvas.Disc(Ink(content::Paint::Snow).WithAlpha(0.6f), {n * 0.5f, n * 0.52f}, n * 0.34f);
     if (species) PaintGuest(canvas, *species);
     // A frame around the picture.

@@ -9,12 +9,7 @@
 namespace engine {
 namespace {
 
-struct MeshVertex {
-    Vec3 position;
-    Vec3 normal;
-    Color32 color;
-    Vec2 uv;
-};
+using MeshVertex = GpuResources::Vertex;
 static_assert(sizeof(MeshVertex) == 36);
 
 uint8_t ToByte(float value) {
@@ -34,34 +29,7 @@ const GpuResources::GpuMesh* GpuResources::Upload(Mesh& mesh) {
         return ready.indexCount > 0 ? &ready : nullptr;
     }
     if (handle == 0) {
-        if (!freeMeshes_.empty()) {
-            handle = freeMeshes_.back();
-            freeMeshes_.pop_back();
-        } else {
-            meshes_.emplace_back();
-            handle = static_cast<uint32_t>(meshes_.size());
-        }
-        GpuMesh& made = meshes_[handle - 1];
-        glGenVertexArrays(1, &made.vertexArray);
-        glGenBuffers(1, &made.vertexBuffer);
-        glGenBuffers(1, &made.indexBuffer);
-        glBindVertexArray(made.vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, made.vertexBuffer);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, made.indexBuffer);
-        const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-        glEnableVertexAttribArray(kPosition);
-        glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(kNormal);
-        glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-        glEnableVertexAttribArray(kColor);
-        glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              reinterpret_cast<void*>(offsetof(MeshVertex, color)));
-        glEnableVertexAttribArray(kUv);
-        glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-        glBindVertexArray(0);
+        handle = AllocateMesh();
         mesh.gpu.Set(device_, GpuSlot::Kind::Mesh, handle, 0);
     }
     GpuMesh& target = meshes_[handle - 1];
@@ -109,6 +77,63 @@ const GpuResources::GpuMesh* GpuResources::Upload(Mesh& mesh) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     target.indexCount = static_cast<uint32_t>(mesh.indices.size());
     return &target;
+}
+
+uint32_t GpuResources::AllocateMesh() {
+    uint32_t handle = 0;
+    if (!freeMeshes_.empty()) {
+        handle = freeMeshes_.back();
+        freeMeshes_.pop_back();
+    } else {
+        meshes_.emplace_back();
+        handle = static_cast<uint32_t>(meshes_.size());
+    }
+    GpuMesh& made = meshes_[handle - 1];
+    glGenVertexArrays(1, &made.vertexArray);
+    glGenBuffers(1, &made.vertexBuffer);
+    glGenBuffers(1, &made.indexBuffer);
+    glBindVertexArray(made.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, made.vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, made.indexBuffer);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    glEnableVertexAttribArray(kPosition);
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(kNormal);
+    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(kColor);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+    glEnableVertexAttribArray(kUv);
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glBindVertexArray(0);
+    return handle;
+}
+
+const GpuResources::GpuMesh* GpuResources::Stream(uint32_t& handle, const std::vector<Vertex>& vertices,
+                                                  const std::vector<uint32_t>& indices) {
+    if (handle == 0 || handle > meshes_.size() || meshes_[handle - 1].vertexArray == 0)
+        handle = AllocateMesh();
+    GpuMesh& target = meshes_[handle - 1];
+    target.indexCount = 0;
+    if (vertices.empty() || indices.empty()) return nullptr;
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, target.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, target.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                 indices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    target.indexCount = static_cast<uint32_t>(indices.size());
+    return &target;
+}
+
+void GpuResources::ReleaseStream(uint32_t& handle) {
+    FreeMesh(handle);
+    handle = 0;
 }
 
 uint32_t GpuResources::WhiteTexture() {

@@ -23,6 +23,14 @@ class GpuResources {
         kInstance = 4,  // four columns of the model matrix: 4 to 7
     };
 
+    // A vertex as every mesh is laid out on the GPU.
+    struct Vertex {
+        Vec3 position;
+        Vec3 normal;
+        Color32 color;
+        Vec2 uv;
+    };
+
     struct GpuMesh {
         uint32_t vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
         uint32_t indexCount = 0;
@@ -42,6 +50,13 @@ class GpuResources {
     // The mesh on the GPU, uploaded if its version changed; null when it has nothing to
     // draw. A mesh with out-of-range indices is refused with a logged error.
     const GpuMesh* Upload(Mesh& mesh);
+    // A mesh refilled every frame from vertices already in the GPU's layout (moving parts
+    // merged on the CPU). `handle` starts at 0 and is kept by the caller between frames;
+    // null when there is nothing to draw.
+    const GpuMesh* Stream(uint32_t& handle, const std::vector<Vertex>& vertices,
+                          const std::vector<uint32_t>& indices);
+    // Frees a stream made by Stream and sets its handle back to 0.
+    void ReleaseStream(uint32_t& handle);
     // The GL texture to sample: uploaded if its version changed; white for null.
     uint32_t Upload(Texture* texture);
     uint32_t WhiteTexture();
@@ -65,6 +80,7 @@ class GpuResources {
         int width = 0, height = 0;
     };
     void FreeMesh(uint32_t handle);
+    uint32_t AllocateMesh();
     void FreeTexture(uint32_t name);
     uint32_t AllocateTexture(Texture& texture);
 

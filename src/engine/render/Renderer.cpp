@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasPainter.h"
+#include "engine/render/DynamicBatcher.h"
 #include "engine/render/FrameTarget.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/GpuResources.h"
@@ -60,15 +61,17 @@ struct SceneItem {
     bool castShadows = true;
     bool receiveShadows = true;
     bool mirrored = false;
+    bool shadowOnly = false;  // a static caster batch, drawn only into the shadow map
 };
 
 // One part of one item with one material.
 struct DrawEntry {
     Program program = Program::Lit;
     const Material* material = nullptr;
+    const Mesh* mesh = nullptr;
     const GpuResources::GpuMesh* gpu = nullptr;
     uint32_t firstIndex = 0, indexCount = 0;
-    bool merged = false;
+    bool merged = false;  // world space already: a static batch or merged moving parts
     bool mirrored = false;
     const Mat4* model = nullptr;
     float depth = 0;  // along the view, for sorting blended draws
@@ -77,6 +80,17 @@ struct DrawEntry {
         return std::make_tuple(merged, static_cast<int>(program), material, gpu, firstIndex, indexCount,
                                mirrored);
     }
+    // Entries that may share one draw once merged on the CPU.
+    bool SameBucket(const DrawEntry& other) const {
+        return merged == other.merged && program == other.program && material == other.material;
+    }
+};
+
+// Moving parts merged on the CPU for one pass, and the GPU stream that draws them.
+struct MergedParts {
+    DynamicBatcher batcher;
+    uint32_t stream = 0;  // GpuResources stream handle
+    std::vector<DrawEntry> kept;
 };
 
 // A run of entries drawn with one call.
@@ -106,6 +120,7 @@ struct Renderer::Impl {
     ShadowMap shadow;
     StaticBatcher statics;
     uint32_t instanceBuffer = 0;
+    MergedParts shadowParts, sceneParts;
     RenderStats stats;
     bool enabled = true;
     bool ready = false;
@@ -186,6 +201,7 @@ struct Renderer::Impl {
             item.layerBit = 1u << batch.layer;
             item.castShadows = batch.castShadows;
             item.receiveShadows = batch.receiveShadows;
+            item.shadowOnly = batch.material == nullptr;
             items.push_back(item);
         }
         sun = nullptr;
@@ -242,6 +258,61 @@ struct Renderer::Impl {
         }
         ++stats.drawCalls;
         stats.triangles += static_cast<int64_t>(entry.indexCount / 3) * run.instanceCount;
+    }
+
+    // Within each bucket of sorted entries that share a program and material, the small
+    // moving parts of meshes that instancing would draw in more than one call are merged
+    // into one world-space draw; the rest stay as they are. Rewrites `sorted`, keeping
+    // each bucket together.
+    void MergeMovingParts(std::vector<DrawEntry>& sorted, MergedParts& parts) {
+        DynamicBatcher& batcher = parts.batcher;
+        batcher.Clear();
+        std::vector<DrawEntry>& kept = parts.kept;
+        kept.clear();
+        std::vector<std::pair<size_t, DrawEntry>> mergedAt;  // where each merged draw goes in `kept`
+        for (size_t i = 0; i < sorted.size();) {
+            size_t end = i + 1;
+            int calls = 1;
+            while (end < sorted.size() && sorted[end].SameBucket(sorted[i])) {
+                if (sorted[end].Key() != sorted[end - 1].Key()) ++calls;
+                ++end;
+            }
+            if (sorted[i].merged || calls < 2) {
+                kept.insert(kept.end(), sorted.begin() + static_cast<ptrdiff_t>(i),
+                            sorted.begin() + static_cast<ptrdiff_t>(end));
+                i = end;
+                continue;
+            }
+            const auto firstIndex = static_cast<uint32_t>(batcher.indices().size());
+            for (size_t k = i; k < end; ++k) {
+                const DrawEntry& entry = sorted[k];
+                if (entry.mesh &&
+                    DynamicBatcher::Mergeable(*entry.mesh, entry.firstIndex, entry.indexCount)) {
+                    batcher.Append(*entry.mesh, entry.firstIndex, entry.indexCount, *entry.model);
+                    ++stats.mergedParts;
+                } else
+                    kept.push_back(entry);
+            }
+            const auto indexCount = static_cast<uint32_t>(batcher.indices().size()) - firstIndex;
+            if (indexCount > 0) {
+                DrawEntry merged = sorted[i];
+                merged.merged = true;
+                merged.mirrored = false;
+                merged.mesh = nullptr;
+                merged.model = nullptr;
+                merged.firstIndex = firstIndex;
+                merged.indexCount = indexCount;
+                mergedAt.emplace_back(kept.size(), merged);
+                kept.push_back(merged);
+            }
+            i = end;
+        }
+        if (!mergedAt.empty()) {
+            const GpuResources::GpuMesh* gpu =
+                resources.Stream(parts.stream, batcher.vertices(), batcher.indices());
+            for (const auto& [at, entry] : mergedAt) kept[at].gpu = gpu;
+        }
+        sorted.swap(kept);
     }
 
     // Groups sorted entries into runs and fills the instance matrices in run order.
@@ -349,12 +420,13 @@ struct Renderer::Impl {
         for (const SceneItem& item : items) {
             if (!item.castShadows || !(item.layerBit & mask) || !light.Intersects(item.bounds)) continue;
             DrawEntry entry;
+            entry.mesh = item.mesh;
             entry.gpu = item.gpu;
             entry.indexCount = item.gpu->indexCount;
             entry.merged = item.batch != nullptr;
             entry.mirrored = item.mirrored;
             entry.model = &item.model;
-            if (item.batch && IsBlended(*item.batch->material)) continue;
+            if (item.batch && !item.shadowOnly) continue;  // static casters have their own batches
             if (item.renderer) {
                 // A caster whose every material is blended casts nothing.
                 bool opaque = false;
@@ -367,6 +439,7 @@ struct Renderer::Impl {
         if (entries.empty()) return false;
         std::sort(entries.begin(), entries.end(),
                   [](const DrawEntry& a, const DrawEntry& b) { return a.Key() < b.Key(); });
+        MergeMovingParts(entries, shadowParts);
         instances.clear();
         MakeRuns(entries, true);
         UploadInstances();
@@ -407,6 +480,7 @@ struct Renderer::Impl {
 
         visible.clear();
         for (const SceneItem& item : items) {
+            if (item.shadowOnly) continue;
             if (!(item.layerBit & mask) || !frustum.Intersects(item.bounds)) {
                 ++stats.culledRenderers;
                 continue;
@@ -446,6 +520,7 @@ struct Renderer::Impl {
                 std::tie(entry.firstIndex, entry.indexCount) = Part(*item->mesh, *item->gpu, slot);
                 if (entry.indexCount == 0) return;
                 entry.material = material;
+                entry.mesh = item->mesh;
                 entry.gpu = item->gpu;
                 entry.merged = item->batch != nullptr;
                 entry.mirrored = item->mirrored;
@@ -472,6 +547,7 @@ struct Renderer::Impl {
         }
         std::sort(entries.begin(), entries.end(),
                   [](const DrawEntry& a, const DrawEntry& b) { return a.Key() < b.Key(); });
+        MergeMovingParts(entries, sceneParts);
         instances.clear();
         MakeRuns(entries, true);
         std::vector<DrawRun> opaqueRuns = runs;
@@ -654,6 +730,8 @@ Renderer::~Renderer() {
     Camera::SetScreenSize(impl_->screenSizeBefore);
     impl_->device.MakeCurrent();
     if (impl_->instanceBuffer) glDeleteBuffers(1, &impl_->instanceBuffer);
+    impl_->resources.ReleaseStream(impl_->shadowParts.stream);
+    impl_->resources.ReleaseStream(impl_->sceneParts.stream);
     impl_.reset();
 }
 

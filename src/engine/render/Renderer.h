@@ -37,6 +37,7 @@ struct RenderStats {
     int visibleRenderers = 0;  // summed over cameras
     int culledRenderers = 0;   // outside a camera's view or mask, summed over cameras
     int staticBatches = 0;     // merged meshes drawn
+    int mergedParts = 0;       // small moving parts merged on the CPU into shared draws, summed over passes
     int cameras = 0;
 };
 

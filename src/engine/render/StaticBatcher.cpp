@@ -58,10 +58,63 @@ void StaticBatcher::Clear() {
     signature_ = 0;
 }
 
+namespace {
+
+// Appends a part of `mesh` posed by `model` to `merged`.
+void AppendPart(Mesh& merged, const Mesh& mesh, size_t slot, const Mat4& model, const glm::mat3& normalMatrix,
+                bool mirrored) {
+    // The part this material draws: its own, or the last one for extra materials.
+    uint32_t first = 0, count = static_cast<uint32_t>(mesh.indices.size());
+    if (!mesh.subMeshes.empty()) {
+        const SubMesh& part = mesh.subMeshes[std::min(slot, mesh.subMeshes.size() - 1)];
+        first = std::min(part.firstIndex, count);
+        count = std::min(part.indexCount, count - first);
+    }
+    const uint32_t base = static_cast<uint32_t>(merged.positions.size());
+    const size_t vertexCount = mesh.positions.size();
+    for (size_t i = 0; i < vertexCount; ++i) {
+        merged.positions.push_back(Vec3(model * Vec4(mesh.positions[i], 1)));
+        const Vec3 normal = i < mesh.normals.size() ? mesh.normals[i] : kVec3Up;
+        const Vec3 turned = normalMatrix * normal;
+        merged.normals.push_back(glm::dot(turned, turned) > 0 ? glm::normalize(turned) : kVec3Up);
+        merged.uvs.push_back(i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0));
+        merged.colors.push_back(i < mesh.colors.size() ? mesh.colors[i] : Color{});
+    }
+    for (uint32_t k = first; k + 2 < first + count; k += 3) {
+        uint32_t a = mesh.indices[k], b = mesh.indices[k + 1], c = mesh.indices[k + 2];
+        if (a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
+        // A mirroring pose turns the winding over; keep the front faces in front.
+        if (mirrored) std::swap(b, c);
+        merged.indices.insert(merged.indices.end(), {base + a, base + b, base + c});
+    }
+}
+
+bool IsBlended(const Material& material) {
+    return material.shading == Shading::Transparent || material.shading == Shading::Additive;
+}
+
+}  // namespace
+
 void StaticBatcher::Rebuild(const std::vector<MeshRenderer*>& statics) {
-    using Key = std::tuple<const Material*, int, bool, bool, int, int>;
+    // Material (null for casters), layer, receives shadows, patch x and z.
+    using Key = std::tuple<const Material*, int, bool, int, int>;
     std::map<Key, size_t> byKey;
     std::vector<StaticBatch> batches;
+    auto batchFor = [&](const Key& key, const MaterialPtr& material, int layer,
+                        bool receiveShadows) -> StaticBatch& {
+        auto [it, added] = byKey.try_emplace(key, batches.size());
+        if (added) {
+            StaticBatch batch;
+            batch.mesh = std::make_shared<Mesh>();
+            batch.mesh->name = material ? "Static " + material->name : "Static shadow casters";
+            batch.material = material;
+            batch.layer = layer;
+            batch.castShadows = material == nullptr;
+            batch.receiveShadows = receiveShadows;
+            batches.push_back(std::move(batch));
+        }
+        return batches[it->second];
+    };
 
     for (const MeshRenderer* renderer : statics) {
         const Mesh* mesh = renderer->mesh.get();
@@ -72,54 +125,20 @@ void StaticBatcher::Rebuild(const std::vector<MeshRenderer*>& statics) {
         const int patchX = static_cast<int>(std::floor(centre.x / kPatchSize));
         const int patchZ = static_cast<int>(std::floor(centre.z / kPatchSize));
         const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+        const int layer = renderer->gameObject().layer();
 
         for (size_t slot = 0; slot < renderer->materials.size(); ++slot) {
             const MaterialPtr& material = renderer->materials[slot];
             if (!material) continue;
-            const Key key{material.get(),
-                          renderer->gameObject().layer(),
-                          renderer->castShadows,
-                          renderer->receiveShadows,
-                          patchX,
-                          patchZ};
-            auto [it, added] = byKey.try_emplace(key, batches.size());
-            if (added) {
-                StaticBatch batch;
-                batch.mesh = std::make_shared<Mesh>();
-                batch.mesh->name = "Static " + material->name;
-                batch.material = material;
-                batch.layer = renderer->gameObject().layer();
-                batch.castShadows = renderer->castShadows;
-                batch.receiveShadows = renderer->receiveShadows;
-                batches.push_back(std::move(batch));
-            }
-            StaticBatch& batch = batches[it->second];
-            Mesh& merged = *batch.mesh;
+            StaticBatch& batch = batchFor({material.get(), layer, renderer->receiveShadows, patchX, patchZ},
+                                          material, layer, renderer->receiveShadows);
             ++batch.sourceCount;
-
-            // The part this material draws: its own, or the last one for extra materials.
-            uint32_t first = 0, count = static_cast<uint32_t>(mesh->indices.size());
-            if (!mesh->subMeshes.empty()) {
-                const SubMesh& part = mesh->subMeshes[std::min(slot, mesh->subMeshes.size() - 1)];
-                first = std::min(part.firstIndex, count);
-                count = std::min(part.indexCount, count - first);
-            }
-            const uint32_t base = static_cast<uint32_t>(merged.positions.size());
-            const size_t vertexCount = mesh->positions.size();
-            for (size_t i = 0; i < vertexCount; ++i) {
-                merged.positions.push_back(Vec3(model * Vec4(mesh->positions[i], 1)));
-                const Vec3 normal = i < mesh->normals.size() ? mesh->normals[i] : kVec3Up;
-                const Vec3 turned = normalMatrix * normal;
-                merged.normals.push_back(glm::dot(turned, turned) > 0 ? glm::normalize(turned) : kVec3Up);
-                merged.uvs.push_back(i < mesh->uvs.size() ? mesh->uvs[i] : Vec2(0));
-                merged.colors.push_back(i < mesh->colors.size() ? mesh->colors[i] : Color{});
-            }
-            for (uint32_t k = first; k + 2 < first + count; k += 3) {
-                uint32_t a = mesh->indices[k], b = mesh->indices[k + 1], c = mesh->indices[k + 2];
-                if (a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
-                // A mirroring pose turns the winding over; keep the front faces in front.
-                if (mirrored) std::swap(b, c);
-                merged.indices.insert(merged.indices.end(), {base + a, base + b, base + c});
+            AppendPart(*batch.mesh, *mesh, slot, model, normalMatrix, mirrored);
+            if (renderer->castShadows && !IsBlended(*material)) {
+                StaticBatch& caster =
+                    batchFor({nullptr, layer, false, patchX, patchZ}, nullptr, layer, false);
+                ++caster.sourceCount;
+                AppendPart(*caster.mesh, *mesh, slot, model, normalMatrix, mirrored);
             }
         }
     }

@@ -1,8 +1,10 @@
 #pragma once
 // Merges the static mesh renderers of a scene into a few large world-space meshes: one per
 // material, layer, shadow setting and patch of ground, so that scenery costs a handful of
-// draw calls while culling still skips the patches out of view. The merge is redone only
-// when the set of static renderers, their poses or their meshes change.
+// draw calls while culling still skips the patches out of view. The sun's shadow map needs
+// no materials, so the opaque parts that cast shadows are merged again into one caster mesh
+// per layer and patch. The merge is redone only when the set of static renderers, their
+// poses or their meshes change.
 #include <cstdint>
 #include <vector>
 
@@ -14,10 +16,10 @@ namespace engine {
 class MeshRenderer;
 
 struct StaticBatch {
-    MeshPtr mesh;  // world space
-    MaterialPtr material;
+    MeshPtr mesh;          // world space
+    MaterialPtr material;  // null for a shadow caster, which is drawn only into the shadow map
     int layer = 0;
-    bool castShadows = true;
+    bool castShadows = true;  // true only for shadow casters
     bool receiveShadows = true;
     Bounds bounds;
     uint32_t sourceCount = 0;  // renderers merged into it

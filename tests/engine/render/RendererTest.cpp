@@ -85,6 +85,83 @@ TEST_F(RenderTest, RenderersSharingMeshAndMaterialAreDrawnInstanced) {
     EXPECT_EQ(renderer->stats().drawCalls, 2) << "one call per mesh and material";
 }
 
+TEST_F(RenderTest, SmallMovingPartsSharingAMaterialAreMergedIntoOneCall) {
+    AddCamera({0, 20, -1}, {0, 0, 0}, Color::Hex(0x000000));
+    const MaterialPtr red = MakeMaterial(Color::Hex(0xCC4444), Shading::Unlit);
+    const MaterialPtr blue = MakeMaterial(Color::Hex(0x4444CC), Shading::Unlit);
+    // Limbs of a figure: a different small mesh each, moving, so neither instanced nor static.
+    const MeshPtr shapes[] = {Primitives::Box({0.5f, 0.5f, 0.5f}), Primitives::Sphere(0.3f),
+                              Primitives::Cylinder(0.3f, 0.5f)};
+    std::vector<MeshRenderer*> parts;
+    int64_t triangles = 0;
+    for (int i = 0; i < 30; ++i) {
+        parts.push_back(&AddMesh(shapes[i % 3], red, {(i % 6 - 2.5f) * 1.2f, 0, (i / 6 - 2) * 1.2f}));
+        triangles += static_cast<int64_t>(shapes[i % 3]->triangleCount());
+    }
+    // A mirrored limb keeps its front faces toward the camera.
+    parts[0]->transform().SetLocalScale({-1, 1, 1});
+    Frame();
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+    EXPECT_EQ(renderer->stats().mergedParts, 30);
+    EXPECT_EQ(renderer->stats().instances, 30);
+    EXPECT_EQ(renderer->stats().triangles, triangles);
+    for (const MeshRenderer* part : {parts[0], parts[1], parts[29]})
+        EXPECT_TRUE(Near(PixelAt(part->transform().position()), ToColor32(Color::Hex(0xCC4444))));
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        int drawCalls;
+        int mergedParts;
+    };
+    const Case cases[] = {
+        {"another material is its own call",
+         [&] {
+             for (int i = 0; i < 2; ++i) parts[10 + i]->SetMaterial(blue);
+         },
+         2, 30},
+        {"a destroyed part leaves the merge", [&] { world->Destroy(&parts[5]->gameObject()); }, 2, 29},
+        {"a hidden part leaves the merge", [&] { parts[6]->gameObject().SetActive(false); }, 2, 28},
+        {"a large mesh is drawn instanced",
+         [&] {
+             AddMesh(Primitives::Sphere(0.4f, 40, 60), red, {0, 0, 4});
+         },
+         3, 28},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        Frame();
+        EXPECT_EQ(renderer->stats().drawCalls, c.drawCalls) << c.name;
+        EXPECT_EQ(renderer->stats().mergedParts, c.mergedParts) << c.name;
+    }
+    EXPECT_EQ(Luma(PixelAt({(5 % 6 - 2.5f) * 1.2f, 0, (5 / 6 - 2) * 1.2f})), 0)
+        << "the destroyed part is gone";
+    EXPECT_EQ(Luma(PixelAt(parts[6]->transform().position())), 0) << "the hidden part is gone";
+    EXPECT_TRUE(Near(PixelAt(parts[10]->transform().position()), ToColor32(Color::Hex(0x4444CC))));
+}
+
+TEST_F(RenderTest, ShadowCastersShareOneCallWhateverTheirMaterials) {
+    // All within one patch of ground, so that the statics make one caster batch.
+    AddCamera({2, 8, -3}, {5, 0, 5});
+    AddSun({50, 90, 0});
+    const MeshPtr shapes[] = {Primitives::Box({0.5f, 0.5f, 0.5f}), Primitives::Sphere(0.3f),
+                              Primitives::Cylinder(0.3f, 0.5f)};
+    for (int i = 0; i < 12; ++i) {
+        MeshRenderer& part = AddMesh(shapes[i % 3], MakeMaterial(Color::Hex(i % 2 ? 0xCC4444 : 0x44CC44)),
+                                     {3.5f + i % 4, 0.5f, 4.0f + i / 4});
+        part.isStatic = i >= 6;  // static casters merge into their own caster batch
+    }
+    MeshRenderer& floor =
+        AddMesh(Primitives::Plane({20, 20}), MakeMaterial(Color::Hex(0xDDDDDD)), {12, 0, 12});
+    floor.isStatic = true;
+    for (int level = 1; level <= 2; ++level) {
+        QualitySettings::SetLevel(level);
+        Frame();
+        // The moving parts in one merged call, the statics in one caster batch.
+        EXPECT_EQ(renderer->stats().shadowDrawCalls, 2) << "quality " << level;
+    }
+}
+
 TEST_F(RenderTest, StaticRenderersAreMergedAndFollowAMove) {
     // All within one patch of ground, so they merge into one mesh.
     AddCamera({12, 20, 11}, {12, 0, 12}, Color::Hex(0x000000));
