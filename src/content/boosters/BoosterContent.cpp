@@ -70,6 +70,10 @@ constexpr float kShowHeight = 1.1f;            // the turning model over the spo
 constexpr float kSignHeight = 2.55f;
 constexpr float kSignTilt = 35;      // toward the camera
 constexpr int kCountdownOrder = 25;  // over the HUD (20), under the dialogs (50)
+// The countdown pills run down the left side under the HUD's left column of buttons, whose
+// fourth row ends 900 pixels from the top.
+constexpr float kFirstPill = 920;
+constexpr float kPillStep = 100;
 
 struct CashRow {
     const char* name;
@@ -474,15 +478,15 @@ void BuildBoosters(engine::Scene& scene, MainCharactersStateManager* player) {
     auto* spawners = root->AddComponent<BoosterAdsController>();
     if (player) spawners->charactersEquipment = player->charactersEquipment;
     spawners->lstBoosterItemControllers = {
-        Spawner(*root, 1, pills, 760, "boot"),
-        Spawner(*root, 2, pills, 860, "cash"),
-        Spawner(*root, 4, pills, 960, "star"),
+        Spawner(*root, 1, pills, kFirstPill, "boot"),
+        Spawner(*root, 2, pills, kFirstPill + kPillStep, "cash"),
+        Spawner(*root, 4, pills, kFirstPill + 2 * kPillStep, "star"),
     };
     // A hatched guest walks out from the lobby's egg spot.
     if (GameObject* spot = world.Find("EggSpot_1"))
         spawners->lstBoosterItemControllers.back()->transform().SetPosition(spot->transform().position());
     // The VIP lands at its own place in the lobby; the controller never starts its spawner.
-    BoosterItemController* vip = Spawner(*root, 3, pills, 1060, "trophy");
+    BoosterItemController* vip = Spawner(*root, 3, pills, kFirstPill + 3 * kPillStep, "trophy");
     if (auto* vipSpawner = dynamic_cast<VIPBoosterItemController*>(vip))
         if (const std::optional<Vec3> landing = FindVipLanding()) vipSpawner->vipPosition = *landing;
     spawners->lstBoosterItemControllers.push_back(vip);
