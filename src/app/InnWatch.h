@@ -2,7 +2,8 @@
 // The playtest's view of an inn running by itself: the cash each place has put on its
 // stacks (rooms, toilet blocks, the car park, the ice-cream stand), the refills of each
 // toilet block, and the longest time any walker with somewhere to go has stood still
-// outside a queue. It only looks; it never changes the game.
+// outside a queue (a walker a line holds is queueing; one a spot serves has stopped). It only looks; it never
+// changes the game.
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -18,8 +19,8 @@ namespace app {
 class InnWatch {
   public:
     static constexpr double kStuckSeconds = 20;
-    static constexpr float kStillMetres = 0.3f;  // less movement than this is standing still
-    static constexpr float kQueueMetres = 1.0f;  // this close to a line's slot is queueing
+    static constexpr float kStillMetres = 0.3f;    // less movement than this is standing still
+    static constexpr float kArrivedMetres = 0.5f;  // this near its goal a walker has arrived
 
     InnWatch();
     ~InnWatch();
@@ -29,7 +30,8 @@ class InnWatch {
     // Looks at the stacks and walkers after a frame; `now` in real seconds.
     void Watch(engine::World& world, double now);
     // {"earned": {id: cash}, "refills": {id: n}, "walkers": {"longestStill": s, "who": name, "at": [x, z],
-    //  "goal": [x, z],     //  "stuck": n}} as JSON text.
+    //  "goal": [x, z], "left": metres, "stuck": n}} as JSON text. A walker in a line is
+    //  queueing wherever it stands; any other walker going somewhere counts.
     std::string Json() const;
 
   private:
@@ -47,6 +49,7 @@ class InnWatch {
     std::string longestWho_;
     engine::Vec3 longestAt_{0};    // where it stood
     engine::Vec3 longestGoal_{0};  // and where it was going
+    float longestLeft_ = 0;        // path metres it had left
     int stuck_ = 0;                // walkers that stood still beyond kStuckSeconds, each counted once a stop
     double lastLook_ = -1;
 };

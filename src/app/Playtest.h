@@ -49,6 +49,8 @@ class Playtest : public BotHands {
     long long startMoney_ = 0, startPaid_ = 0;
 
     int nextFinger_ = 100;
+    // Live objects and resident megabytes at the last `mark` command; 0 before one.
+    double markObjects_ = 0, markRss_ = 0;
 };
 
 }  // namespace app
