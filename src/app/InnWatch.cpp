@@ -43,6 +43,31 @@ float Flat(const Vec3& a, const Vec3& b) {
 
 }  // namespace
 
+void InnWatch::CountBills(engine::World& world, int& bills, int& cells) {
+    bills = cells = 0;
+    for (CurrencyStackingController* stack : world.FindObjectsOfType<CurrencyStackingController>()) {
+        cells += stack->CellCount();
+        for (int level = 0; level < stack->height; ++level)
+            for (int r = 0; r < stack->row; ++r)
+                for (int c = 0; c < stack->column; ++c) bills += stack->At(level, r, c) != nullptr;
+    }
+}
+
+void InnWatch::CountWalkers(engine::World& world, int& walkers, int& objects) {
+    walkers = objects = 0;
+    std::vector<const engine::Transform*> open;
+    for (engine::NavMeshAgent* agent : world.FindObjectsOfType<engine::NavMeshAgent>(true)) {
+        ++walkers;
+        open.push_back(&agent->gameObject().transform());
+        while (!open.empty()) {
+            const engine::Transform* at = open.back();
+            open.pop_back();
+            ++objects;
+            for (const engine::Transform* child : at->children()) open.push_back(child);
+        }
+    }
+}
+
 InnWatch::InnWatch() = default;
 InnWatch::~InnWatch() = default;
 

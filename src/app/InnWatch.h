@@ -27,6 +27,13 @@ class InnWatch {
     InnWatch(const InnWatch&) = delete;
     InnWatch& operator=(const InnWatch&) = delete;
 
+    // The bills resting on every cash stack, and the cells the stacks have for them: cash
+    // the innkeeper has not collected yet, bounded by the cells (a full stack merges).
+    static void CountBills(engine::World& world, int& bills, int& cells);
+    // The walkers (guests, cars, staff, zombies) alive, and the objects they are made of;
+    // guests and cars come and go, so their number rises and falls.
+    static void CountWalkers(engine::World& world, int& walkers, int& objects);
+
     // Looks at the stacks and walkers after a frame; `now` in real seconds.
     void Watch(engine::World& world, double now);
     // {"earned": {id: cash}, "refills": {id: n}, "walkers": {"longestStill": s, "who": name, "at": [x, z],

@@ -166,13 +166,33 @@ Playtest::Playtest(GameHost& host) : host_(host) {
     RegisterGameStateFields();
     RegisterStateField("ledger", [this] { return LedgerJson(); });
     RegisterStateField("inn", [this] { return innWatch_.Json(); });
-    // Live objects and resident memory now as parts of what they were at the last `mark`.
+    // Cash resting on the stacks and the cells the stacks have for it; the walkers and the
+    // objects they are made of.
+    RegisterStateField("crowd", [this] {
+        int bills = 0, cells = 0, walkers = 0, walkerObjects = 0;
+        InnWatch::CountBills(host_.world(), bills, cells);
+        InnWatch::CountWalkers(host_.world(), walkers, walkerObjects);
+        return Json{
+            {"bills", bills}, {"cells", cells}, {"walkers", walkers}, {"walkerObjects", walkerObjects}}
+            .dump();
+    });
+    // Live objects and resident memory now as parts of what they were at the last `mark`:
+    // all objects, and the rest besides the bills resting on the stacks (which pile up until
+    // the stacks are full) and the walkers (who come and go).
     RegisterStateField("sinceMark", [this] {
         if (markObjects_ <= 0) return std::string("null");
         return Json{{"objects", static_cast<double>(host_.world().LiveGameObjectCount()) / markObjects_},
+                    {"otherObjects", OtherObjects() / std::max(1.0, markOther_)},
                     {"rssMB", ResidentMegabytes() / markRss_}}
             .dump();
     });
+}
+
+double Playtest::OtherObjects() {
+    int bills = 0, cells = 0, walkers = 0, walkerObjects = 0;
+    InnWatch::CountBills(host_.world(), bills, cells);
+    InnWatch::CountWalkers(host_.world(), walkers, walkerObjects);
+    return static_cast<double>(host_.world().LiveGameObjectCount()) - bills - walkerObjects;
 }
 
 std::string Playtest::LedgerJson() {
@@ -362,6 +382,7 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
     } else if (command == "mark") {
         markObjects_ = static_cast<double>(host_.world().LiveGameObjectCount());
         markRss_ = std::max(ResidentMegabytes(), 1e-9);
+        markOther_ = OtherObjects();
         reply["objects"] = markObjects_;
         reply["rssMB"] = markRss_;
     } else if (command == "state") {

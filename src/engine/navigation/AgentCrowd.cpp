@@ -190,6 +190,7 @@ struct AgentCrowd::Impl {
     void Simulate(float dt);
     void FindNeighbours(int id, Agent& agent);
     void Steer(int id, Agent& agent, float dt);
+    bool MoveEndBeside(Agent& agent, const Agent& stander);
     void TrackProgress(int id, Agent& agent, float dt);
     bool RightOfWay(int id, const Agent& agent, int otherId, const Agent& other) const;
     void Avoid(int id, Agent& agent);
@@ -782,6 +783,29 @@ bool AgentCrowd::Impl::RightOfWay(int id, const Agent& a, int otherId, const Age
     return id < otherId;
 }
 
+// An agent standing with nowhere to go of its own holds its spot, but has no claim on it as
+// a destination: it would never make way for a walker waiting behind it. A walker whose end
+// lies on such an agent stops beside it instead, at the nearest free point. False when the
+// walls leave no room there (the walker then waits as for anyone else).
+bool AgentCrowd::Impl::MoveEndBeside(Agent& a, const Agent& b) {
+    if (a.partial || a.truncated) return false;
+    const Vec3 end = FromFloats(a.corridor.getTarget());
+    Vec3 away = end - b.pos;
+    away.y = 0;
+    if (glm::length(away) < 1e-3f) away = Vec3(a.pos.x - b.pos.x, 0, a.pos.z - b.pos.z);
+    const float length = glm::length(away);
+    if (length < 1e-3f) return false;
+    const float reach = a.params.radius + b.params.radius;
+    Vec3 beside = b.pos + away / length * (reach + kWaitGap);
+    beside.y = end.y;
+    a.corridor.moveTargetPosition(&beside.x, query.get(), &filter);
+    const Vec3 moved = FromFloats(a.corridor.getTarget());
+    a.targetPos = a.pathEnd = moved;
+    a.targetRef = a.corridor.getLastPoly();
+    RefreshCorners(a);
+    return Distance2D(moved, b.pos) >= reach;
+}
+
 void AgentCrowd::Impl::Steer(int id, Agent& a, float dt) {
     a.waiting = false;
     a.dvel = Vec3(0);
@@ -829,6 +853,7 @@ void AgentCrowd::Impl::Steer(int id, Agent& a, float dt) {
             speed, std::sqrt(2 * a.params.acceleration * std::max(0.0f, left - a.params.stoppingDistance)));
         const Vec3 end = a.corner(a.cornerCount - 1);
         const Agent* claimant = left < kClaimLookAhead ? ClaimantOf(id, a, end, left) : nullptr;
+        if (claimant && claimant->mode == Mode::Idle && MoveEndBeside(a, *claimant)) claimant = nullptr;
         if (claimant) {
             const float gap =
                 Distance2D(a.pos, claimant->pos) - a.params.radius - claimant->params.radius - kWaitGap;
