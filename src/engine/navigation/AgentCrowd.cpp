@@ -771,13 +771,13 @@ void AgentCrowd::Impl::TrackProgress(int id, Agent& a, float dt) {
     }
 }
 
-// Two walkers stuck against each other (head-on in a doorway, say) would each wait for the
-// other to give way. The stuck one goes first over one that is not stuck; of two stuck ones
-// the more important goes first, and of equals the one stuck longer, then the lower id. The
-// other steers as before and is pushed aside.
+// Two walkers stuck head-on (nose to nose in a doorway, say) would each wait for the other
+// to give way. Of two such, the more important goes first, of equals the one stuck longer,
+// then the lower id; it stops steering round the other, which is pushed aside.
 bool AgentCrowd::Impl::RightOfWay(int id, const Agent& a, int otherId, const Agent& b) const {
-    if (!a.insistent || !a.walking() || !b.walking()) return false;
-    if (!b.insistent) return true;
+    if (!a.insistent || !b.insistent || !a.walking() || !b.walking()) return false;
+    const Vec3 ahead = b.pos - a.pos;
+    if (glm::dot(a.dvel, b.dvel) >= 0 || glm::dot(a.dvel, ahead) <= 0) return false;
     if (a.params.priority != b.params.priority) return a.params.priority < b.params.priority;
     if (a.stuckTime != b.stuckTime) return a.stuckTime > b.stuckTime;
     return id < otherId;
