@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test test-release test-asan build build-asan deps format format-check clean bench playthrough inn-runs-itself
+.PHONY: run test test-release test-asan build build-asan deps format format-check clean bench playthrough inn-runs-itself eight-hours
 
 run: build
 	./build/release/bin/sunvale
@@ -43,6 +43,17 @@ inn-runs-itself: build
 	cd $(INNRUN) && ../release/bin/sunvale-playtest --data-dir data --now 2026-12-29T09:00:00 \
 	  --save ../../tests/scenarios/saves/full-inn.json ../../tests/playthrough/inn-runs-itself.txt > log.jsonl; \
 	  status=$$?; grep '"ok":false' log.jsonl; echo "log: $(INNRUN)/log.jsonl"; exit $$status
+
+# Eight hours of game time in the whole inn, nothing drawn: live objects and resident memory
+# stay flat after the first hour (within 5%) and under 150 MB. The state after each hour is
+# in the log. An hour or more of real time, so it is not among the tests.
+EIGHTHOURS := build/eight-hours
+eight-hours: build
+	rm -rf $(EIGHTHOURS) && mkdir -p $(EIGHTHOURS)
+	cd $(EIGHTHOURS) && ../release/bin/sunvale-playtest --data-dir data --now 2026-12-29T09:00:00 \
+	  --save ../../tests/scenarios/saves/full-inn.json ../../tests/playthrough/eight-hours.txt > log.jsonl; \
+	  status=$$?; grep '"ok":false' log.jsonl; grep -o '"objects":[0-9]*,"rssMB":[0-9.]*' log.jsonl; \
+	  echo "log: $(EIGHTHOURS)/log.jsonl"; exit $$status
 
 bench: build
 	./build/release/bin/sunvale-bench

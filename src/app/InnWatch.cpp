@@ -3,15 +3,18 @@
 #include <nlohmann/json.hpp>
 
 #include <cctype>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "world/guests/Customer.h"
 #include "world/guests/NPCLineupController.h"
 #include "world/money/CurrencyInfo.h"
 #include "world/money/CurrencyStackingController.h"
 #include "world/rooms/FillToaletDestination.h"
+#include "world/states/NPCMoveController.h"
 
 namespace app {
 namespace {
@@ -39,6 +42,31 @@ float Flat(const Vec3& a, const Vec3& b) {
 }
 
 }  // namespace
+
+void InnWatch::CountBills(engine::World& world, int& bills, int& cells) {
+    bills = cells = 0;
+    for (CurrencyStackingController* stack : world.FindObjectsOfType<CurrencyStackingController>()) {
+        cells += stack->CellCount();
+        for (int level = 0; level < stack->height; ++level)
+            for (int r = 0; r < stack->row; ++r)
+                for (int c = 0; c < stack->column; ++c) bills += stack->At(level, r, c) != nullptr;
+    }
+}
+
+void InnWatch::CountWalkers(engine::World& world, int& walkers, int& objects) {
+    walkers = objects = 0;
+    std::vector<const engine::Transform*> open;
+    for (engine::NavMeshAgent* agent : world.FindObjectsOfType<engine::NavMeshAgent>(true)) {
+        ++walkers;
+        open.push_back(&agent->gameObject().transform());
+        while (!open.empty()) {
+            const engine::Transform* at = open.back();
+            open.pop_back();
+            ++objects;
+            for (const engine::Transform* child : at->children()) open.push_back(child);
+        }
+    }
+}
 
 InnWatch::InnWatch() = default;
 InnWatch::~InnWatch() = default;
@@ -73,23 +101,29 @@ void InnWatch::Watch(engine::World& world, double now) {
         shown = spot->activeSelf();
     }
 
-    std::vector<Vec3> slots;
+    // Those in a line wait there by design, on their slot or behind the guest before them.
+    std::unordered_set<const GameObject*> queued;
     for (NPCLineupController* line : world.FindObjectsOfType<NPCLineupController>())
-        for (const auto& slot : line->lstPositionLobby)
-            if (slot) slots.push_back(slot->transform().position());
-    auto queueing = [&slots](const Vec3& at) {
-        for (const Vec3& slot : slots)
-            if (Flat(slot, at) < kQueueMetres) return true;
-        return false;
-    };
+        for (const auto& guest : line->lstCustomerIntoLobby)
+            if (guest) queued.insert(&guest->gameObject());
 
+    // Only the walkers alive now are kept, so that the map does not grow with every guest.
+    std::unordered_map<const void*, Walker> walkers;
     for (engine::NavMeshAgent* agent : world.FindObjectsOfType<engine::NavMeshAgent>()) {
-        Walker& walker = walkers_[agent];
-        const Vec3 at = agent->gameObject().transform().position();
-        const bool going =
-            agent->enabled() && agent->gameObject().activeInHierarchy() && !agent->isStopped &&
-            (agent->pathPending() || agent->remainingDistance() > agent->stoppingDistance + 0.5f);
-        if (!going || queueing(at) || Flat(at, walker.since) > kStillMetres) {
+        const GameObject& body = agent->gameObject();
+        const Vec3 at = body.transform().position();
+        const auto seen = walkers_.find(agent);
+        Walker& walker = walkers[agent] = seen != walkers_.end() ? seen->second : Walker{at, now, false};
+        // Going somewhere: a path asked for or followed, and not yet arrived. A walker whose
+        // mover still waits for its arrival counts too, though its path may have ended short
+        // of the goal; one halted by the game (a spot serving it, a stop) does not.
+        const NPCMoveController* mover = body.GetComponent<NPCMoveController>();
+        const bool unarrived =
+            mover && !mover->isEndMove && agent->hasPath() && Flat(at, mover->target) > kArrivedMetres;
+        const bool going = agent->enabled() && body.activeInHierarchy() && !agent->isStopped &&
+                           (agent->pathPending() || unarrived ||
+                            agent->remainingDistance() > agent->stoppingDistance + kArrivedMetres);
+        if (!going || queued.count(&body) || Flat(at, walker.since) > kStillMetres) {
             walker = {at, now, false};
             continue;
         }
@@ -98,13 +132,15 @@ void InnWatch::Watch(engine::World& world, double now) {
             longestStill_ = still;
             longestWho_ = agent->gameObject().name();
             longestAt_ = at;
-            longestGoal_ = agent->destination();
+            longestGoal_ = mover ? mover->target : agent->destination();
+            longestLeft_ = agent->remainingDistance();
         }
         if (still > kStuckSeconds && !walker.counting) {
             walker.counting = true;
             ++stuck_;
         }
     }
+    walkers_ = std::move(walkers);
 }
 
 std::string InnWatch::Json() const {
@@ -119,6 +155,7 @@ std::string InnWatch::Json() const {
                                     {"who", longestWho_},
                                     {"at", {longestAt_.x, longestAt_.z}},
                                     {"goal", {longestGoal_.x, longestGoal_.z}},
+                                    {"left", longestLeft_},
                                     {"stuck", stuck_}}}}
         .dump();
 }

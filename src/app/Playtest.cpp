@@ -2,12 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <iostream>
 #include <istream>
 #include <map>
 #include <ostream>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "app/GameStateFields.h"
 #include "app/StateProbe.h"
@@ -105,6 +109,14 @@ bool Compare(const Json& actual, const std::string& op, const Json& expected, st
     return holds;
 }
 
+// Resident memory of this process in megabytes, from the kernel's page counts.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 Json State(engine::World& world) {
     Json state = Json::object();
     for (const StateField& field : StateFields()) {
@@ -143,6 +155,7 @@ Json State(engine::World& world) {
     state["texts"] = texts;
     state["timeScale"] = engine::Time::timeScale();
     state["objects"] = world.LiveGameObjectCount();
+    state["rssMB"] = ResidentMegabytes();
     state["errors"] = engine::log::ErrorCount();
     return state;
 }
@@ -153,6 +166,33 @@ Playtest::Playtest(GameHost& host) : host_(host) {
     RegisterGameStateFields();
     RegisterStateField("ledger", [this] { return LedgerJson(); });
     RegisterStateField("inn", [this] { return innWatch_.Json(); });
+    // Cash resting on the stacks and the cells the stacks have for it; the walkers and the
+    // objects they are made of.
+    RegisterStateField("crowd", [this] {
+        int bills = 0, cells = 0, walkers = 0, walkerObjects = 0;
+        InnWatch::CountBills(host_.world(), bills, cells);
+        InnWatch::CountWalkers(host_.world(), walkers, walkerObjects);
+        return Json{
+            {"bills", bills}, {"cells", cells}, {"walkers", walkers}, {"walkerObjects", walkerObjects}}
+            .dump();
+    });
+    // Live objects and resident memory now as parts of what they were at the last `mark`:
+    // all objects, and the rest besides the bills resting on the stacks (which pile up until
+    // the stacks are full) and the walkers (who come and go).
+    RegisterStateField("sinceMark", [this] {
+        if (markObjects_ <= 0) return std::string("null");
+        return Json{{"objects", static_cast<double>(host_.world().LiveGameObjectCount()) / markObjects_},
+                    {"otherObjects", OtherObjects() / std::max(1.0, markOther_)},
+                    {"rssMB", ResidentMegabytes() / markRss_}}
+            .dump();
+    });
+}
+
+double Playtest::OtherObjects() {
+    int bills = 0, cells = 0, walkers = 0, walkerObjects = 0;
+    InnWatch::CountBills(host_.world(), bills, cells);
+    InnWatch::CountWalkers(host_.world(), walkers, walkerObjects);
+    return static_cast<double>(host_.world().LiveGameObjectCount()) - bills - walkerObjects;
 }
 
 std::string Playtest::LedgerJson() {
@@ -339,6 +379,12 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
             reply = Failure(error);
         else
             reply["file"] = words[1];
+    } else if (command == "mark") {
+        markObjects_ = static_cast<double>(host_.world().LiveGameObjectCount());
+        markRss_ = std::max(ResidentMegabytes(), 1e-9);
+        markOther_ = OtherObjects();
+        reply["objects"] = markObjects_;
+        reply["rssMB"] = markRss_;
     } else if (command == "state") {
         reply["state"] = State(host_.world());
     } else if (command == "expect") {

@@ -49,6 +49,11 @@ class Playtest : public BotHands {
     long long startMoney_ = 0, startPaid_ = 0;
 
     int nextFinger_ = 100;
+    // Live objects besides the bills resting on the stacks and the walkers.
+    double OtherObjects();
+    // Live objects, resident megabytes and the other objects at the last `mark` command; 0
+    // before one.
+    double markObjects_ = 0, markRss_ = 0, markOther_ = 0;
 };
 
 }  // namespace app

@@ -44,12 +44,13 @@ constexpr float kWaitGap = 0.15f;          // gap kept to an agent holding one's
 constexpr float kContinueDistance = 2.0f;  // a truncated path asks for more this far from its end
 constexpr float kPartialReplanSeconds = 1.0f;
 constexpr float kPlaceRetrySeconds = 0.5f;
-constexpr float kHoldingMass = 4.0f;     // how much harder a holder is to push than a walker
-constexpr float kYieldMass = 0.5f;       // a holder making way for a walker stuck behind it
-constexpr float kYieldSeconds = 0.5f;    // a holder makes way this long after the last touch
-constexpr float kProgressStep = 0.5f;    // getting this much nearer the end counts as progress
-constexpr float kStuckSeconds = 1.0f;    // without progress this long, a walker pushes through
-constexpr float kClaimLookAhead = 3.0f;  // how near its end a walker looks for others after it
+constexpr float kHoldingMass = 4.0f;         // how much harder a holder is to push than a walker
+constexpr float kYieldMass = 0.5f;           // a holder making way for a walker stuck behind it
+constexpr float kYieldSeconds = 0.5f;        // a holder makes way this long after the last touch
+constexpr float kProgressStep = 0.5f;        // getting this much nearer the end counts as progress
+constexpr float kStuckSeconds = 1.0f;        // without progress this long, a walker pushes through
+constexpr float kReplanStuckSeconds = 3.0f;  // still none this long: its path is asked for anew
+constexpr float kClaimLookAhead = 3.0f;      // how near its end a walker looks for others after it
 
 enum class Mode {
     Idle,     // no path: fresh, reset, warped or failed
@@ -93,6 +94,7 @@ struct Agent {
     float stuckTime = 0;
     float bestRemaining = 0;  // nearest it has been to the end of its path, in metres
     bool insistent = false;   // stuck behind standing agents: it pushes through them
+    bool replanned = false;   // stuck so long that it asked for its path again
     Vec3 lastPos{0};
 
     int neighbours[kMaxNeighbours];
@@ -188,8 +190,10 @@ struct AgentCrowd::Impl {
     void Simulate(float dt);
     void FindNeighbours(int id, Agent& agent);
     void Steer(int id, Agent& agent, float dt);
-    void TrackProgress(Agent& agent, float dt);
-    void Avoid(Agent& agent);
+    bool MoveEndBeside(Agent& agent, const Agent& stander);
+    void TrackProgress(int id, Agent& agent, float dt);
+    bool RightOfWay(int id, const Agent& agent, int otherId, const Agent& other) const;
+    void Avoid(int id, Agent& agent);
     void ResolveCollisions(const std::vector<int>& ids);
     void FinishMove(int id, Agent& agent);
     void Reattach(int id, Agent& agent);
@@ -650,7 +654,7 @@ void AgentCrowd::Impl::Simulate(float dt) {
         a.lastPos = a.pos;
         Steer(id, a, dt);
     }
-    for (int id : ids) Avoid(*agents[static_cast<size_t>(id)]);
+    for (int id : ids) Avoid(id, *agents[static_cast<size_t>(id)]);
 
     for (int id : ids) {
         Agent& a = *agents[static_cast<size_t>(id)];
@@ -674,7 +678,7 @@ void AgentCrowd::Impl::Simulate(float dt) {
     for (int id : ids) {
         Agent& a = *agents[static_cast<size_t>(id)];
         FinishMove(id, a);
-        TrackProgress(a, dt);
+        TrackProgress(id, a, dt);
     }
 }
 
@@ -742,11 +746,12 @@ const Agent* AgentCrowd::Impl::ClaimantOf(int id, const Agent& a, const Vec3& en
 
 // A walker that gets no nearer its end, though nothing told it to wait, is stuck (blocked
 // or circling round standing agents); after a while it pushes through the agents standing
-// in its way, and they make way for it.
-void AgentCrowd::Impl::TrackProgress(Agent& a, float dt) {
+// in its way, and they make way for it. A walker stuck for longer asks for its path again,
+// from where the pushing has left it.
+void AgentCrowd::Impl::TrackProgress(int id, Agent& a, float dt) {
     if (!a.walking() || a.waiting) {
         a.stuckTime = 0;
-        a.insistent = false;
+        a.insistent = a.replanned = false;
         a.bestRemaining = std::numeric_limits<float>::infinity();
         return;
     }
@@ -754,12 +759,51 @@ void AgentCrowd::Impl::TrackProgress(Agent& a, float dt) {
     if (remaining < a.bestRemaining - kProgressStep) {
         a.bestRemaining = remaining;
         a.stuckTime = 0;
-        a.insistent = false;
+        a.insistent = a.replanned = false;
         return;
     }
     a.bestRemaining = std::min(a.bestRemaining, remaining + kProgressStep);
     a.stuckTime += dt;
     if (a.stuckTime >= kStuckSeconds) a.insistent = true;
+    if (a.stuckTime >= kReplanStuckSeconds && !a.replanned && !a.queued) {
+        a.replanned = true;
+        Request(id);
+    }
+}
+
+// Two walkers stuck head-on (nose to nose in a doorway, say) would each wait for the other
+// to give way. Of two such, the more important goes first, of equals the one stuck longer,
+// then the lower id; it stops steering round the other, which is pushed aside.
+bool AgentCrowd::Impl::RightOfWay(int id, const Agent& a, int otherId, const Agent& b) const {
+    if (!a.insistent || !b.insistent || !a.walking() || !b.walking()) return false;
+    const Vec3 ahead = b.pos - a.pos;
+    if (glm::dot(a.dvel, b.dvel) >= 0 || glm::dot(a.dvel, ahead) <= 0) return false;
+    if (a.params.priority != b.params.priority) return a.params.priority < b.params.priority;
+    if (a.stuckTime != b.stuckTime) return a.stuckTime > b.stuckTime;
+    return id < otherId;
+}
+
+// An agent standing with nowhere to go of its own holds its spot, but has no claim on it as
+// a destination: it would never make way for a walker waiting behind it. A walker whose end
+// lies on such an agent stops beside it instead, at the nearest free point. False when the
+// walls leave no room there (the walker then waits as for anyone else).
+bool AgentCrowd::Impl::MoveEndBeside(Agent& a, const Agent& b) {
+    if (a.partial || a.truncated) return false;
+    const Vec3 end = FromFloats(a.corridor.getTarget());
+    Vec3 away = end - b.pos;
+    away.y = 0;
+    if (glm::length(away) < 1e-3f) away = Vec3(a.pos.x - b.pos.x, 0, a.pos.z - b.pos.z);
+    const float length = glm::length(away);
+    if (length < 1e-3f) return false;
+    const float reach = a.params.radius + b.params.radius;
+    Vec3 beside = b.pos + away / length * (reach + kWaitGap);
+    beside.y = end.y;
+    a.corridor.moveTargetPosition(&beside.x, query.get(), &filter);
+    const Vec3 moved = FromFloats(a.corridor.getTarget());
+    a.targetPos = a.pathEnd = moved;
+    a.targetRef = a.corridor.getLastPoly();
+    RefreshCorners(a);
+    return Distance2D(moved, b.pos) >= reach;
 }
 
 void AgentCrowd::Impl::Steer(int id, Agent& a, float dt) {
@@ -809,6 +853,7 @@ void AgentCrowd::Impl::Steer(int id, Agent& a, float dt) {
             speed, std::sqrt(2 * a.params.acceleration * std::max(0.0f, left - a.params.stoppingDistance)));
         const Vec3 end = a.corner(a.cornerCount - 1);
         const Agent* claimant = left < kClaimLookAhead ? ClaimantOf(id, a, end, left) : nullptr;
+        if (claimant && claimant->mode == Mode::Idle && MoveEndBeside(a, *claimant)) claimant = nullptr;
         if (claimant) {
             const float gap =
                 Distance2D(a.pos, claimant->pos) - a.params.radius - claimant->params.radius - kWaitGap;
@@ -819,7 +864,7 @@ void AgentCrowd::Impl::Steer(int id, Agent& a, float dt) {
     a.dvel = dir * speed;
 }
 
-void AgentCrowd::Impl::Avoid(Agent& a) {
+void AgentCrowd::Impl::Avoid(int id, Agent& a) {
     const float desiredSpeed = glm::length(a.dvel);
     if (!a.walking() || desiredSpeed < 1e-3f) {
         a.nvel = a.dvel;
@@ -832,6 +877,7 @@ void AgentCrowd::Impl::Avoid(Agent& a) {
         // unless stuck behind those.
         if (b.walking() && b.params.priority > a.params.priority) continue;
         if (a.insistent && b.standing()) continue;
+        if (RightOfWay(id, a, a.neighbours[i], b)) continue;
         avoid->addCircle(&b.pos.x, b.params.radius, &b.vel.x, &b.dvel.x);
     }
     // Alone, the corridor already keeps the agent off the walls.
@@ -870,6 +916,8 @@ void AgentCrowd::Impl::ResolveCollisions(const std::vector<int>& ids) {
                 const float d = std::sqrt(d2);
                 float massA = a.mass(), massB = b.mass();
                 if (a.insistent && b.standing()) massB = b.importance() * kYieldMass;
+                if (RightOfWay(id, a, other, b)) massB = b.importance() * kYieldMass;
+                if (RightOfWay(other, b, id, a)) massA = a.importance() * kYieldMass;
                 if (b.insistent && a.standing()) {
                     massA = a.importance() * kYieldMass;
                     a.yieldTimer = kYieldSeconds;

@@ -130,5 +130,19 @@ TEST_F(QueueTest, ExtraGuestsSentToATakenSlotWaitBehindIt) {
     EXPECT_EQ(takers, 1) << "one extra guest took the freed last slot";
 }
 
+// An agent that just stands there, with nowhere to go of its own, never frees its spot: a
+// walker sent onto it stops beside it instead of waiting behind it for good.
+TEST_F(QueueTest, AWalkerSentOntoAnAgentWithNowhereToGoStopsBesideIt) {
+    NavMeshAgent* stander = guests[4];
+    const Vec3 spot = stander->transform().position();
+    NavMeshAgent* walker = Agent(Vec3(-3, 0, 4));
+    Frames(1);
+    const Vec3 onto = spot + Vec3(0.3f, 0, 0.2f);
+    walker->SetDestination(onto);
+    EXPECT_TRUE(RunUntil([&] { return HasArrived(*walker, onto); }, 10));
+    EXPECT_LT(FlatDistance(stander->transform().position(), spot), 0.15f) << "not pushed off";
+    EXPECT_GT(FlatDistance(walker->transform().position(), spot), 0.7f) << "beside it, not on it";
+}
+
 }  // namespace
 }  // namespace engine::testing
