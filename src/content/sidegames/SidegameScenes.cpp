@@ -10,6 +10,7 @@
 #include "content/showcase/KitStage.h"
 #include "content/sidegames/EggStage.h"
 #include "content/sidegames/PuzzleScreens.h"
+#include "content/sidegames/RequestPickups.h"
 #include "content/theme/ThemeWidgets.h"
 #include "core/bus/Observer.h"
 #include "core/bus/ObserverKey.h"
@@ -115,6 +116,7 @@ void RegisterSidegameScenes() {
     RegisterHudBlueprints();
     RegisterEggContent();
     RegisterPuzzleContent();
+    RegisterRequestPickups();
     InnLayout::SetBuilder("EggSpot", [](GameObject& parent, const LayoutRow& row) {
         GameObject& spot = AddEggSpot(parent, row.at, row.area);
         if (!row.id.empty()) spot.SetName(row.id);
