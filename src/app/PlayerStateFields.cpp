@@ -6,11 +6,22 @@
 #include "engine/scene/World.h"
 #include "player/controller/MainCharactersStateManager.h"
 #include "player/screens/PetFollow.h"
+#include "world/staff/SunvaleBackpack.h"
 
 namespace app {
 
 void RegisterPlayerStateFields() {
     RegisterStateField("frozen", [] { return MainCharactersStateManager::IsStopMove() ? "true" : "false"; });
+    // What the player carries: the number of items and whether a request's item is among them.
+    RegisterStateField("backpack", [] {
+        engine::World* world = engine::World::Current();
+        engine::GameObject* player = world ? world->FindWithTag("Manager") : nullptr;
+        SunvaleBackpack* backpack = player ? player->GetComponentInChildren<SunvaleBackpack>() : nullptr;
+        if (!backpack) return std::string("null");
+        return nlohmann::ordered_json(
+                   {{"items", backpack->Count()}, {"special", backpack->HasSpecialObject()}})
+            .dump();
+    });
     // The pet: the monster it shows (its model's name, or "none") and how far its walking
     // body stands from the player.
     RegisterStateField("pet", [] {
