@@ -8,6 +8,7 @@
 #include "core/data/EnumNames.h"
 #include "core/save/GameDataController.h"
 #include "engine/scene/World.h"
+#include "world/guests/NPCLineupController.h"
 #include "world/guests/VIPCustomer.h"
 #include "world/progression/NpcPosition.h"
 #include "world/rooms/RoomController.h"
@@ -92,6 +93,19 @@ void RegisterGameStateFields() {
             if (slot->npcCreated) ++staff;
         return Json({{"staff", staff}, {"dirtyRooms", dirtyRooms}, {"stallsToRefill", stallsToRefill}})
             .dump();
+    });
+    // The kinds of the guests checked into guest rooms now, and of those queuing at the desk.
+    RegisterStateField("guests", [] {
+        engine::World* world = engine::World::Current();
+        if (!world) return std::string("null");
+        Json rooms = Json::array(), lineup = Json::array();
+        for (RoomController* room : world->FindObjectsOfType<RoomController>())
+            for (const auto& guest : room->customer)
+                if (guest) rooms.push_back(guest->gameObject().name());
+        for (NPCLineupController* line : world->FindObjectsOfType<NPCLineupController>())
+            for (const auto& guest : line->lstCustomerIntoLobby)
+                if (guest) lineup.push_back(guest->gameObject().name());
+        return Json({{"rooms", rooms}, {"lineup", lineup}}).dump();
     });
     // The VIP guest (its state, or "none") and the VIP rooms: which holds the VIP, which are
     // free for a check-in and which are dirty.

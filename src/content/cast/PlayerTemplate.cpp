@@ -2,6 +2,7 @@
 
 #include "world/money/CurrencyCollectEffect.h"
 #include "world/rooms/CleanObjectiveDestination.h"
+#include "world/staff/SunvaleBackpack.h"
 
 #include "content/theme/ThemeSprites.h"
 #include "core/save/GameDataController.h"
@@ -63,7 +64,7 @@ void BuildPlayer(GameObject& root) {
 
     GameObject* pack = World().CreateGameObject("Backpack", &root.transform());
     pack->transform().SetLocalPosition(kBackpackAt);
-    auto* backpack = pack->AddComponent<BackpackController>();
+    auto* backpack = pack->AddComponent<SunvaleBackpack>();
 
     engine::CapsuleCollider* clean = TriggerCapsule(
         root, "CleanCapsule", CleanObjectiveDestination::kPlayerTag, GameDataController::PLAYER_CLEAN_RADIUS);

@@ -289,8 +289,14 @@ HudParts BuildHud(engine::Scene& scene) {
     money->starTarget = &levelBadge->gameObject();
     parts.money = money;
 
-    // The first step's hints: how to walk, and where to go. The scene sets the desk.
-    GameObject* moveHint = engine::CreateUiObject("MoveHint", &parts.hud->transform());
+    // The first step's hints: how to walk, and where to go. The scene sets the desk. They
+    // stand in a layer of their own that goes with the HUD while a battle or a hatching
+    // fills the screen, and comes back with each hint as the tutorial left it.
+    GameObject* firstHints = engine::CreateUiObject("FirstStepHints", &parts.hud->transform());
+    engine::RectTransform::Of(*firstHints).Stretch();
+    if (auto* gameplay = parts.hud->GetComponent<GameplayUIController>())
+        gameplay->gameplayUI.emplace_back(firstHints);
+    GameObject* moveHint = engine::CreateUiObject("MoveHint", &firstHints->transform());
     engine::RectTransform::Of(*moveHint).Place({0.5f, 0}, {0, kMoveHintBottom}, {900, 420});
     GameObject* moveHand =
         world.Instantiate(*engine::BlueprintLibrary::Load(kHandTopPath), &moveHint->transform());
@@ -300,8 +306,8 @@ HudParts BuildHud(engine::Scene& scene) {
                                           engine::Localization::Translate("tutorial/move"), 56);
     (void)moveText;
     moveHint->SetActive(false);
-    engine::Image* deskBack = screen::Panel("DeskHint", &parts.hud->transform(), {0.5f, 1}, {0, kDeskHintTop},
-                                            {700, 130}, Colour(Paint::Ink, 0.7f));
+    engine::Image* deskBack = screen::Panel("DeskHint", &firstHints->transform(), {0.5f, 1},
+                                            {0, kDeskHintTop}, {700, 130}, Colour(Paint::Ink, 0.7f));
     deskBack->raycastTarget = false;
     theme::Words("DeskText", &deskBack->transform(), {0.5f, 0.5f}, {0, 4}, {660, 110},
                  engine::Localization::Translate("tutorial/frontdesk"), 52);

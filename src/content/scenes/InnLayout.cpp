@@ -276,8 +276,8 @@ void InnLayout::SetBuilder(const std::string& kind, Builder builder) {
 }
 
 bool InnLayout::IsContent(const std::string& kind) {
-    static const std::set<std::string, std::less<>> kinds{"Room",    "WC",       "Storage",      "Staff",
-                                                          "Parking", "IceCream", "BoosterPoint", "EggSpot"};
+    static const std::set<std::string, std::less<>> kinds{
+        "Room", "WC", "Storage", "Staff", "Parking", "IceCream", "BoosterPoint", "EggSpot", "SpecialLoader"};
     return kinds.contains(kind);
 }
 

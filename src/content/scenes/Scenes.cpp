@@ -47,7 +47,7 @@
 #include "screens/tutorial/FrontDeskTutorial.h"
 #include "screens/tutorial/TutorialController.h"
 #include "world/guests/NPCLineupController.h"
-#include "world/guests/SpawnNPCCustomer.h"
+#include "world/guests/SpawnMonsterCustomer.h"
 #include "world/money/MoneyManager.h"
 #include "world/progression/EntireAreaManager.h"
 #include "world/progression/IncomeManager.h"
@@ -190,7 +190,8 @@ void BuildPrototype(engine::Scene& scene) {
 
 }  // namespace
 
-// The guests of the first area, before collections bring more.
+// The lobby draws its guests from the kinds the player owns (levels, the VIP booster and
+// finished puzzle pictures bring more); these stand in only while no save holder answers.
 constexpr std::array kFirstGuests{"Customer_1", "Customer_2", "Customer_3"};
 
 // Rows of the plan that the game's objects stand on.
@@ -213,7 +214,7 @@ void RegisterPlanBuilders() {
     InnLayout::SetBuilder("Spawner", [](GameObject& parent, const LayoutRow& row) {
         GameObject* spawner = World().CreateGameObject(row.id, &parent.transform());
         spawner->transform().SetPosition(row.at);
-        auto* spawn = spawner->AddComponent<SpawnNPCCustomer>();
+        auto* spawn = spawner->AddComponent<SpawnMonsterCustomer>();
         spawn->conditionId = "Room_1";
         spawn->conditionLevel = 1;
         // The scene is still being built, so the desk is looked for among the area's rows.

@@ -524,6 +524,7 @@ void RegisterSideGames() {
 void BuildSideGames(engine::Scene& scene, GameObject* hud) {
     GameObject* requests = World().CreateGameObject("SpecialRequestManager", nullptr, &scene);
     auto* manager = requests->AddComponent<SpecialRequestManager>();
+    manager->monsterCoinEffect = engine::BlueprintLibrary::Load("Effects/MonsterCoinPop");
     MonsterBattleUI* ui = BuildBattleScreen(scene);
     BuildArena(scene, *ui);
     if (!hud) return;

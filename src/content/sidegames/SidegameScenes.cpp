@@ -10,6 +10,7 @@
 #include "content/showcase/KitStage.h"
 #include "content/sidegames/EggStage.h"
 #include "content/sidegames/PuzzleScreens.h"
+#include "content/sidegames/RequestPickups.h"
 #include "content/theme/ThemeWidgets.h"
 #include "core/bus/Observer.h"
 #include "core/bus/ObserverKey.h"
@@ -23,6 +24,7 @@
 #include "engine/scene/World.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
+#include "screens/hud/GameplayUIController.h"
 #include "screens/tutorial/TutorialController.h"
 #include "sidegames/eggs/EggGachaManager.h"
 
@@ -62,6 +64,10 @@ engine::Transform* BuildShared(engine::Scene& scene, Vec3 playerStart, std::func
     World().CreateGameObject("MaxAdsManager", nullptr, &scene)->AddComponent<MaxAdsManager>();
     BuildAdStandIn(scene);
     HudParts hud = BuildHud(scene);
+    // The level bar goes with the rest of the HUD while the hatching stage shows.
+    if (engine::Transform* level = hud.hud->transform().Find("LevelBar"))
+        if (auto* gameplay = hud.hud->GetComponent<GameplayUIController>())
+            gameplay->gameplayUI.emplace_back(&level->gameObject());
     screen::Canvas("PopupUI", scene, 50)->AddComponent<UI::Presenter::Base::PopupUI>();
     return &hud.hud->transform();
 }
@@ -73,11 +79,14 @@ void BuildEggScene(engine::Scene& scene) {
     AddEggSpot(*first, {-2.5f, 0, -1});
     GameObject* second = World().CreateGameObject("AREA_2", nullptr, &scene);
     AddEggSpot(*second, {2.5f, 0, -1});
-    theme::Button("BoosterEgg", hud, {0, 0}, {250, 110}, kTestButton, theme::ButtonKind::Secondary,
-                  "Booster egg", [] {
-                      if (auto* eggs = SingletonSceneScript<EggGachaManager>::Instance())
-                          eggs->StartGacha(EggGachaType::CustomerEgg, [](const engine::Blueprint*) {});
-                  });
+    engine::Image* booster = theme::Button(
+        "BoosterEgg", hud, {0, 0}, {250, 110}, kTestButton, theme::ButtonKind::Secondary, "Booster egg", [] {
+            if (auto* eggs = SingletonSceneScript<EggGachaManager>::Instance())
+                eggs->StartGacha(EggGachaType::CustomerEgg, [](const engine::Blueprint*) {});
+        });
+    // Not over the stage: a second egg cannot start while one hatches.
+    if (auto* gameplay = hud->gameObject().GetComponent<GameplayUIController>())
+        gameplay->gameplayUI.emplace_back(&booster->gameObject());
 }
 
 void CountPuzzleEvent() {
@@ -115,6 +124,7 @@ void RegisterSidegameScenes() {
     RegisterHudBlueprints();
     RegisterEggContent();
     RegisterPuzzleContent();
+    RegisterRequestPickups();
     InnLayout::SetBuilder("EggSpot", [](GameObject& parent, const LayoutRow& row) {
         GameObject& spot = AddEggSpot(parent, row.at, row.area);
         if (!row.id.empty()) spot.SetName(row.id);

@@ -6,6 +6,7 @@
 #include "core/bus/SingletonSceneScript.h"
 #include "core/save/GameDataController.h"
 #include "core/ui/PopupUI.h"
+#include "engine/ui/Image.h"
 
 void MonsterCollectionButton::Start() {
     SetUpEvent(
@@ -39,8 +40,12 @@ void MonsterCollectionButton::OnDestroy() {
 }
 
 void MonsterCollectionButton::Refresh(const Observer::Payload&) {
-    engine::GameObject& shown = Frame();
-    if (shown.activeSelf() != Earned()) shown.SetActive(Earned());
+    // Hidden by its images, like every main-screen button: the HUD's own hiding during a
+    // battle or a hatching switches the frame's object, and a monster recorded meanwhile
+    // must not bring the button back over the stage.
+    const bool earned = Earned();
+    for (engine::Image* image : Frame().GetComponentsInChildren<engine::Image>(true))
+        image->SetEnabled(earned);
     auto* saves = SingletonSceneScript<GameDataController>::TryInstance();
     const bool fresh = saves && saves->MonsterLocalData() && saves->MonsterLocalData()->HasNew();
     if (engine::GameObject* dot = notifyObj.Get()) dot->SetActive(fresh);

@@ -11,5 +11,9 @@ void SpawnMonsterCustomer::PostCreateNPC(engine::GameObject& guest) {
 const engine::Blueprint* SpawnMonsterCustomer::GetRandom() {
     GameDataController* saves = SingletonSceneScript<GameDataController>::Instance();
     if (!saves || !saves->CustomerGachaLocalData()) return SpawnNPCCustomer::GetRandom();
-    return engine::BlueprintLibrary::Load(saves->CustomerGachaLocalData()->GetRandomCustomer());
+    const std::string path = saves->CustomerGachaLocalData()->GetRandomCustomer();
+    // An owned kind with no template (an unknown id in an old save) falls back to the pool.
+    if (const engine::Blueprint* guest = path.empty() ? nullptr : engine::BlueprintLibrary::Load(path))
+        return guest;
+    return SpawnNPCCustomer::GetRandom();
 }

@@ -11,7 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
-#include "world/rooms/TimingObjectiveDestination.h"
+#include "world/rooms/SpecialObjectLoaderDestination.h"
 
 void SpecialRequestManager::Start() {
     InitSpecialObjectLoaderDestination({});
@@ -71,15 +71,10 @@ void SpecialRequestManager::ChangeSpecialRequest() {
 void SpecialRequestManager::InitSpecialObjectLoaderDestination(const Observer::Payload&) {
     AddSpecialRequestPool(kFirstRequestRoom, SpecialRequestEnum::SP_1);
     specialObjectLoaders.clear();
-    // The pick-up spots name their type in their object's name ("SpecialLoader SP_1").
-    for (TimingObjectiveDestination* spot :
-         engine::World::Current()->FindObjectsOfType<TimingObjectiveDestination>()) {
-        const std::string& name = spot->gameObject().name();
-        for (int i = 0; i < 3; ++i) {
-            const std::string type = SpecialRequestName(static_cast<SpecialRequestEnum>(i));
-            if (name == "SpecialLoader " + type && !specialObjectLoaders.contains(type))
-                specialObjectLoaders[type] = spot;
-        }
+    for (SpecialObjectLoaderDestination* spot :
+         engine::World::Current()->FindObjectsOfType<SpecialObjectLoaderDestination>()) {
+        const std::string type = SpecialRequestName(spot->SpecialType());
+        if (!specialObjectLoaders.contains(type)) specialObjectLoaders[type] = spot;
     }
 }
 
@@ -116,4 +111,6 @@ void SpecialRequestManager::ShowMonsterCoinEffect(const engine::Vec3& position) 
     engine::GameObject* effect = engine::World::Current()->Instantiate(*monsterCoinEffect, nullptr);
     effect->transform().SetPosition(position);
     effect->SetActive(true);
+    // A one-shot burst: gone once it has played, so repeated wins leave nothing behind.
+    engine::World::Current()->Destroy(effect, kMonsterCoinEffectSeconds);
 }

@@ -24,6 +24,8 @@ class SpecialRequestManager : public engine::Component {
   public:
     static constexpr const char* kFirstRequestRoom = "Room_4";
 
+    static constexpr float kMonsterCoinEffectSeconds = 2;
+
     float specialRequestTime = 180;  // seconds of real time between two requests
     // A request runs or the pause is on; true from the start until a type enters the pool.
     bool hasSpecialRequest = true;

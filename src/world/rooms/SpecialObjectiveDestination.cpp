@@ -13,6 +13,7 @@
 #include "world/money/MoneyManager.h"
 #include "world/rooms/RoomController.h"
 #include "world/rooms/SleepObjectiveDestination.h"
+#include "world/staff/SunvaleBackpack.h"
 
 void SpecialObjectiveDestination::Start() {
     TimingObjectiveDestination::Start();
@@ -49,6 +50,11 @@ void SpecialObjectiveDestination::OnLoader(engine::Collider& other) {
     if (auto* camera = SingletonSceneScript<NPCHighlightCamera>::TryInstance())
         camera->ShowHighlightFoV(&guest->gameObject(), kHighlightSeconds, true, kHighlightFieldOfView);
     battle->ShowBattle(false, "Customer_01", 1, "Customer_04", 1);
+    // The request's item, when the player brought one, goes to the guest: it would
+    // otherwise hold a backpack place for good.
+    if (auto* backpack = other.gameObject().GetComponentInChildren<SunvaleBackpack>();
+        backpack && backpack->HasSpecialObject())
+        backpack->RemoveSpecialObject(guest->transform().position());
     engine::Ref<Customer> leaving = guest;
     DelayedCall(kGuestLeavesRealSeconds, [leaving] {
         Customer* live = leaving.Get();

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "../HudFixture.h"
+#include "core/save/GameDataController.h"
+#include "engine/ui/Image.h"
+#include "screens/hud/GameplayUIController.h"
+#include "screens/hud/MonsterCollectionButton.h"
+
+namespace hudtest {
+namespace {
+
+// A battle or a hatching hides the HUD for the whole screen; what the HUD holds must neither
+// show through meanwhile nor come back other than the tutorial and the records left it.
+class FullScreenHidingTest : public HudFixture {
+  protected:
+    GameplayUIController& Gameplay() { return *parts.hud->GetComponent<GameplayUIController>(); }
+};
+
+TEST_F(FullScreenHidingTest, TheFirstStepsHintsGoWithTheHudAndComeBackAsTheTutorialLeftThem) {
+    SetStep(TutorialIndexEnum::Movement);
+    Frame();
+    GameObject* deskHint = parts.deskTutorial->textTutorial.Get();
+    GameObject* moveHint = parts.deskTutorial->moveTutorial.Get();
+    ASSERT_TRUE(deskHint && moveHint);
+    ASSERT_TRUE(deskHint->activeInHierarchy());
+    moveHint->SetActive(false);  // as the first steps hide it
+    Gameplay().HideAllGameplayUI(false);
+    EXPECT_FALSE(deskHint->activeInHierarchy());
+    Gameplay().HideAllGameplayUI(true);
+    EXPECT_TRUE(deskHint->activeInHierarchy());
+    EXPECT_FALSE(moveHint->activeInHierarchy()) << "a hint the tutorial hid stays hidden";
+}
+
+TEST_F(FullScreenHidingTest, AMonsterRecordedWhileTheHudIsHiddenLeavesTheCollectionButtonHidden) {
+    GameObject* frame = engine::CreateUiObject("MonsterCollectionButtonFrame", &parts.hud->transform());
+    frame->AddComponent<engine::Image>();
+    GameObject* button = engine::CreateUiObject("MonsterCollectionButton", &frame->transform());
+    auto* image = button->AddComponent<engine::Image>();
+    button->AddComponent<MonsterCollectionButton>();
+    Gameplay().gameplayUI.emplace_back(frame);
+    Frame();
+    EXPECT_FALSE(image->enabled()) << "one monster, never levelled: not earned yet";
+    Gameplay().HideAllGameplayUI(false);
+    saves->MonsterLocalData()->AddMonsterLevel("Pet_02", 1);
+    Frame();
+    EXPECT_FALSE(frame->activeInHierarchy()) << "the hatching still fills the screen";
+    Gameplay().HideAllGameplayUI(true);
+    EXPECT_TRUE(frame->activeInHierarchy());
+    EXPECT_TRUE(image->enabled());
+}
+
+}  // namespace
+}  // namespace hudtest
