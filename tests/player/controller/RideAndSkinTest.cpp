@@ -101,6 +101,7 @@ TEST_F(RideAndSkinTest, AMissingRideOrSkinTemplateChangesNothing) {
 
 TEST_F(RideAndSkinTest, ASkinChangeWhileRidingSeatsTheNewBodyAndKeepsTheRide) {
     PastStart();
+    const engine::Vec3 restingPack = BackpackAt();
     Mount("Hoverboard", 5);
     Seconds(0.5);
     saves->SkinLocalData()->SetSelectedSkinId("Skin_2");
@@ -114,6 +115,9 @@ TEST_F(RideAndSkinTest, ASkinChangeWhileRidingSeatsTheNewBodyAndKeepsTheRide) {
     Seconds(4.2);
     EXPECT_EQ(BodyParent(), &player->transform()) << "the new body comes down with the ride";
     EXPECT_EQ(player->MainCharacterObj()->name(), "Skin_2");
+    EXPECT_EQ(player->MainCharacterObj()->transform().localPosition(), engine::Vec3(0));
+    EXPECT_EQ(BackpackAt(), restingPack) << "the backpack comes down with the ride too";
+    EXPECT_TRUE(player->BackpackController()->IsAtRestingPlace());
 }
 
 }  // namespace
