@@ -53,6 +53,7 @@
 #include "player/controller/EquipmentStateManager.h"
 #include "player/controller/MainCharactersStateManager.h"
 #include "player/screens/PetFollow.h"
+#include "screens/hud/GameplayUIController.h"
 #include "sidegames/eggs/EggGachaManager.h"
 #include "world/progression/UnlockBooster.h"
 #include "world/states/NPCMoveController.h"
@@ -471,18 +472,22 @@ void BuildBoosters(engine::Scene& scene, MainCharactersStateManager* player) {
     root->AddComponent<BoosterPositionController>();
     GameObject* canvas = screen::Canvas("BoosterCountdowns", scene, kCountdownOrder);
     engine::Transform* pills = &canvas->transform();
+    // The countdowns go with the HUD while the egg stage or a battle fills the screen.
+    if (auto* gameplay = world.FindObjectOfType<GameplayUIController>(true))
+        gameplay->gameplayUI.emplace_back(canvas);
     auto* spawners = root->AddComponent<BoosterAdsController>();
     if (player) spawners->charactersEquipment = player->charactersEquipment;
+    // The countdowns stand in a column below the HUD's left buttons.
     spawners->lstBoosterItemControllers = {
-        Spawner(*root, 1, pills, 760, "boot"),
-        Spawner(*root, 2, pills, 860, "cash"),
-        Spawner(*root, 4, pills, 960, "star"),
+        Spawner(*root, 1, pills, 960, "boot"),
+        Spawner(*root, 2, pills, 1060, "cash"),
+        Spawner(*root, 4, pills, 1160, "star"),
     };
     // A hatched guest walks out from the lobby's egg spot.
     if (GameObject* spot = world.Find("EggSpot_1"))
         spawners->lstBoosterItemControllers.back()->transform().SetPosition(spot->transform().position());
     // The VIP lands at its own place in the lobby; the controller never starts its spawner.
-    BoosterItemController* vip = Spawner(*root, 3, pills, 1060, "trophy");
+    BoosterItemController* vip = Spawner(*root, 3, pills, 1260, "trophy");
     if (auto* vipSpawner = dynamic_cast<VIPBoosterItemController*>(vip))
         if (const std::optional<Vec3> landing = FindVipLanding()) vipSpawner->vipPosition = *landing;
     spawners->lstBoosterItemControllers.push_back(vip);
