@@ -6,6 +6,7 @@
 
 #include "app/StateProbe.h"
 #include "engine/scene/World.h"
+#include "player/boosters/BoosterItem.h"
 #include "player/controller/CharactersEquipment.h"
 #include "player/controller/EquipmentStateManager.h"
 #include "player/controller/MainCharactersStateManager.h"
@@ -81,12 +82,23 @@ std::string PetJson() {
     return Json({{"model", model ? model->name() : ""}, {"walking", walking}, {"distance", distance}}).dump();
 }
 
+// The booster pick-ups standing in the inn, by name.
+std::string PickUpsJson() {
+    engine::World* world = engine::World::Current();
+    if (!world) return "null";
+    Json names = Json::array();
+    for (BoosterItem* item : world->FindObjectsOfType<BoosterItem>())
+        if (!item->gameObject().IsDestroying()) names.push_back(item->gameObject().name());
+    return names.dump();
+}
+
 }  // namespace
 
 void RegisterPlayerStateFields() {
     RegisterStateField("frozen", [] { return MainCharactersStateManager::IsStopMove() ? "true" : "false"; });
     RegisterStateField("mount", MountJson);
     RegisterStateField("pet", PetJson);
+    RegisterStateField("pickups", PickUpsJson);
 }
 
 }  // namespace app
