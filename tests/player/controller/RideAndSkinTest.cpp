@@ -120,4 +120,20 @@ TEST_F(RideAndSkinTest, ASkinChangeWhileRidingSeatsTheNewBodyAndKeepsTheRide) {
     EXPECT_TRUE(player->BackpackController()->IsAtRestingPlace());
 }
 
+TEST_F(RideAndSkinTest, ASkinChangeAsTheRideEndsGivesTheNewBodyToThePlayer) {
+    PastStart();
+    const engine::Vec3 restingPack = BackpackAt();
+    Mount("Scooter", 1);
+    Seconds(0.95);
+    saves->SkinLocalData()->SetSelectedSkinId("Skin_2");
+    Seconds(0.5);
+    EXPECT_FALSE(Holder().CheckEquipment());
+    engine::GameObject* body = player->MainCharacterObj();
+    ASSERT_NE(body, nullptr) << "the ride went with the seat the new body was meant for";
+    EXPECT_EQ(body->name(), "Skin_2");
+    EXPECT_EQ(BodyParent(), &player->transform());
+    EXPECT_EQ(body->transform().localPosition(), engine::Vec3(0));
+    EXPECT_EQ(BackpackAt(), restingPack);
+}
+
 }  // namespace
