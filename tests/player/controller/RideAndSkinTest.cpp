@@ -37,9 +37,13 @@ TEST_F(RideAndSkinTest, ARideSeatsTheBodySpeedsUpForItsTimeAndPutsEverythingBack
     PastStart();
     const float walking = player->GetSpeed();
     const engine::Vec3 restingPack = BackpackAt();
+    engine::CharacterController& capsule = *player->playerMovement->CharController();
+    const float round = capsule.radius();
     Mount("Scooter", 10);
     Frames(1);
     ASSERT_NE(Worn(), nullptr);
+    EXPECT_FLOAT_EQ(capsule.radius(), MainCharactersStateManager::kRideRadius)
+        << "the ride keeps out of walls";
     EXPECT_FLOAT_EQ(player->GetSpeed(), walking * MainCharactersStateManager::kRideSpeedFactor);
     EXPECT_EQ(BodyParent(), Seat()) << "the body sits on the seat";
     Seconds(0.3);
@@ -56,6 +60,7 @@ TEST_F(RideAndSkinTest, ARideSeatsTheBodySpeedsUpForItsTimeAndPutsEverythingBack
     EXPECT_EQ(player->MainCharacterObj()->transform().localPosition(), engine::Vec3(0));
     EXPECT_EQ(BackpackAt(), restingPack);
     EXPECT_TRUE(player->vfxWalking->activeSelf());
+    EXPECT_FLOAT_EQ(capsule.radius(), round);
 }
 
 TEST_F(RideAndSkinTest, ASecondRideReplacesTheFirstAndKeepsTheRiderMounted) {
