@@ -53,6 +53,7 @@
 #include "player/controller/EquipmentStateManager.h"
 #include "player/controller/MainCharactersStateManager.h"
 #include "player/screens/PetFollow.h"
+#include "screens/hud/GameplayUIController.h"
 #include "sidegames/eggs/EggGachaManager.h"
 #include "world/progression/UnlockBooster.h"
 #include "world/states/NPCMoveController.h"
@@ -475,6 +476,9 @@ void BuildBoosters(engine::Scene& scene, MainCharactersStateManager* player) {
     root->AddComponent<BoosterPositionController>();
     GameObject* canvas = screen::Canvas("BoosterCountdowns", scene, kCountdownOrder);
     engine::Transform* pills = &canvas->transform();
+    // The countdowns go with the HUD while the egg stage or a battle fills the screen.
+    if (auto* gameplay = world.FindObjectOfType<GameplayUIController>(true))
+        gameplay->gameplayUI.emplace_back(canvas);
     auto* spawners = root->AddComponent<BoosterAdsController>();
     if (player) spawners->charactersEquipment = player->charactersEquipment;
     spawners->lstBoosterItemControllers = {

@@ -47,7 +47,13 @@ void CharacterSkinController::ChangeSkin(const Observer::Payload&) {
     engine::Ref<engine::GameObject> keep = parent ? &parent->gameObject() : nullptr;
     engine::World::Current()->Destroy(body);
     DelayedCall(kChangeDelaySeconds, [this, keep, at] {
-        if (engine::GameObject* live = keep.Get()) ChangeSkinLogic(&live->transform(), at);
+        // A ride that ended meanwhile took its seat along; the new body goes to the player.
+        engine::GameObject* live = keep.Get();
+        if (!live || live->IsDestroying()) {
+            ChangeSkinLogic(&transform(), engine::Vec3(0));
+            return;
+        }
+        ChangeSkinLogic(&live->transform(), at);
     });
 }
 

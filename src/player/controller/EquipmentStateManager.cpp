@@ -51,6 +51,9 @@ void EquipmentStateManager::OnDestroy() {
     MainCharactersStateManager* player = characterState.Get();
     if (!player || player->gameObject().IsDestroying()) return;
     player->RemoveStateListener(listener_);
-    // A ride that replaced this one already holds the body; leave it there.
-    if (HoldsBody()) player->OnReset();
+    // A ride that replaced this one already holds the body; leave it there. Otherwise the
+    // body (or, while a skin change makes a new one, just the backpack) comes back.
+    engine::GameObject* body = player->MainCharacterObj();
+    const bool onAnotherRide = body && !HoldsBody() && body->transform().parent() != &player->transform();
+    if (!onAnotherRide) player->OnReset();
 }

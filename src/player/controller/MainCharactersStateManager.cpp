@@ -269,11 +269,19 @@ bool MainCharactersStateManager::BackpackEmpty() {
 
 void MainCharactersStateManager::OnStartEquip(engine::AnimatorControllerPtr controller) {
     ChangeAnimator(std::move(controller));
+    engine::CharacterController* body = playerMovement ? playerMovement->CharController() : nullptr;
+    if (body && walkingRadius_ < 0) {
+        walkingRadius_ = body->radius();
+        body->SetRadius(std::max(walkingRadius_, kRideRadius));
+    }
     if (engine::GameObject* effect = vfxWalking.Get()) effect->SetActive(false);
 }
 
 void MainCharactersStateManager::OnEndEquip() {
     ChangeAnimator(nullptr);
+    engine::CharacterController* body = playerMovement ? playerMovement->CharController() : nullptr;
+    if (body && walkingRadius_ >= 0) body->SetRadius(walkingRadius_);
+    walkingRadius_ = -1;
     if (engine::GameObject* effect = vfxWalking.Get()) effect->SetActive(true);
 }
 

@@ -37,6 +37,9 @@ class MainCharactersStateManager : public Characters {
     static constexpr float kStartFreezeSeconds = 2;  // real time
     static constexpr float kRideSpeedFactor = 1.5f;
     static constexpr float kMaxSpeed = 15;  // metres per second
+    // The body's round while riding, wide enough for the ride's nose and tail to stay out
+    // of walls.
+    static constexpr float kRideRadius = 0.8f;
     static constexpr float kStickRestSquaredLength = 1e-10f;
     static constexpr float kIntroFov = 35;  // degrees, tweened to as the jump starts
     static constexpr float kIntroFovSeconds = 0.75f;
@@ -115,6 +118,7 @@ class MainCharactersStateManager : public Characters {
     void RemoveStateListener(int id);
 
   private:
+    float walkingRadius_ = -1;  // the body's own round while a ride widens it
     void OnItemPushed();
     void OnBackpackEmptied();
     bool BackpackEmpty();

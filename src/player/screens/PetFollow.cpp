@@ -1,5 +1,7 @@
 #include "player/screens/PetFollow.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "core/bus/ObserverKey.h"
@@ -8,8 +10,10 @@
 #include "core/save/GameDataController.h"
 #include "core/ui/EnumObjectAnimation.h"
 #include "engine/base/Log.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
+#include "player/controller/MainCharactersStateManager.h"
 #include "player/screens/PetBlueprintController.h"
 #include "world/states/NPCMoveController.h"
 
@@ -80,6 +84,12 @@ void PetFollow::LateUpdate() {
     Monster* body = GetMonster();
     NPCMoveController* mover = body ? body->MoveController() : nullptr;
     if (!player || !mover) return;
+    // Keep up with the player, a ride's speed included.
+    if (engine::NavMeshAgent* agent = mover->agent.Get()) {
+        if (ownSpeed_ < 0) ownSpeed_ = agent->speed;
+        if (auto* rider = dynamic_cast<MainCharactersStateManager*>(player))
+            mover->SetSpeed(std::max(ownSpeed_, rider->GetSpeed() * kCatchUpFactor));
+    }
     engine::Vec3 aim = player->transform().position() - player->transform().forward() * followDistance;
     aim.y = kAimHeight;
     if (glm::distance(aim, followPosition) > kRefollowDistance) {

@@ -27,6 +27,9 @@ class PetFollow : public engine::Component {
     static constexpr float kRefollowDistance = 1;
     static constexpr float kLongestPath = 20;
     static constexpr float kAimHeight = 1;
+    // A pet slower than its player drops behind, and once its path is longer than
+    // kLongestPath it stops for good; it walks at least this much faster than the player.
+    static constexpr float kCatchUpFactor = 1.2f;
 
     engine::Ref<Characters> mainCharacter;
     float followDistance = 2;
@@ -50,4 +53,5 @@ class PetFollow : public engine::Component {
 
   private:
     bool walking_ = false;
+    float ownSpeed_ = -1;  // the body's speed, taken on first use
 };

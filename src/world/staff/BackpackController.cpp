@@ -1,6 +1,10 @@
 #include "world/staff/BackpackController.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
@@ -112,6 +116,13 @@ engine::Routine BackpackController::ChangeAnimation(ObjectState state) {
 void BackpackController::OnSetOffSet(const engine::Vec3& offset, const engine::Vec3& rotation) {
     transform().SetLocalPosition(offset);
     transform().SetLocalEulerAngles(rotation);
+}
+
+bool BackpackController::IsAtRestingPlace() const {
+    constexpr float kNear = 1e-3f;
+    const engine::Transform& self = transform();
+    const float turn = std::abs(glm::dot(self.localRotation(), engine::QuatFromEuler(_oldRotation)));
+    return glm::distance(self.localPosition(), _oldPosition) < kNear && turn > 1 - kNear;
 }
 
 void BackpackController::OnResetPosition() {

@@ -54,6 +54,8 @@ class BackpackController : public engine::Component {
     // Places the backpack for a ride, and back as it was placed.
     void OnSetOffSet(const engine::Vec3& offset, const engine::Vec3& rotation);
     void OnResetPosition();
+    // Stands where it was placed when the scene began (no ride is moving it).
+    bool IsAtRestingPlace() const;
 
   protected:
     engine::GameObject* ItemAt(int index) const;

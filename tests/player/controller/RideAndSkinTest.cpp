@@ -37,9 +37,13 @@ TEST_F(RideAndSkinTest, ARideSeatsTheBodySpeedsUpForItsTimeAndPutsEverythingBack
     PastStart();
     const float walking = player->GetSpeed();
     const engine::Vec3 restingPack = BackpackAt();
+    engine::CharacterController& capsule = *player->playerMovement->CharController();
+    const float round = capsule.radius();
     Mount("Scooter", 10);
     Frames(1);
     ASSERT_NE(Worn(), nullptr);
+    EXPECT_FLOAT_EQ(capsule.radius(), MainCharactersStateManager::kRideRadius)
+        << "the ride keeps out of walls";
     EXPECT_FLOAT_EQ(player->GetSpeed(), walking * MainCharactersStateManager::kRideSpeedFactor);
     EXPECT_EQ(BodyParent(), Seat()) << "the body sits on the seat";
     Seconds(0.3);
@@ -56,6 +60,7 @@ TEST_F(RideAndSkinTest, ARideSeatsTheBodySpeedsUpForItsTimeAndPutsEverythingBack
     EXPECT_EQ(player->MainCharacterObj()->transform().localPosition(), engine::Vec3(0));
     EXPECT_EQ(BackpackAt(), restingPack);
     EXPECT_TRUE(player->vfxWalking->activeSelf());
+    EXPECT_FLOAT_EQ(capsule.radius(), round);
 }
 
 TEST_F(RideAndSkinTest, ASecondRideReplacesTheFirstAndKeepsTheRiderMounted) {
@@ -101,6 +106,7 @@ TEST_F(RideAndSkinTest, AMissingRideOrSkinTemplateChangesNothing) {
 
 TEST_F(RideAndSkinTest, ASkinChangeWhileRidingSeatsTheNewBodyAndKeepsTheRide) {
     PastStart();
+    const engine::Vec3 restingPack = BackpackAt();
     Mount("Hoverboard", 5);
     Seconds(0.5);
     saves->SkinLocalData()->SetSelectedSkinId("Skin_2");
@@ -114,6 +120,25 @@ TEST_F(RideAndSkinTest, ASkinChangeWhileRidingSeatsTheNewBodyAndKeepsTheRide) {
     Seconds(4.2);
     EXPECT_EQ(BodyParent(), &player->transform()) << "the new body comes down with the ride";
     EXPECT_EQ(player->MainCharacterObj()->name(), "Skin_2");
+    EXPECT_EQ(player->MainCharacterObj()->transform().localPosition(), engine::Vec3(0));
+    EXPECT_EQ(BackpackAt(), restingPack) << "the backpack comes down with the ride too";
+    EXPECT_TRUE(player->BackpackController()->IsAtRestingPlace());
+}
+
+TEST_F(RideAndSkinTest, ASkinChangeAsTheRideEndsGivesTheNewBodyToThePlayer) {
+    PastStart();
+    const engine::Vec3 restingPack = BackpackAt();
+    Mount("Scooter", 1);
+    Seconds(0.95);
+    saves->SkinLocalData()->SetSelectedSkinId("Skin_2");
+    Seconds(0.5);
+    EXPECT_FALSE(Holder().CheckEquipment());
+    engine::GameObject* body = player->MainCharacterObj();
+    ASSERT_NE(body, nullptr) << "the ride went with the seat the new body was meant for";
+    EXPECT_EQ(body->name(), "Skin_2");
+    EXPECT_EQ(BodyParent(), &player->transform());
+    EXPECT_EQ(body->transform().localPosition(), engine::Vec3(0));
+    EXPECT_EQ(BackpackAt(), restingPack);
 }
 
 }  // namespace
