@@ -49,6 +49,9 @@ class Playtest : public BotHands {
     long long startMoney_ = 0, startPaid_ = 0;
 
     int nextFinger_ = 100;
+    std::string marked_;  // the state at the last `mark`, as JSON text
+    // Leans the stick each way in turn until the player moves; false when no way moves it.
+    bool CanMove(std::string& error);
 };
 
 }  // namespace app
