@@ -38,6 +38,14 @@ void AbilityButton::Start() {
     hud::SetShown(Image(), shown);
     hud::SetShown(hud::FrameImage(*this), shown);
     PushNoti({});
+    // A game quit during the upgrade step shows that step's hint only once the popup is
+    // open, and nothing leads back to it: the button points the way again.
+    if (tutorial && tutorial->CheckTutorial(TutorialIndexEnum::UpgradeAbility)) {
+        engine::Ref<AbilityButton> self(this);
+        DelayedCall(kFlyInDelaySeconds, [self] {
+            if (self) self->EndFlyIn();
+        });
+    }
 }
 
 void AbilityButton::OnDestroy() {
