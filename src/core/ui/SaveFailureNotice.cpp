@@ -2,6 +2,7 @@
 
 #include "core/bus/SingletonSceneScript.h"
 #include "core/ui/PopupUI.h"
+#include "core/ui/ToastPopup.h"
 #include "engine/base/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/PlayerPrefs.h"
@@ -23,8 +24,10 @@ void SaveFailureNotice::Update() {
     if (toldAt_ >= 0 && now - toldAt_ < repeatSeconds) return;
     toldAt_ = now;
     const char* text = store->lastFailureWasFull() ? kDiskFullText : kWriteFailedText;
-    engine::log::Warn("Told the player: {} ({} failed writes, {:.1f} s)", text, seenFailures_, now);
-    if (PopupUI* popups = SingletonSceneScript<PopupUI>::TryInstance()) popups->ShowToast(text);
+    engine::log::Warn("Told the player: {} ({} failed writes so far)", text, seenFailures_);
+    // At once, over any open dialog: the player should know before playing on.
+    if (PopupUI* popups = SingletonSceneScript<PopupUI>::TryInstance())
+        popups->ShowPopup<ToastPopup>(std::string(text), true, true);
 }
 
 }  // namespace UI::Presenter::Base
