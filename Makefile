@@ -3,7 +3,8 @@
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test test-release test-asan build build-asan deps format format-check clean bench playthrough inn-runs-itself eight-hours
+.PHONY: run test test-release test-asan build build-asan deps format format-check clean bench playthrough inn-runs-itself \
+  eight-hours tutorial-restarts monkey-seeds kill-test
 
 run: build
 	./build/release/bin/sunvale
@@ -54,6 +55,40 @@ eight-hours: build
 	  --save ../../tests/scenarios/saves/full-inn.json ../../tests/playthrough/eight-hours.txt > log.jsonl; \
 	  status=$$?; grep '"ok":false' log.jsonl; grep -o '"objects":[0-9]*,"rssMB":[0-9.]*' log.jsonl; \
 	  echo "log: $(EIGHTHOURS)/log.jsonl"; exit $$status
+
+# From a new save the bot plays to the start of each tutorial step, the game is quit and
+# started again there, and the bot must still reach the next one, through all eighteen.
+# Game hours, so it is not among the tests (which run the first steps).
+TUTORIAL_RESTARTS := build/tutorial-restarts
+tutorial-restarts: build
+	rm -rf $(TUTORIAL_RESTARTS) && mkdir -p $(TUTORIAL_RESTARTS)
+	cd $(TUTORIAL_RESTARTS) && ../release/bin/sunvale-playtest --data-dir data --now 2026-12-29T09:00:00 \
+	  ../../tests/playthrough/tutorial-restarts.txt > log.jsonl; status=$$?; \
+	  grep '"ok":false' log.jsonl; echo "log: $(TUTORIAL_RESTARTS)/log.jsonl"; exit $$status
+
+# Ten minutes of random touches on each of twenty seeds under the sanitizers, then the bot
+# plays on and the game must be left playable (tests/playthrough/monkey-seeds.txt). One
+# seed at a time; the tests run one seed for a minute.
+MONKEY_SEEDS := build/monkey-seeds
+SEEDS ?= $(shell seq 1 20)
+monkey-seeds: build-asan
+	rm -rf $(MONKEY_SEEDS) && mkdir -p $(MONKEY_SEEDS)
+	@failed=""; for seed in $(SEEDS); do \
+	  ASAN_OPTIONS=detect_leaks=0 ./build/asan/bin/sunvale-playtest --data-dir $(MONKEY_SEEDS)/data-$$seed \
+	    --seed $$seed --now 2026-12-29T09:00:00 tests/playthrough/monkey-seeds.txt \
+	    > $(MONKEY_SEEDS)/log-$$seed.jsonl 2> $(MONKEY_SEEDS)/stderr-$$seed.txt \
+	    && echo "seed $$seed: playable" \
+	    || { failed="$$failed $$seed"; echo "seed $$seed:"; grep '"ok":false' $(MONKEY_SEEDS)/log-$$seed.jsonl; }; \
+	done; echo "logs: $(MONKEY_SEEDS)/"; [ -z "$$failed" ] || { echo "failed seeds:$$failed"; exit 1; }
+
+# Two hundred kills (SIGKILL) at random moments of the bot's play, each followed by a new
+# start on the same save that must load and keep every level and every coin paid in.
+KILL_TEST := build/kill-test
+KILLS ?= 200
+kill-test: build
+	rm -rf $(KILL_TEST) && mkdir -p $(KILL_TEST)
+	./build/release/bin/sunvale-kill-test --playtest build/release/bin/sunvale-playtest \
+	  --data-dir $(KILL_TEST)/data --kills $(KILLS) --log $(KILL_TEST)/log.jsonl
 
 bench: build
 	./build/release/bin/sunvale-bench

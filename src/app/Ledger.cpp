@@ -12,12 +12,15 @@ namespace app {
 void Ledger::Watch(engine::World& world) {
     // Bills are pooled, so a bill counts each time its flight starts, never while it flies.
     std::unordered_map<const void*, bool> flying;
+    inFlight_ = 0;
     for (CurrencyCollectEffect* bill : world.FindObjectsOfType<CurrencyCollectEffect>(true)) {
         const auto before = flying_.find(bill);
         const bool wasFlying = before != flying_.end() && before->second;
-        if (bill->isCollect && !wasFlying)
-            if (const auto* worth = bill->gameObject().GetComponent<CurrencyInfo>())
-                collected_ += worth->amount;
+        const auto* worth = bill->gameObject().GetComponent<CurrencyInfo>();
+        if (bill->isCollect && worth) {
+            if (!wasFlying) collected_ += worth->amount;
+            if (bill->gameObject().activeInHierarchy()) inFlight_ += worth->amount;
+        }
         flying[bill] = bill->isCollect;
     }
     flying_ = std::move(flying);
@@ -49,6 +52,8 @@ long long Ledger::Paid() {
             paid += levelCosts(staff->npcCosts, entry.level);
         else if (const auto side = row(config->OtherRoomUnlockReader(), id); side && entry.level > 0)
             paid += side->unlockCost;
+        else if (const auto area = row(config->ExpandAreasReader(), id); area && entry.level > 0)
+            paid += area->cost;
     }
     return paid;
 }

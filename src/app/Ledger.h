@@ -16,11 +16,14 @@ class Ledger {
     // Looks at the bills after a frame; counts each one once, when its flight starts.
     void Watch(engine::World& world);
     long long collected() const { return collected_; }
+    // The worth of the bills on their way to the wallet: taken, not yet added.
+    long long inFlight() const { return inFlight_; }
     // From the saved levels and the price table; 0 before the tables load.
     static long long Paid();
 
   private:
     long long collected_ = 0;
+    long long inFlight_ = 0;
     std::unordered_map<const void*, bool> flying_;  // each bill, and whether it flew last frame
 };
 

@@ -24,6 +24,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -210,7 +212,9 @@ std::string Playtest::LedgerJson() {
     return Json{{"collected", ledger_.collected()},
                 {"paid", spent},
                 {"walletChange", change},
-                {"gap", ledger_.collected() - spent - change}}
+                {"gap", ledger_.collected() - spent - change},
+                {"worth", money + paid},
+                {"inFlight", ledger_.inFlight()}}
         .dump();
 }
 
@@ -383,10 +387,20 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
         markObjects_ = static_cast<double>(host_.world().LiveGameObjectCount());
         markRss_ = std::max(ResidentMegabytes(), 1e-9);
         markOther_ = OtherObjects();
+        marked_ = State(host_.world()).dump();
         reply["objects"] = markObjects_;
         reply["rssMB"] = markRss_;
     } else if (command == "state") {
         reply["state"] = State(host_.world());
+    } else if (command == "disk" && words.size() == 2 && (words[1] == "full" || words[1] == "free")) {
+        // "disk full": every save fails as on a full disk, until "disk free".
+        if (engine::KeyValueStore* store = engine::PlayerPrefs::store())
+            store->SimulateFullDisk(words[1] == "full");
+        else
+            reply = Failure("no store");
+    } else if (command == "moves") {
+        std::string error;
+        if (!CanMove(error)) reply = Failure(error);
     } else if (command == "expect") {
         if (words.size() < 4) {
             reply = Failure("expect wants PATH OP VALUE");
@@ -398,6 +412,12 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
             rest.erase(0, rest.find_first_not_of(' '));
             Json expected = Json::parse(rest, nullptr, false);
             if (expected.is_discarded()) expected = rest;
+            // "mark" stands for the value the path had at the last `mark`.
+            if (rest == "mark") {
+                const Json marked = Json::parse(marked_.empty() ? "{}" : marked_);
+                const Json* then = Lookup(marked, words[1]);
+                expected = then ? *then : Json();
+            }
             std::string why;
             if (!actual) {
                 reply = Failure(words[1] + " is not in the state");
@@ -415,21 +435,30 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
         else if (!host_.Restart(error, words.size() > 1 ? a : 0))
             reply = Failure("the game did not start again: " + error);
     } else if (command == "autoplay") {
-        // autoplay S [until POPUP | until bought]: "bought" stops once nothing is left to buy.
-        const bool until = words.size() == 4 && words[2] == "until";
-        if (!number(1, a) || a < 0 || (words.size() > 2 && !until)) {
-            reply = Failure("autoplay wants seconds, then optionally: until POPUP, or until bought");
+        // autoplay S [until POPUP | until bought | until step N]: "bought" stops once nothing
+        // is left to buy, "step N" once the tutorial's current step is N or later.
+        const bool until = (words.size() == 4 || words.size() == 5) && words[2] == "until";
+        const bool untilStep = until && words.size() == 5 && words[3] == "step" && number(4, b) && b >= 0;
+        if (!number(1, a) || a < 0 || (words.size() > 2 && !until) || (words.size() == 5 && !untilStep)) {
+            reply =
+                Failure("autoplay wants seconds, then optionally: until POPUP, until bought or until step N");
         } else {
             Autoplay bot(host_.world(), *this);
             const bool untilBought = until && words[3] == "bought";
-            std::function<bool()> allBought;
+            std::function<bool()> stopWhen;
             if (untilBought)
-                allBought = [] {
+                stopWhen = [] {
                     for (const StateField& field : StateFields())
                         if (field.name == "unbought") return field.json() == "{}";
                     return false;
                 };
-            reply["did"] = bot.Run(a, until && !untilBought ? words[3] : "", allBought);
+            if (untilStep)
+                stopWhen = [step = static_cast<int>(b)] {
+                    auto* saves = SingletonSceneScript<GameDataController>::TryInstance();
+                    return saves && saves->TutorialLocalData() &&
+                           saves->TutorialLocalData()->GetTutorialIndex() >= step;
+                };
+            reply["did"] = bot.Run(a, until && !untilBought && !untilStep ? words[3] : "", stopWhen);
         }
     } else if (command == "monkey") {
         if (!number(1, a) || a < 0) {
@@ -482,6 +511,32 @@ bool Playtest::HoldStick(engine::Vec2 direction, double seconds) {
     host_.input().FingerUp(finger, press + lean * radius);
     Frames(kFrameSeconds * 2);
     return true;
+}
+
+bool Playtest::CanMove(std::string& error) {
+    constexpr float kMovedMetres = 0.5f;
+    constexpr double kLeanSeconds = 1.5;
+    float farthest = 0;
+    for (const engine::Vec2 way :
+         {engine::Vec2(1, 0), engine::Vec2(-1, 0), engine::Vec2(0, 1), engine::Vec2(0, -1)}) {
+        engine::GameObject* player = host_.world().FindWithTag("Manager");
+        if (!player) {
+            error = "no player";
+            return false;
+        }
+        engine::Ref<engine::GameObject> walker = player;
+        const engine::Vec3 from = player->transform().position();
+        if (!HoldStick(way, kLeanSeconds)) {
+            error = "no stick on screen";
+            return false;
+        }
+        if (!walker) continue;
+        const engine::Vec3 to = walker->transform().position();
+        farthest = std::max(farthest, glm::length(engine::Vec2(to.x - from.x, to.z - from.z)));
+        if (farthest >= kMovedMetres) return true;
+    }
+    error = "the stick moves the player at most " + std::to_string(farthest) + " m";
+    return false;
 }
 
 bool Playtest::Walk(const std::string& name, std::string& error) {

@@ -54,6 +54,9 @@ class Playtest : public BotHands {
     // Live objects, resident megabytes and the other objects at the last `mark` command; 0
     // before one.
     double markObjects_ = 0, markRss_ = 0, markOther_ = 0;
+    std::string marked_;  // the whole state at the last `mark`, as JSON text
+    // Leans the stick each way in turn until the player moves; false when no way moves it.
+    bool CanMove(std::string& error);
 };
 
 }  // namespace app

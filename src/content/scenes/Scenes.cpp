@@ -32,6 +32,7 @@
 #include "core/services/SoundController.h"
 #include "core/services/VibrateController.h"
 #include "core/ui/PopupUI.h"
+#include "core/ui/SaveFailureNotice.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -179,7 +180,9 @@ void BuildPrototype(engine::Scene& scene) {
     }
     if (hud.deskTutorial) hud.deskTutorial->frontDesk = desk;
     if (hud.money) hud.money->moneyCurrencyBlueprint = engine::BlueprintLibrary::Load("Props/Cash/Bill");
-    screen::Canvas("PopupUI", scene, 50)->AddComponent<UI::Presenter::Base::PopupUI>();
+    auto* popupCanvas = screen::Canvas("PopupUI", scene, 50);
+    popupCanvas->AddComponent<UI::Presenter::Base::PopupUI>();
+    popupCanvas->AddComponent<UI::Presenter::Base::SaveFailureNotice>();
     if (hud.hud) AddSidegamesToInn(scene, *hud.hud, start);
     BuildSideGames(scene, hud.hud);
     BuildDailyQuestSystem(scene);

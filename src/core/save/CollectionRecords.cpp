@@ -42,7 +42,7 @@ void DecodeRecord(const std::string& text, MonsterCollectionData& value) {
     const Json json = ParseObject(text);
     value = {};
     if (const Json* levels = Member(json, "monsterLevels"))
-        for (const auto& [id, level] : levels->items()) value.monsterLevels[id] = level.get<int>();
+        for (const auto& [id, level] : levels->items()) value.monsterLevels[id] = Value<int>(level);
     Read(json, "petList", value.petList);
     Read(json, "hasNew", value.hasNew);
     Read(json, "bossLevelOffset", value.bossLevelOffset);

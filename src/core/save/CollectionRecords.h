@@ -138,6 +138,13 @@ class TutorialLocalData : public DataLoader::Runtime::ZendrikLocalData::PlayerPr
         return DataLoader::Runtime::ZendrikLocalData::LocalDataKey::TUTORIAL_SAVE;
     }
     void Save(int value) override;
+    // Only the steps 0 to 18 are ever stored; any other number is treated as damaged.
+    bool Decode(const std::string& text, int& value) const override {
+        int read = 0;
+        if (!PlayerPrefNumber<int>::Decode(text, read) || read < 0 || read > 18) return false;
+        value = read;
+        return true;
+    }
     int GetTutorialIndex() const { return data; }
     bool PassTutorial();
 };

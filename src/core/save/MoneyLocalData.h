@@ -11,6 +11,13 @@ class MoneyLocalData : public DataLoader::Runtime::ZendrikLocalData::PlayerPrefN
     int DefaultData() override { return 80; }
     std::string KeyData() override { return DataLoader::Runtime::ZendrikLocalData::LocalDataKey::MONEY_KEY; }
     void Save(int value) override;
+    // A stored balance below 0 is none the game wrote: the record treats it as damaged.
+    bool Decode(const std::string& text, int& value) const override {
+        int read = 0;
+        if (!PlayerPrefNumber<int>::Decode(text, read) || read < 0) return false;
+        value = read;
+        return true;
+    }
 
     // Adds (or, when negative, takes) an amount; false when something failed on the way.
     bool AddCurrency(int amount);

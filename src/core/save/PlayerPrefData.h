@@ -4,7 +4,9 @@
 //
 // A stored text that does not parse, or has the wrong shape, is kept under the key
 // "<key>.damaged", logged, and replaced by the last good value of this run or else the
-// default; other records are untouched.
+// default; other records are untouched. A value that could not be written (a full disk)
+// is kept in memory, read in place of the stored one, and written again at the next read
+// or change.
 #include <limits>
 #include <memory>
 #include <string>
@@ -25,6 +27,12 @@ class PlayerPrefData {
 
     virtual void OnLoad(const std::string& path) {
         const std::string key = KeyData();
+        // A value that could not be written (a full disk) is newer than the stored one: it
+        // stays, and is written again now.
+        if (unsaved_) {
+            unsaved_ = !Write(key);
+            return;
+        }
         if (!engine::PlayerPrefs::HasKey(key)) {
             data = DefaultData();
             return;
@@ -45,10 +53,9 @@ class PlayerPrefData {
     virtual void Save(T value) {
         data = std::move(value);
         const std::string key = KeyData();
-        if (engine::PlayerPrefs::SetString(key, Encode(data)) && engine::PlayerPrefs::Save())
-            lastGood_ = std::make_unique<T>(data);
-        else
-            engine::log::Error("Save record \"{}\" was not written", key);
+        const bool wasUnsaved = unsaved_;
+        unsaved_ = !Write(key);
+        if (unsaved_ && !wasUnsaved) engine::log::Error("Save record \"{}\" was not written", key);
     }
 
     // Reads the stored value again; the record's value is replaced by the fresh copy.
@@ -70,7 +77,14 @@ class PlayerPrefData {
     }
 
   private:
+    bool Write(const std::string& key) {
+        if (!engine::PlayerPrefs::SetString(key, Encode(data)) || !engine::PlayerPrefs::Save()) return false;
+        lastGood_ = std::make_unique<T>(data);
+        return true;
+    }
+
     std::unique_ptr<T> lastGood_;
+    bool unsaved_ = false;
 };
 
 // Integer and 64-bit integer records: the JSON text is the number's digits.

@@ -1,6 +1,7 @@
 #include "core/save/ProgressionRecords.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/bus/Observer.h"
 #include "core/bus/ObserverKey.h"
@@ -134,7 +135,10 @@ void PlayerAbilitiesLocalData::InitialAbilities() {
     abilitiesValues.clear();
     DataConfigLoader* config = Config();
     if (!config) return;
-    for (int step = 2; step <= data.abilityLevelUnlock; ++step)
+    // Steps past the table's last add nothing (a stored step can be any number).
+    const auto& steps = config->PlayerAbilitiesReader()->configs;
+    const int last = steps.empty() ? 1 : std::min(data.abilityLevelUnlock, steps.rbegin()->first);
+    for (int step = 2; step <= last; ++step)
         if (auto row = config->PlayerAbilitiesReader()->GetPlayerAbilityConfig(step))
             abilitiesValues[row->id] += row->increaseAmount;
 }
@@ -158,6 +162,7 @@ bool PlayerAbilitiesLocalData::CheckCanUpgradeAbility(int tokens) const {
     DataConfigLoader* config = Config();
     if (!config) return false;
     const auto& steps = config->PlayerAbilitiesReader()->configs;
+    if (data.abilityLevelUnlock == std::numeric_limits<int>::max()) return false;
     auto next = steps.find(data.abilityLevelUnlock + 1);
     return next != steps.end() && tokens >= next->second->cost;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -230,7 +231,14 @@ struct KeyValueStore::Impl {
     std::optional<StoreRecovery> recovery;
     bool failing = false;  // the last write failed and was reported
     int unreportedFailures = 0;
+    unsigned long long failedWrites = 0;
+    bool lastFailureWasFull = false;
     int transactionDepth = 0;  // nested BeginTransaction calls not yet committed
+    // A write inside the open transaction failed (SQLite may even have rolled it back, as
+    // it can on a full disk or an I/O error): its other writes must not be kept without it,
+    // so the rest are refused and the commit rolls back.
+    bool transactionLost = false;
+    bool simulateFull = false;
 
     ~Impl() {
         Finalize(get);
@@ -242,13 +250,18 @@ struct KeyValueStore::Impl {
 
     // One line for the first failure; later ones are counted until a write works again,
     // so a failing disk does not bury the log.
-    bool Failed(std::string_view what, std::string_view key) {
+    bool Failed(std::string_view what, std::string_view key, int simulated = SQLITE_OK) {
+        ++failedWrites;
+        const int code = simulated != SQLITE_OK ? simulated : sqlite3_errcode(db);
+        lastFailureWasFull = (code & 0xff) == SQLITE_FULL;
+        if (transactionDepth > 0) transactionLost = true;
         if (failing) {
             ++unreportedFailures;
             return false;
         }
         failing = true;
-        log::Error("Could not {} \"{}\" in {}: {}", what, key, file.string(), sqlite3_errmsg(db));
+        log::Error("Could not {} \"{}\" in {}: {}", what, key, file.string(),
+                   simulated != SQLITE_OK ? sqlite3_errstr(simulated) : sqlite3_errmsg(db));
         return false;
     }
     bool Succeeded() {
@@ -273,6 +286,8 @@ struct KeyValueStore::Impl {
 
     bool Write(std::string_view key, const std::function<bool(sqlite3_stmt*)>& bindValue) {
         Using use(set);
+        if (simulateFull) return Failed("save", key, SQLITE_FULL);
+        if (transactionLost) return Failed("save", key);
         if (!BindText(set, 1, key) || !bindValue(set) || sqlite3_step(set) != SQLITE_DONE)
             return Failed("save", key);
         return Succeeded();
@@ -432,6 +447,7 @@ bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
 
 bool KeyValueStore::DeleteKey(std::string_view key) {
     Using use(impl_->remove);
+    if (impl_->simulateFull) return impl_->Failed("delete", key, SQLITE_FULL);
     if (!BindText(impl_->remove, 1, key) || sqlite3_step(impl_->remove) != SQLITE_DONE)
         return impl_->Failed("delete", key);
     return impl_->Succeeded();
@@ -445,6 +461,7 @@ bool KeyValueStore::DeleteAll() {
 
 bool KeyValueStore::Save() {
     if (impl_->transactionDepth > 0) return true;
+    if (impl_->simulateFull) return impl_->Failed("checkpoint", kFileName, SQLITE_FULL);
     const int rc = sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (rc != SQLITE_OK) return impl_->Failed("checkpoint", kFileName);
     return impl_->Succeeded();
@@ -452,6 +469,7 @@ bool KeyValueStore::Save() {
 
 bool KeyValueStore::BeginTransaction() {
     if (impl_->transactionDepth++ > 0) return true;
+    impl_->transactionLost = false;
     if (sqlite3_exec(impl_->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
     impl_->transactionDepth = 0;
     return impl_->Failed("begin a transaction in", kFileName);
@@ -460,6 +478,16 @@ bool KeyValueStore::BeginTransaction() {
 bool KeyValueStore::CommitTransaction() {
     if (impl_->transactionDepth == 0) return false;
     if (--impl_->transactionDepth > 0) return true;
+    if (impl_->transactionLost) {
+        impl_->transactionLost = false;
+        if (!sqlite3_get_autocommit(impl_->db))
+            sqlite3_exec(impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        // The failed write inside has told what went wrong; the rollback keeps its kind.
+        const bool full = impl_->lastFailureWasFull;
+        impl_->Failed("commit a transaction in", kFileName);
+        impl_->lastFailureWasFull = full;
+        return false;
+    }
     if (sqlite3_exec(impl_->db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
         sqlite3_exec(impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
         return impl_->Failed("commit a transaction in", kFileName);
@@ -469,6 +497,30 @@ bool KeyValueStore::CommitTransaction() {
 
 bool KeyValueStore::InTransaction() const {
     return impl_->transactionDepth > 0;
+}
+
+unsigned long long KeyValueStore::failedWrites() const {
+    return impl_->failedWrites;
+}
+
+bool KeyValueStore::lastFailureWasFull() const {
+    return impl_->lastFailureWasFull;
+}
+
+void KeyValueStore::SimulateFullDisk(bool full) {
+    impl_->simulateFull = full;
+}
+
+bool KeyValueStore::CapSize(long long bytes) {
+    std::string pageSize, pages;
+    if (QueryText(impl_->db, "PRAGMA page_size", pageSize) != SQLITE_OK ||
+        QueryText(impl_->db, "PRAGMA page_count", pages) != SQLITE_OK)
+        return false;
+    const long long size = std::max(1LL, std::atoll(pageSize.c_str()));
+    // SQLite's own ceiling stands for "no cap".
+    const long long cap = bytes <= 0 ? 4294967294LL : std::max(std::atoll(pages.c_str()), bytes / size);
+    std::string set;
+    return QueryText(impl_->db, ("PRAGMA max_page_count = " + std::to_string(cap)).c_str(), set) == SQLITE_OK;
 }
 
 const fs::path& KeyValueStore::path() const {

@@ -56,10 +56,23 @@ class KeyValueStore {
 
     // Groups writes into one transaction, so that a killed process keeps either all of
     // them or none (a payment that takes from one record and adds to another). Calls nest:
-    // only the outermost Commit writes. False when the database refused.
+    // only the outermost Commit writes. False when the database refused. Once a write
+    // inside fails (a full disk), the transaction's other writes are refused too and the
+    // commit rolls back all of them.
     bool BeginTransaction();
     bool CommitTransaction();
     bool InTransaction() const;
+
+    // Writes that failed since the store opened, and whether the latest failure was a full
+    // disk (SQLITE_FULL) rather than another I/O error; the game tells the player from these.
+    unsigned long long failedWrites() const;
+    bool lastFailureWasFull() const;
+    // For tests and the playtest tool. CapSize caps the file at about `bytes` (never below
+    // its current size; 0 lifts the cap), so that SQLite fails writes that need more room
+    // with SQLITE_FULL. SimulateFullDisk fails every write as a full disk would, until
+    // called with false.
+    bool CapSize(long long bytes);
+    void SimulateFullDisk(bool full);
 
     const std::filesystem::path& path() const;
     // Set when opening had to set save.db aside.

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr const char* kRoomOfTheStep = "Room_2";
+constexpr const char* kAbilityPopup = "PlayerAbilityPopup";
 constexpr int kRoomLevelOfTheStep = 2;
 constexpr float kHandScale = 1.5f;
 const engine::Vec3 kHandOffset{50, -50, 0};
@@ -38,6 +39,26 @@ void AbilityButton::Start() {
     hud::SetShown(Image(), shown);
     hud::SetShown(hud::FrameImage(*this), shown);
     PushNoti({});
+    PointBackInUpgradeStep();
+}
+
+void AbilityButton::PointBackInUpgradeStep() {
+    // The upgrade step's hint shows only inside the ability dialog; after a new start, or
+    // once the dialog is closed without the upgrade, nothing else leads back to it.
+    TutorialController* tutorial = SingletonSceneScript<TutorialController>::Instance();
+    if (!tutorial || !tutorial->CheckTutorial(TutorialIndexEnum::UpgradeAbility)) return;
+    engine::Ref<AbilityButton> self(this);
+    DelayedCall(kFlyInDelaySeconds, [self] {
+        TutorialController* tutorial = SingletonSceneScript<TutorialController>::Instance();
+        if (!self || !tutorial || !tutorial->CheckTutorial(TutorialIndexEnum::UpgradeAbility)) return;
+        // The mask would cover an open dialog (the offline earnings at a new start) and
+        // leave it no way to close: wait until none shows.
+        auto* popups = SingletonSceneScript<UI::Presenter::Base::PopupUI>::TryInstance();
+        if (popups && popups->HasPopupWasShown())
+            self->PointBackInUpgradeStep();
+        else
+            self->EndFlyIn();
+    });
 }
 
 void AbilityButton::OnDestroy() {
@@ -53,6 +74,7 @@ void AbilityButton::ClosePopup(const Observer::Payload& payload) {
 }
 
 void AbilityButton::OnClosed(const std::string& popupName) {
+    if (popupName == kAbilityPopup) PointBackInUpgradeStep();
     if (popupName != kUpgradeRoomPopup) return;
     TutorialController* tutorial = SingletonSceneScript<TutorialController>::Instance();
     auto* save = SingletonSceneScript<GameDataController>::Instance();

@@ -27,5 +27,9 @@ class AbilityButton : public UIButton {
     engine::Image* Image();
     void OnClosed(const std::string& popupName);
     void EndFlyIn();
+    // In the upgrade step, with the ability dialog not open: shows the hand and mask on
+    // the button again, so that a new start or a dialog closed without the upgrade still
+    // leads back to it.
+    void PointBackInUpgradeStep();
     bool subscribed = false;
 };

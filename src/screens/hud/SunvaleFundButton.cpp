@@ -3,6 +3,7 @@
 #include "core/bus/ObserverKey.h"
 #include "core/bus/SingletonSceneScript.h"
 #include "core/save/GameDataController.h"
+#include "core/ui/PopupUI.h"
 #include "engine/assets/Localization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -27,6 +28,23 @@ void SunvaleFundButton::Start() {
                                      Observer::Bind(this, &SunvaleFundButton::ClosePopup));
     subscribed = true;
     OnClosed(kLevelUpPopup);
+    PointBackInClaimStep();
+}
+
+void SunvaleFundButton::PointBackInClaimStep() {
+    TutorialController* tutorial = SingletonSceneScript<TutorialController>::Instance();
+    if (!tutorial || !tutorial->CheckTutorial(TutorialIndexEnum::TapToClaimFundReward)) return;
+    engine::Ref<SunvaleFundButton> self(this);
+    DelayedCall(kFlyInDelaySeconds, [self] {
+        TutorialController* tutorial = SingletonSceneScript<TutorialController>::Instance();
+        if (!self || !tutorial || !tutorial->CheckTutorial(TutorialIndexEnum::TapToClaimFundReward)) return;
+        // A mask over an open dialog (the offline earnings) would leave it no way to close.
+        auto* popups = SingletonSceneScript<UI::Presenter::Base::PopupUI>::TryInstance();
+        if (popups && popups->HasPopupWasShown())
+            self->PointBackInClaimStep();
+        else
+            self->EndFlyIn();
+    });
 }
 
 void SunvaleFundButton::OnDestroy() {

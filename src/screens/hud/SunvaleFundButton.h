@@ -22,5 +22,8 @@ class SunvaleFundButton : public UIButton {
   private:
     void OnClosed(const std::string& popupName);
     void EndFlyIn();
+    // In the claim step, whose hint shows only inside the fund dialog: after a new start
+    // the button shows its hand and mask again, once no dialog shows.
+    void PointBackInClaimStep();
     bool subscribed = false;
 };

@@ -23,7 +23,8 @@ engine::SpritePtr IconDataslate::GetIcon(const std::string& id) const {
 }
 
 double OfflineEarningPopup::MinutesAway(long long exitTicks, long long nowTicks) {
-    if (exitTicks >= nowTicks) return 0;
+    // A stored time before year 1 is none the game wrote (and would overflow the difference).
+    if (exitTicks < 0 || exitTicks >= nowTicks) return 0;
     return TimeSpan{nowTicks - exitTicks}.TotalMinutes();
 }
 

@@ -5,6 +5,7 @@
 #include "core/bus/SunvaleQuestKey.h"
 #include "core/data/ProgressionReaders.h"
 #include "core/save/GameDataController.h"
+#include "engine/store/PlayerPrefs.h"
 #include "player/camera/ViewrigDirectionController.h"
 #include "world/progression/UnLockArea.h"
 
@@ -88,9 +89,12 @@ void AreaManager::OnUnlockCompleted() {
         if (saveData.level != 1) {
             Observer::Instance().Notify(SunvaleQuestKey::Q_1, 1);
             if (id != kFirstArea) TourToPad(kPurchaseFieldOfView);
-            // The area is paid for: what was paid into its pad goes with the purchase.
+            // The area is paid for: what was paid into its pad goes with the purchase, in
+            // one commit with its new level, so a killed game keeps either the payment or
+            // the area.
             saveData.filledCurrency = 0;
             if (::ObjectInformationLocalData* records = Records()) {
+                engine::PlayerPrefs::Transaction transaction;
                 records->SaveObjectInformation(saveData);
                 saveData = records->ChangedObjectLevel(id, 1, 0);
             }

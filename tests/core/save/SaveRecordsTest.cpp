@@ -1,4 +1,8 @@
+#include <nlohmann/json.hpp>
+
 #include <climits>
+#include <functional>
+#include <map>
 
 #include "core/CoreFixture.h"
 #include "core/bus/ObserverKey.h"
@@ -88,6 +92,189 @@ TEST_F(SaveRecordsTest, DamagedTextIsKeptAsideAndTheDefaultUsed) {
     EXPECT_EQ(saves->MoneyLocalData()->data, 80);
     EXPECT_EQ(saves->GemLocalData()->data, 12) << "other records are untouched";
     EXPECT_EQ(engine::log::ErrorCount(), errors + 2);
+}
+
+// Every stored record in turn, replaced by texts the game never wrote: cut short, of the
+// wrong types, and extreme (huge and negative numbers, deep nesting, long texts and lists).
+// The launch must neither crash nor hang, every other record must stay as it was, and one
+// launch leaves the record readable again: the next launch finds nothing to complain about.
+using Json = nlohmann::ordered_json;
+
+// Applies `change` to every leaf (number, text, truth value) of a JSON value.
+Json EveryLeaf(const Json& value, const std::function<Json(const Json&)>& change) {
+    if (value.is_object()) {
+        Json out = Json::object();
+        for (const auto& [name, member] : value.items()) out[name] = EveryLeaf(member, change);
+        return out;
+    }
+    if (value.is_array()) {
+        Json out = Json::array();
+        for (const Json& item : value) out.push_back(EveryLeaf(item, change));
+        return out;
+    }
+    return change(value);
+}
+
+Json Nested(int depth) {
+    return Json::parse(std::string(static_cast<size_t>(depth), '[') +
+                       std::string(static_cast<size_t>(depth), ']'));
+}
+
+std::vector<std::pair<std::string, std::string>> BadTexts(const std::string& good) {
+    const Json parsed = Json::parse(good);
+    const std::string longText(1 << 16, 'x');
+    auto numbers = [&](const Json& with) {
+        return EveryLeaf(parsed, [&](const Json& leaf) { return leaf.is_number() ? with : leaf; }).dump();
+    };
+    std::vector<std::pair<std::string, std::string>> cases = {
+        {"empty", ""},
+        {"cut short", good.substr(0, good.size() / 2)},
+        {"cut to one character", good.substr(0, 1) + (parsed.is_number() ? "e" : "")},
+        {"a text", "\"" + good.substr(0, 10) + "\""},
+        {"a list", "[1,2,3]"},
+        {"an object", R"({"unknown":{"deeper":[1]}})"},
+        {"null", "null"},
+        {"a fraction", "8.5"},
+        {"true", "true"},
+        {"huge", "1e300"},
+        {"past 64 bits", "99999999999999999999999"},
+        {"negative", "-1"},
+        {"below 64 bits", "-9223372036854775809"},
+        {"nested deeply", std::string(100000, '[') + std::string(100000, ']')},
+        {"a long text", "\"" + longText + "\""},
+    };
+    if (!parsed.is_object()) return cases;
+    cases.insert(
+        cases.end(),
+        {
+            {"members retyped", EveryLeaf(parsed,
+                                          [](const Json& leaf) -> Json {
+                                              if (leaf.is_string()) return 7;
+                                              if (leaf.is_boolean()) return "yes";
+                                              return "seven";
+                                          })
+                                    .dump()},
+            {"members as objects", EveryLeaf(parsed,
+                                             [](const Json&) {
+                                                 return Json{{"a", 1}};
+                                             })
+                                       .dump()},
+            {"numbers huge", numbers(1e300)},
+            {"numbers past 32 bits", numbers(4294967296LL)},
+            {"numbers at the top", numbers(2147483647)},
+            {"numbers past 64 bits", numbers(18446744073709551615ULL)},
+            {"numbers negative", numbers(-2147483648LL)},
+            {"numbers fractions", numbers(0.5)},
+            {"members nested deeply", EveryLeaf(parsed, [](const Json&) { return Nested(2000); }).dump()},
+            {"texts long",
+             EveryLeaf(parsed, [&](const Json& leaf) { return leaf.is_string() ? Json(longText) : leaf; })
+                 .dump()},
+        });
+    // Every list ten thousand long, of its own first item (or of ones).
+    Json longLists = parsed;
+    std::function<void(Json&)> lengthen = [&](Json& value) {
+        if (value.is_object())
+            for (auto& [name, member] : value.items()) lengthen(member);
+        if (value.is_array()) {
+            const Json item = value.empty() ? Json(1) : value.front();
+            value = Json::array();
+            for (int i = 0; i < 10000; ++i) value.push_back(item);
+        }
+    };
+    lengthen(longLists);
+    cases.emplace_back("lists long", longLists.dump());
+    Json emptyLists = parsed;
+    std::function<void(Json&)> empty = [&](Json& value) {
+        if (value.is_object())
+            for (auto& [name, member] : value.items()) empty(member);
+        if (value.is_array()) value = Json::array();
+    };
+    empty(emptyLists);
+    cases.emplace_back("lists emptied", emptyLists.dump());
+    return cases;
+}
+
+TEST_F(SaveRecordsTest, EveryRecordSurvivesTextsItNeverWrote) {
+    // Some thousand launches, each flushing the store: in memory when the system has it.
+    if (std::filesystem::is_directory("/dev/shm")) {
+        engine::PlayerPrefs::Install(nullptr);
+        store.reset();
+        std::filesystem::remove_all(folder);
+        folder = std::filesystem::path("/dev/shm") / folder.filename();
+        OpenStore();
+    }
+    Launch();
+    // Every record stored once, with a little progress in it.
+    saves->MoneyLocalData()->AddCurrency(120);
+    saves->GemLocalData()->AddCurrency(3);
+    saves->TutorialLocalData()->PassTutorial();
+    saves->PlayerAbilitiesLocalData()->UnlockPassive(3);
+    saves->AbilityCoinLocalData()->AddCurrency(2);
+    saves->PlayerLevelLocalData()->AddExp(12);
+    saves->ObjectInformationLocalData()->ChangedObjectLevel("Room_2", 1, 0);
+    saves->RoomTypeLocalData()->AddRoomType("Room_1", ItemUpgradeRoomType::Normal02);
+    saves->SkinLocalData()->UnlockSkin("Skin_3");
+    saves->AdsTicketLocalData()->AddCurrency(1);
+    saves->MonsterLocalData()->AddMonsterLevel("Pet_02", 1);
+    saves->CustomerGachaLocalData()->AddMonster("Customer_2");
+    auto resave = [](auto* record) { record->Save(record->data); };
+    resave(saves->DailyQuestLocalData());
+    resave(saves->CleanerMonsterLocalData());
+    resave(saves->OfflineEarning());
+    Relaunch();
+    const std::vector<std::string> keys{"money",
+                                        "GemSave",
+                                        "TutorialSave",
+                                        "PlayerAbilitiesSave",
+                                        "AbilityCoinsSave",
+                                        "DailyQuest",
+                                        "PlayerLevel",
+                                        "AllObjectsSaveData",
+                                        "FundSaveData",
+                                        "RoomType",
+                                        "SkinData",
+                                        "CleanerOwner",
+                                        "CustomerOwner",
+                                        "AdsTicketSave",
+                                        "MonsterCollection",
+                                        "CollectionsSave",
+                                        "ShopDailyOffesData",
+                                        "OfflineEarningData"};
+    // The time of leaving is written anew at every quit.
+    const std::string kExitTime = "OfflineEarningData";
+    std::map<std::string, std::string> good;
+    for (const std::string& key : keys) {
+        ASSERT_TRUE(engine::PlayerPrefs::HasKey(key)) << key;
+        good[key] = engine::PlayerPrefs::GetString(key);
+    }
+    int cases = 0;
+    for (const std::string& key : keys) {
+        for (const auto& [name, text] : BadTexts(good[key])) {
+            SCOPED_TRACE(key + ", " + name);
+            ++cases;
+            engine::PlayerPrefs::SetString(key, text);
+            ASSERT_NO_THROW(Relaunch());
+            ASSERT_NE(saves->MoneyLocalData(), nullptr);
+            for (const std::string& other : keys) {
+                if (other != key && other != kExitTime) {
+                    EXPECT_EQ(engine::PlayerPrefs::GetString(other), good[other]) << other;
+                }
+            }
+            const std::string after = engine::PlayerPrefs::GetString(key);
+            if (after != text && engine::PlayerPrefs::HasKey(key + ".damaged")) {
+                EXPECT_EQ(engine::PlayerPrefs::GetString(key + ".damaged"), text) << "the text is kept aside";
+            }
+            const uint64_t errors = engine::log::ErrorCount();
+            Relaunch();
+            EXPECT_EQ(engine::log::ErrorCount(), errors) << "the record reads after one launch";
+            if (key != kExitTime) {
+                EXPECT_EQ(engine::PlayerPrefs::GetString(key), after);
+            }
+            engine::PlayerPrefs::SetString(key, good[key]);
+            engine::PlayerPrefs::DeleteKey(key + ".damaged");
+        }
+    }
+    EXPECT_GT(cases, 18 * 15);
 }
 
 TEST_F(SaveRecordsTest, ExperienceRaisesOneLevelPerCallAndIsKeptAtTheTop) {

@@ -286,3 +286,54 @@ TEST_F(KeyValueStoreTest, PlayerPrefsTransactionCommitsWhenItEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// A full disk, as SQLite meets it: the file may not grow, so writes that need a new page
+// fail with SQLITE_FULL. What was stored stays readable, small writes into free room still
+// work, a transaction loses all of its writes or none, and room made again ends it.
+TEST_F(KeyValueStoreTest, FullDiskFailsWritesWholeAndIsToldApart) {
+    auto store = OpenStore();
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(store->SetInt("money", 10));
+    ASSERT_TRUE(store->SetString("name", "Inn"));
+    EXPECT_EQ(store->failedWrites(), 0u);
+    ASSERT_TRUE(store->CapSize(1));
+    const std::string big(64 * 1024, 'x');
+
+    EXPECT_FALSE(store->SetString("big", big));
+    EXPECT_EQ(store->failedWrites(), 1u);
+    EXPECT_TRUE(store->lastFailureWasFull());
+    EXPECT_FALSE(store->HasKey("big"));
+    EXPECT_EQ(store->GetInt("money"), 10);
+
+    // A payment: the small write alone would fit, but its partner does not.
+    ASSERT_TRUE(store->BeginTransaction());
+    EXPECT_TRUE(store->SetInt("money", 5));
+    EXPECT_FALSE(store->SetString("pad", big));
+    EXPECT_FALSE(store->SetInt("paid", 5)) << "the rest of a lost transaction is refused";
+    EXPECT_FALSE(store->CommitTransaction());
+    EXPECT_FALSE(store->InTransaction());
+    EXPECT_EQ(store->GetInt("money"), 10) << "neither half of the payment is kept";
+    EXPECT_FALSE(store->HasKey("paid"));
+
+    // The stand-in that fails every write, even one that would fit in place.
+    ASSERT_TRUE(store->CapSize(0));
+    store->SimulateFullDisk(true);
+    const unsigned long long failed = store->failedWrites();
+    EXPECT_FALSE(store->SetInt("money", 11));
+    EXPECT_FALSE(store->DeleteKey("name"));
+    EXPECT_EQ(store->failedWrites(), failed + 2);
+    EXPECT_TRUE(store->lastFailureWasFull());
+    EXPECT_EQ(store->GetInt("money"), 10);
+    store->SimulateFullDisk(false);
+    EXPECT_TRUE(store->SetString("big", big));
+    EXPECT_EQ(store->GetString("big").size(), big.size());
+    store.reset();
+    store = OpenStore();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetString("name"), "Inn");
+    EXPECT_EQ(store->GetString("big").size(), big.size());
+}
+
+}  // namespace
