@@ -22,6 +22,8 @@
 #include "engine/ui/Text.h"
 #include "player/camera/MissionDirectionController.h"
 #include "screens/tutorial/TutorialController.h"
+#include "sidegames/puzzle/MiniGameJigsawPlayGame.h"
+#include "sidegames/puzzle/MiniGameJigsawPlayGameItem.h"
 #include "world/guests/NPCLineupController.h"
 #include "world/progression/NpcPosition.h"
 #include "world/progression/ObjectInformationController.h"
@@ -182,8 +184,20 @@ bool Autoplay::AnswerDialog() {
 bool Autoplay::TakeButtonHint() {
     engine::EventSystem* events = engine::EventSystem::current();
     auto* tutorial = world_.FindObjectOfType<TutorialController>();
-    if (!events || !tutorial || !tutorial->maskUIObj || !tutorial->maskUIObj->activeInHierarchy())
-        return false;
+    if (!events || !tutorial) return false;
+    // The fund step's hint shows only as a level-up dialog closes; when that dialog closed
+    // before the step came, the fund button is tapped as a player who sees it would.
+    if (tutorial->CheckTutorial(TutorialIndexEnum::OpenFundPopup) &&
+        (!tutorial->maskUIObj || !tutorial->maskUIObj->activeInHierarchy()) && !TopDialog() &&
+        engine::Time::unscaledTime() - fundTappedAt_ > kRestSeconds)
+        for (const auto& button : events->VisibleButtons())
+            if (button.interactable && button.name == "FundButton") {
+                fundTappedAt_ = engine::Time::unscaledTime();
+                hands_.TapScreen(button.center);
+                hands_.Frames(0.5);
+                return true;
+            }
+    if (!tutorial->maskUIObj || !tutorial->maskUIObj->activeInHierarchy()) return false;
     for (const auto& button : events->VisibleButtons())
         if (button.interactable && button.object &&
             IsUnder(*button.object.Get(), *tutorial->maskUIObj.Get())) {
@@ -368,6 +382,42 @@ bool Autoplay::FightBattle() {
     return true;
 }
 
+// The jigsaw dialog: a piece the player owns that still lies in the tray is dragged onto
+// its slot, one piece a turn; once none is left the dialog is answered like any other.
+bool Autoplay::PlaceJigsawPiece() {
+    using MiniGameJigsaw::Scripts::MiniGameJigsawPlayGame;
+    using MiniGameJigsaw::Scripts::MiniGameJigsawPlayGameItem;
+    GameObject* top = TopDialog();
+    if (!top) return false;
+    for (MiniGameJigsawPlayGame* board : world_.FindObjectsOfType<MiniGameJigsawPlayGame>()) {
+        if (!board->gameObject().activeInHierarchy() || !IsUnder(board->gameObject(), *top) ||
+            !board->IsBuilt())
+            continue;
+        for (MiniGameJigsawPlayGameItem* piece : world_.FindObjectsOfType<MiniGameJigsawPlayGameItem>()) {
+            if (!piece->gameObject().activeInHierarchy() || piece->IsBoard() || !piece->canMove ||
+                !IsUnder(piece->gameObject(), *top))
+                continue;
+            const auto& slot =
+                board->listItemMask[static_cast<size_t>(piece->GetVx())][static_cast<size_t>(piece->GetVy())];
+            if (!slot) continue;
+            const std::string key = SpotKey("jigsaw", Vec3(piece->GetVx(), 0, piece->GetVy()));
+            if (const auto rest = restingUntil_.find(key);
+                rest != restingUntil_.end() && rest->second > engine::Time::unscaledTime())
+                continue;
+            // A piece that will not snap (covered, or dropped short) is left alone a while.
+            if (++misses_[key] >= kMissesBeforeRest) {
+                misses_.erase(key);
+                restingUntil_[key] = engine::Time::unscaledTime() + kRestSeconds;
+            }
+            hands_.DragScreen(engine::EventSystem::ScreenCenterOf(piece->gameObject()),
+                              engine::EventSystem::ScreenCenterOf(slot->gameObject()));
+            hands_.Frames(0.5);
+            return true;
+        }
+    }
+    return false;
+}
+
 // The car park's booth and the ice-cream counter, while no staff member serves them: stand
 // in the booth while a car waits at the barrier, behind the counter while a guest waits.
 void Autoplay::OfferSideServing(const std::function<void(int, Goal)>& offer) {
@@ -414,6 +464,10 @@ std::string Autoplay::Run(double seconds, const std::string& stopAtPopup,
         }
         if (TakeButtonHint()) {
             ++turns["button hint"];
+            continue;
+        }
+        if (PlaceJigsawPiece()) {
+            ++turns["jigsaw"];
             continue;
         }
         if (AnswerDialog()) {

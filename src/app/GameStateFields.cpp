@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "world/guests/VIPCustomer.h"
 #include "world/progression/NpcPosition.h"
+#include "world/progression/ObjectInformationController.h"
 #include "world/rooms/RoomController.h"
 #include "world/rooms/ToaletStateController.h"
 #include "world/rooms/VIPRoomController.h"
@@ -82,15 +83,23 @@ void RegisterGameStateFields() {
         engine::World* world = engine::World::Current();
         if (!world) return std::string("null");
         int dirtyRooms = 0;
+        Json dirty = Json::array();
         for (RoomController* room : world->FindObjectsOfType<RoomController>())
-            if (room->CheckRoomDirty()) ++dirtyRooms;
+            if (room->CheckRoomDirty()) {
+                ++dirtyRooms;
+                const auto* info = room->gameObject().GetComponentInParent<ObjectInformationController>();
+                dirty.push_back(info ? info->ID() : room->gameObject().name());
+            }
         int stallsToRefill = 0;
         for (ToaletStateController* stall : world->FindObjectsOfType<ToaletStateController>())
             if (stall->isFillState) ++stallsToRefill;
         int staff = 0;
         for (NpcPosition* slot : world->FindObjectsOfType<NpcPosition>())
             if (slot->npcCreated) ++staff;
-        return Json({{"staff", staff}, {"dirtyRooms", dirtyRooms}, {"stallsToRefill", stallsToRefill}})
+        return Json({{"staff", staff},
+                     {"dirtyRooms", dirtyRooms},
+                     {"stallsToRefill", stallsToRefill},
+                     {"dirty", dirty}})
             .dump();
     });
     // The VIP guest (its state, or "none") and the VIP rooms: which holds the VIP, which are
