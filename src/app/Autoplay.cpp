@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -58,6 +59,16 @@ constexpr int kStillTurnsBeforeWiggle = 3;
 constexpr std::array<std::string_view, 12> kPreferred{"Claim",       "Collect",  "Free",     "Take_Cosy",
                                                       "Take_Bright", "Ok",       "Continue", "Accept",
                                                       "Close",       "NoThanks", "Later",    "Back"};
+
+// Whether `name` holds `word` as a whole word: "CloseButton" and "Btn_Close" hold "Close",
+// "Card_Collection_1" does not hold "Collect".
+bool NamesWord(const std::string& name, std::string_view word) {
+    for (size_t at = name.find(word); at != std::string::npos; at = name.find(word, at + 1)) {
+        const size_t end = at + word.size();
+        if (end == name.size() || !std::islower(static_cast<unsigned char>(name[end]))) return true;
+    }
+    return false;
+}
 
 bool IsUnder(const GameObject& object, const GameObject& ancestor) {
     for (const engine::Transform* at = &object.transform(); at; at = at->parent())
@@ -154,7 +165,7 @@ bool Autoplay::AnswerDialog() {
     const engine::EventSystem::ButtonInfo* chosen = nullptr;
     for (std::string_view wanted : kPreferred) {
         auto it = std::find_if(buttons.begin(), buttons.end(),
-                               [&](const auto& b) { return b.name.find(wanted) != std::string::npos; });
+                               [&](const auto& b) { return NamesWord(b.name, wanted); });
         if (it != buttons.end()) {
             chosen = &*it;
             break;
