@@ -52,6 +52,7 @@ constexpr double kRestSeconds = 90;
 constexpr float kStuckMetres = 0.3f;
 constexpr float kOnPadMetres = 1.5f;
 constexpr int kStillTurnsBeforeWiggle = 3;
+constexpr double kPuzzleEverySeconds = 180;
 
 // Buttons a careful player prefers, best first: what gives, then what closes. Ads and gems
 // only when nothing else is on offer.
@@ -429,6 +430,22 @@ bool Autoplay::PlaceJigsawPiece() {
     return false;
 }
 
+// Quests win pieces of the running picture while the inn works: now and then the bot opens
+// the jigsaw, whose tray then holds them, to place them (the dialog's turns do that).
+bool Autoplay::OpenPuzzle() {
+    engine::EventSystem* events = engine::EventSystem::current();
+    const double now = engine::Time::unscaledTime();
+    if (!events || now - puzzleOpenedAt_ < kPuzzleEverySeconds || TopDialog()) return false;
+    for (const auto& button : events->VisibleButtons())
+        if (button.interactable && button.name == "PuzzleButton") {
+            puzzleOpenedAt_ = now;
+            hands_.TapScreen(button.center);
+            hands_.Frames(1.5);
+            return true;
+        }
+    return false;
+}
+
 // The car park's booth and the ice-cream counter, while no staff member serves them: stand
 // in the booth while a car waits at the barrier, behind the counter while a guest waits.
 void Autoplay::OfferSideServing(const std::function<void(int, Goal)>& offer) {
@@ -487,6 +504,10 @@ std::string Autoplay::Run(double seconds, const std::string& stopAtPopup,
         }
         if (FightBattle()) {
             ++turns["battle"];
+            continue;
+        }
+        if (OpenPuzzle()) {
+            ++turns["puzzle"];
             continue;
         }
         std::optional<Goal> goal = NextGoal();

@@ -56,6 +56,8 @@ class Autoplay {
     bool FightBattle();
     // While a jigsaw shows: drags a piece from the tray onto its slot.
     bool PlaceJigsawPiece();
+    // Now and then: opens the jigsaw to place the pieces quests have won.
+    bool OpenPuzzle();
     std::optional<Goal> NextGoal();
     void OfferSupplies(engine::GameObject& player, const std::function<void(int, Goal)>& offer);
     void OfferSideServing(const std::function<void(int, Goal)>& offer);
@@ -71,8 +73,10 @@ class Autoplay {
     std::map<std::string, int> misses_;
     std::map<std::string, double> restingUntil_;
     int stillTurns_ = 0;
-    double fundTappedAt_ = -1e9;  // when the bot last tapped the fund button unasked  // walking turns in a
-                                  // row that moved the innkeeper nowhere
+    double fundTappedAt_ = -1e9;
+    double puzzleOpenedAt_ =
+        -1e9;  // when the bot last opened the jigsaw  // when the bot last tapped the fund button unasked  //
+               // walking turns in a row that moved the innkeeper nowhere
 };
 
 }  // namespace app
