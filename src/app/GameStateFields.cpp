@@ -1,5 +1,6 @@
 #include "app/GameStateFields.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/StateProbe.h"
@@ -11,6 +12,7 @@
 #include "world/guests/VIPCustomer.h"
 #include "world/progression/NpcPosition.h"
 #include "world/progression/ObjectInformationController.h"
+#include "world/rooms/CleanObjectiveDestination.h"
 #include "world/rooms/RoomController.h"
 #include "world/rooms/ToaletStateController.h"
 #include "world/rooms/VIPRoomController.h"
@@ -88,7 +90,15 @@ void RegisterGameStateFields() {
             if (room->CheckRoomDirty()) {
                 ++dirtyRooms;
                 const auto* info = room->gameObject().GetComponentInParent<ObjectInformationController>();
-                dirty.push_back(info ? info->ID() : room->gameObject().name());
+                std::string id = info ? info->ID() : room->gameObject().name();
+                for (const auto& spot : room->cleanDestinations)
+                    if (spot && spot->gameObject().activeInHierarchy()) {
+                        const engine::Transform* parent = spot->transform().parent();
+                        const engine::Vec3 at = spot->transform().position();
+                        id += fmt::format(" {}/{}@{:.1f},{:.1f}", parent ? parent->gameObject().name() : "",
+                                          spot->gameObject().name(), at.x, at.z);
+                    }
+                dirty.push_back(id);
             }
         int stallsToRefill = 0;
         for (ToaletStateController* stall : world->FindObjectsOfType<ToaletStateController>())
