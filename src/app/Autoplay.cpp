@@ -53,6 +53,7 @@ constexpr float kStuckMetres = 0.3f;
 constexpr float kOnPadMetres = 1.5f;
 constexpr int kStillTurnsBeforeWiggle = 3;
 constexpr double kPuzzleEverySeconds = 180;
+constexpr int kBigPileBills = 6;
 
 // Buttons a careful player prefers, best first: what gives, then what closes. Ads and gems
 // only when nothing else is on offer.
@@ -297,22 +298,24 @@ std::optional<Autoplay::Goal> Autoplay::NextGoal() {
                                         [spot] { return !spot || !spot->activeInHierarchy(); }, 12});
             return;
         }
-        // Bills lying on a stack: walk over them.
+        // Bills lying on a stack: walk over them. A big pile is worth as much as a dirty
+        // room: with many rooms to clean the bot would otherwise never fetch its cash.
         if (name == "CashStack") {
             int bills = 0;
             for (engine::Transform* child : object.transform().children())
                 if (child->gameObject().name() == "Bill" && child->gameObject().activeSelf()) ++bills;
             if (bills == 0) return;
             engine::Ref<GameObject> stack = &object;
-            offer(3, {"collect", object.transform().position(),
-                      [stack] {
-                          if (!stack) return true;
-                          for (engine::Transform* child : stack->transform().children())
-                              if (child->gameObject().name() == "Bill" && child->gameObject().activeSelf())
-                                  return false;
-                          return true;
-                      },
-                      6, nullptr, parentName});
+            offer(bills >= kBigPileBills ? 1 : 3,
+                  {"collect", object.transform().position(),
+                   [stack] {
+                       if (!stack) return true;
+                       for (engine::Transform* child : stack->transform().children())
+                           if (child->gameObject().name() == "Bill" && child->gameObject().activeSelf())
+                               return false;
+                       return true;
+                   },
+                   6, nullptr, parentName});
             return;
         }
         // A pad that the wallet can pay now, or at least start.
@@ -478,6 +481,7 @@ std::string Autoplay::Run(double seconds, const std::string& stopAtPopup,
                           const std::function<bool()>& stopWhen) {
     std::map<std::string, int> turns;
     const double end = engine::Time::unscaledTime() + seconds;
+    puzzleOpenedAt_ = engine::Time::unscaledTime();
     while (engine::Time::unscaledTime() < end) {
         if (stopWhen && stopWhen()) {
             ++turns["stopped"];

@@ -72,11 +72,9 @@ class Autoplay {
     // Goals missed in a row by spot, and spots left alone until a time (real seconds).
     std::map<std::string, int> misses_;
     std::map<std::string, double> restingUntil_;
-    int stillTurns_ = 0;
-    double fundTappedAt_ = -1e9;
-    double puzzleOpenedAt_ =
-        -1e9;  // when the bot last opened the jigsaw  // when the bot last tapped the fund button unasked  //
-               // walking turns in a row that moved the innkeeper nowhere
+    int stillTurns_ = 0;          // walking turns in a row that moved the innkeeper nowhere
+    double fundTappedAt_ = -1e9;  // when the bot last tapped the fund button unasked
+    double puzzleOpenedAt_ = 0;   // when the bot last opened the jigsaw, or began to play
 };
 
 }  // namespace app
