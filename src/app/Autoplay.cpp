@@ -300,6 +300,8 @@ std::optional<Autoplay::Goal> Autoplay::NextGoal() {
         }
         // Bills lying on a stack: walk over them. A big pile is worth as much as a dirty
         // room: with many rooms to clean the bot would otherwise never fetch its cash.
+        // A pad the wallet could pay twice over is worth as much again, or the bot would
+        // sit on its cash while the piles and the mess keep coming.
         if (name == "CashStack") {
             int bills = 0;
             for (engine::Transform* child : object.transform().children())
@@ -330,26 +332,27 @@ std::optional<Autoplay::Goal> Autoplay::NextGoal() {
             auto last = std::make_shared<std::pair<int, double>>(money, -1.0);
             auto paidSome = std::make_shared<bool>(false);
             engine::Ref<GameObject> walker = player;
-            offer(2, {"pay", object.transform().position(),
-                      [pad, last, paidSome, walker] {
-                          if (!pad || !pad->activeInHierarchy()) return true;
-                          const engine::Transform* shown = pad->transform().Find("TimerBuild");
-                          if (!shown || !shown->gameObject().activeSelf()) return true;
-                          if (last->second < 0) {
-                              if (!walker || Flat(walker->transform().position(),
-                                                  pad->transform().position()) > kOnPadMetres)
-                                  return false;
-                              last->second = engine::Time::unscaledTime();
-                          }
-                          // Paid what it could: the wallet stopped moving.
-                          const int now = Money();
-                          if (now != last->first) {
-                              *last = {now, engine::Time::unscaledTime()};
-                              *paidSome = true;
-                          }
-                          return engine::Time::unscaledTime() - last->second > 2.5;
-                      },
-                      30, [paidSome] { return *paidSome; }, object.name()});
+            offer(money >= 2 * *price ? 1 : 2,
+                  {"pay", object.transform().position(),
+                   [pad, last, paidSome, walker] {
+                       if (!pad || !pad->activeInHierarchy()) return true;
+                       const engine::Transform* shown = pad->transform().Find("TimerBuild");
+                       if (!shown || !shown->gameObject().activeSelf()) return true;
+                       if (last->second < 0) {
+                           if (!walker || Flat(walker->transform().position(), pad->transform().position()) >
+                                              kOnPadMetres)
+                               return false;
+                           last->second = engine::Time::unscaledTime();
+                       }
+                       // Paid what it could: the wallet stopped moving.
+                       const int now = Money();
+                       if (now != last->first) {
+                           *last = {now, engine::Time::unscaledTime()};
+                           *paidSome = true;
+                       }
+                       return engine::Time::unscaledTime() - last->second > 2.5;
+                   },
+                   30, [paidSome] { return *paidSome; }, object.name()});
         }
     });
     return best;
