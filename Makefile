@@ -3,8 +3,8 @@
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test test-release test-asan build build-asan deps format format-check clean bench playthrough inn-runs-itself \
-  eight-hours tutorial-restarts monkey-seeds kill-test
+.PHONY: run test test-release test-asan build build-asan deps format format-check clean bench playthrough \
+  playthrough-seeds inn-runs-itself eight-hours tutorial-restarts monkey-seeds kill-test
 
 run: build
 	./build/release/bin/sunvale
@@ -27,13 +27,23 @@ test-asan: build-asan
 
 # The bot plays a new game until everything is bought, then checks a restart keeps it all.
 # Long (game hours, run far faster than real time), so it is not among the tests. The log of
-# every command, with the state after each ten minutes of play, goes to build/playthrough/.
-PLAYTHROUGH := build/playthrough
+# every command, with the state after each ten minutes of play, goes to build/playthrough/
+# (build/playthrough-SEED/ with `SEED=n`, which seeds the game's random source).
+# `make playthrough-seeds` plays five seeds one after the other and fails if any run fails.
+SEED ?=
+PLAYTHROUGH := build/playthrough$(if $(SEED),-$(SEED))
 playthrough: build
 	rm -rf $(PLAYTHROUGH) && mkdir -p $(PLAYTHROUGH)
 	cd $(PLAYTHROUGH) && ../release/bin/sunvale-playtest --data-dir data --now 2026-12-29T09:00:00 \
-	  ../../tests/playthrough/playthrough.txt > log.jsonl; status=$$?; \
+	  $(if $(SEED),--seed $(SEED)) ../../tests/playthrough/playthrough.txt > log.jsonl; status=$$?; \
 	  grep '"ok":false' log.jsonl; echo "playthrough log: $(PLAYTHROUGH)/log.jsonl"; exit $$status
+
+PLAYTHROUGH_SEEDS ?= 1 2 3 4 5
+playthrough-seeds: build
+	@failed=""; for seed in $(PLAYTHROUGH_SEEDS); do \
+	  $(MAKE) --no-print-directory playthrough SEED=$$seed || failed="$$failed $$seed"; done; \
+	if [ -n "$$failed" ]; then echo "playthrough failed for seeds:$$failed"; exit 1; fi; \
+	echo "playthrough passed for seeds: $(PLAYTHROUGH_SEEDS)"
 
 # The whole inn bought, the innkeeper standing still for half an hour of game time: every
 # room turns over, the toilet blocks are used and refilled, cars and ice cream pay, and no

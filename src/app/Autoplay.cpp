@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -22,6 +23,8 @@
 #include "engine/ui/Text.h"
 #include "player/camera/MissionDirectionController.h"
 #include "screens/tutorial/TutorialController.h"
+#include "sidegames/puzzle/MiniGameJigsawPlayGame.h"
+#include "sidegames/puzzle/MiniGameJigsawPlayGameItem.h"
 #include "world/guests/NPCLineupController.h"
 #include "world/progression/NpcPosition.h"
 #include "world/progression/ObjectInformationController.h"
@@ -49,6 +52,8 @@ constexpr double kRestSeconds = 90;
 constexpr float kStuckMetres = 0.3f;
 constexpr float kOnPadMetres = 1.5f;
 constexpr int kStillTurnsBeforeWiggle = 3;
+constexpr double kPuzzleEverySeconds = 180;
+constexpr int kBigPileBills = 6;
 
 // Buttons a careful player prefers, best first: what gives, then what closes. Ads and gems
 // only when nothing else is on offer.
@@ -56,6 +61,16 @@ constexpr int kStillTurnsBeforeWiggle = 3;
 constexpr std::array<std::string_view, 12> kPreferred{"Claim",       "Collect",  "Free",     "Take_Cosy",
                                                       "Take_Bright", "Ok",       "Continue", "Accept",
                                                       "Close",       "NoThanks", "Later",    "Back"};
+
+// Whether `name` holds `word` as a whole word: "CloseButton" and "Btn_Close" hold "Close",
+// "Card_Collection_1" does not hold "Collect".
+bool NamesWord(const std::string& name, std::string_view word) {
+    for (size_t at = name.find(word); at != std::string::npos; at = name.find(word, at + 1)) {
+        const size_t end = at + word.size();
+        if (end == name.size() || !std::islower(static_cast<unsigned char>(name[end]))) return true;
+    }
+    return false;
+}
 
 bool IsUnder(const GameObject& object, const GameObject& ancestor) {
     for (const engine::Transform* at = &object.transform(); at; at = at->parent())
@@ -152,7 +167,7 @@ bool Autoplay::AnswerDialog() {
     const engine::EventSystem::ButtonInfo* chosen = nullptr;
     for (std::string_view wanted : kPreferred) {
         auto it = std::find_if(buttons.begin(), buttons.end(),
-                               [&](const auto& b) { return b.name.find(wanted) != std::string::npos; });
+                               [&](const auto& b) { return NamesWord(b.name, wanted); });
         if (it != buttons.end()) {
             chosen = &*it;
             break;
@@ -182,8 +197,20 @@ bool Autoplay::AnswerDialog() {
 bool Autoplay::TakeButtonHint() {
     engine::EventSystem* events = engine::EventSystem::current();
     auto* tutorial = world_.FindObjectOfType<TutorialController>();
-    if (!events || !tutorial || !tutorial->maskUIObj || !tutorial->maskUIObj->activeInHierarchy())
-        return false;
+    if (!events || !tutorial) return false;
+    // The fund step's hint shows only as a level-up dialog closes; when that dialog closed
+    // before the step came, the fund button is tapped as a player who sees it would.
+    if (tutorial->CheckTutorial(TutorialIndexEnum::OpenFundPopup) &&
+        (!tutorial->maskUIObj || !tutorial->maskUIObj->activeInHierarchy()) && !TopDialog() &&
+        engine::Time::unscaledTime() - fundTappedAt_ > kRestSeconds)
+        for (const auto& button : events->VisibleButtons())
+            if (button.interactable && button.name == "FundButton") {
+                fundTappedAt_ = engine::Time::unscaledTime();
+                hands_.TapScreen(button.center);
+                hands_.Frames(0.5);
+                return true;
+            }
+    if (!tutorial->maskUIObj || !tutorial->maskUIObj->activeInHierarchy()) return false;
     for (const auto& button : events->VisibleButtons())
         if (button.interactable && button.object &&
             IsUnder(*button.object.Get(), *tutorial->maskUIObj.Get())) {
@@ -271,22 +298,26 @@ std::optional<Autoplay::Goal> Autoplay::NextGoal() {
                                         [spot] { return !spot || !spot->activeInHierarchy(); }, 12});
             return;
         }
-        // Bills lying on a stack: walk over them.
+        // Bills lying on a stack: walk over them. A big pile is worth as much as a dirty
+        // room: with many rooms to clean the bot would otherwise never fetch its cash.
+        // A pad the wallet could pay twice over is worth as much again, or the bot would
+        // sit on its cash while the piles and the mess keep coming.
         if (name == "CashStack") {
             int bills = 0;
             for (engine::Transform* child : object.transform().children())
                 if (child->gameObject().name() == "Bill" && child->gameObject().activeSelf()) ++bills;
             if (bills == 0) return;
             engine::Ref<GameObject> stack = &object;
-            offer(3, {"collect", object.transform().position(),
-                      [stack] {
-                          if (!stack) return true;
-                          for (engine::Transform* child : stack->transform().children())
-                              if (child->gameObject().name() == "Bill" && child->gameObject().activeSelf())
-                                  return false;
-                          return true;
-                      },
-                      6, nullptr, parentName});
+            offer(bills >= kBigPileBills ? 1 : 3,
+                  {"collect", object.transform().position(),
+                   [stack] {
+                       if (!stack) return true;
+                       for (engine::Transform* child : stack->transform().children())
+                           if (child->gameObject().name() == "Bill" && child->gameObject().activeSelf())
+                               return false;
+                       return true;
+                   },
+                   6, nullptr, parentName});
             return;
         }
         // A pad that the wallet can pay now, or at least start.
@@ -301,26 +332,27 @@ std::optional<Autoplay::Goal> Autoplay::NextGoal() {
             auto last = std::make_shared<std::pair<int, double>>(money, -1.0);
             auto paidSome = std::make_shared<bool>(false);
             engine::Ref<GameObject> walker = player;
-            offer(2, {"pay", object.transform().position(),
-                      [pad, last, paidSome, walker] {
-                          if (!pad || !pad->activeInHierarchy()) return true;
-                          const engine::Transform* shown = pad->transform().Find("TimerBuild");
-                          if (!shown || !shown->gameObject().activeSelf()) return true;
-                          if (last->second < 0) {
-                              if (!walker || Flat(walker->transform().position(),
-                                                  pad->transform().position()) > kOnPadMetres)
-                                  return false;
-                              last->second = engine::Time::unscaledTime();
-                          }
-                          // Paid what it could: the wallet stopped moving.
-                          const int now = Money();
-                          if (now != last->first) {
-                              *last = {now, engine::Time::unscaledTime()};
-                              *paidSome = true;
-                          }
-                          return engine::Time::unscaledTime() - last->second > 2.5;
-                      },
-                      30, [paidSome] { return *paidSome; }, object.name()});
+            offer(money >= 2 * *price ? 1 : 2,
+                  {"pay", object.transform().position(),
+                   [pad, last, paidSome, walker] {
+                       if (!pad || !pad->activeInHierarchy()) return true;
+                       const engine::Transform* shown = pad->transform().Find("TimerBuild");
+                       if (!shown || !shown->gameObject().activeSelf()) return true;
+                       if (last->second < 0) {
+                           if (!walker || Flat(walker->transform().position(), pad->transform().position()) >
+                                              kOnPadMetres)
+                               return false;
+                           last->second = engine::Time::unscaledTime();
+                       }
+                       // Paid what it could: the wallet stopped moving.
+                       const int now = Money();
+                       if (now != last->first) {
+                           *last = {now, engine::Time::unscaledTime()};
+                           *paidSome = true;
+                       }
+                       return engine::Time::unscaledTime() - last->second > 2.5;
+                   },
+                   30, [paidSome] { return *paidSome; }, object.name()});
         }
     });
     return best;
@@ -368,6 +400,58 @@ bool Autoplay::FightBattle() {
     return true;
 }
 
+// The jigsaw dialog: a piece the player owns that still lies in the tray is dragged onto
+// its slot, one piece a turn; once none is left the dialog is answered like any other.
+bool Autoplay::PlaceJigsawPiece() {
+    using MiniGameJigsaw::Scripts::MiniGameJigsawPlayGame;
+    using MiniGameJigsaw::Scripts::MiniGameJigsawPlayGameItem;
+    GameObject* top = TopDialog();
+    if (!top) return false;
+    for (MiniGameJigsawPlayGame* board : world_.FindObjectsOfType<MiniGameJigsawPlayGame>()) {
+        if (!board->gameObject().activeInHierarchy() || !IsUnder(board->gameObject(), *top) ||
+            !board->IsBuilt())
+            continue;
+        for (MiniGameJigsawPlayGameItem* piece : world_.FindObjectsOfType<MiniGameJigsawPlayGameItem>()) {
+            if (!piece->gameObject().activeInHierarchy() || piece->IsBoard() || !piece->canMove ||
+                !IsUnder(piece->gameObject(), *top))
+                continue;
+            const auto& slot =
+                board->listItemMask[static_cast<size_t>(piece->GetVx())][static_cast<size_t>(piece->GetVy())];
+            if (!slot) continue;
+            const std::string key = SpotKey("jigsaw", Vec3(piece->GetVx(), 0, piece->GetVy()));
+            if (const auto rest = restingUntil_.find(key);
+                rest != restingUntil_.end() && rest->second > engine::Time::unscaledTime())
+                continue;
+            // A piece that will not snap (covered, or dropped short) is left alone a while.
+            if (++misses_[key] >= kMissesBeforeRest) {
+                misses_.erase(key);
+                restingUntil_[key] = engine::Time::unscaledTime() + kRestSeconds;
+            }
+            hands_.DragScreen(engine::EventSystem::ScreenCenterOf(piece->gameObject()),
+                              engine::EventSystem::ScreenCenterOf(slot->gameObject()));
+            hands_.Frames(0.5);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Quests win pieces of the running picture while the inn works: now and then the bot opens
+// the jigsaw, whose tray then holds them, to place them (the dialog's turns do that).
+bool Autoplay::OpenPuzzle() {
+    engine::EventSystem* events = engine::EventSystem::current();
+    const double now = engine::Time::unscaledTime();
+    if (!events || now - puzzleOpenedAt_ < kPuzzleEverySeconds || TopDialog()) return false;
+    for (const auto& button : events->VisibleButtons())
+        if (button.interactable && button.name == "PuzzleButton") {
+            puzzleOpenedAt_ = now;
+            hands_.TapScreen(button.center);
+            hands_.Frames(1.5);
+            return true;
+        }
+    return false;
+}
+
 // The car park's booth and the ice-cream counter, while no staff member serves them: stand
 // in the booth while a car waits at the barrier, behind the counter while a guest waits.
 void Autoplay::OfferSideServing(const std::function<void(int, Goal)>& offer) {
@@ -400,6 +484,7 @@ std::string Autoplay::Run(double seconds, const std::string& stopAtPopup,
                           const std::function<bool()>& stopWhen) {
     std::map<std::string, int> turns;
     const double end = engine::Time::unscaledTime() + seconds;
+    puzzleOpenedAt_ = engine::Time::unscaledTime();
     while (engine::Time::unscaledTime() < end) {
         if (stopWhen && stopWhen()) {
             ++turns["stopped"];
@@ -416,12 +501,20 @@ std::string Autoplay::Run(double seconds, const std::string& stopAtPopup,
             ++turns["button hint"];
             continue;
         }
+        if (PlaceJigsawPiece()) {
+            ++turns["jigsaw"];
+            continue;
+        }
         if (AnswerDialog()) {
             ++turns["answer"];
             continue;
         }
         if (FightBattle()) {
             ++turns["battle"];
+            continue;
+        }
+        if (OpenPuzzle()) {
+            ++turns["puzzle"];
             continue;
         }
         std::optional<Goal> goal = NextGoal();

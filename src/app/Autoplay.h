@@ -24,6 +24,8 @@ class BotHands {
     virtual ~BotHands() = default;
     virtual void Frames(double seconds) = 0;
     virtual void TapScreen(engine::Vec2 screen) = 0;
+    // One finger pressed at `from`, moved to `to` and lifted there.
+    virtual void DragScreen(engine::Vec2 from, engine::Vec2 to) = 0;
     // Steers the stick towards `goal` along the walkable path until `done` holds, the
     // player stands there, or `seconds` pass; lets go after. True when it got there.
     virtual bool WalkTo(engine::Vec3 goal, double seconds, const std::function<bool()>& done) = 0;
@@ -52,6 +54,10 @@ class Autoplay {
     engine::GameObject* TopDialog() const;
     // While a monster battle shows: starts it, casts the skill when offered, and taps on.
     bool FightBattle();
+    // While a jigsaw shows: drags a piece from the tray onto its slot.
+    bool PlaceJigsawPiece();
+    // Now and then: opens the jigsaw to place the pieces quests have won.
+    bool OpenPuzzle();
     std::optional<Goal> NextGoal();
     void OfferSupplies(engine::GameObject& player, const std::function<void(int, Goal)>& offer);
     void OfferSideServing(const std::function<void(int, Goal)>& offer);
@@ -66,7 +72,9 @@ class Autoplay {
     // Goals missed in a row by spot, and spots left alone until a time (real seconds).
     std::map<std::string, int> misses_;
     std::map<std::string, double> restingUntil_;
-    int stillTurns_ = 0;  // walking turns in a row that moved the innkeeper nowhere
+    int stillTurns_ = 0;          // walking turns in a row that moved the innkeeper nowhere
+    double fundTappedAt_ = -1e9;  // when the bot last tapped the fund button unasked
+    double puzzleOpenedAt_ = 0;   // when the bot last opened the jigsaw, or began to play
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/GameStateFields.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/StateProbe.h"
@@ -11,6 +12,8 @@
 #include "world/guests/NPCLineupController.h"
 #include "world/guests/VIPCustomer.h"
 #include "world/progression/NpcPosition.h"
+#include "world/progression/ObjectInformationController.h"
+#include "world/rooms/CleanObjectiveDestination.h"
 #include "world/rooms/RoomController.h"
 #include "world/rooms/ToaletStateController.h"
 #include "world/rooms/VIPRoomController.h"
@@ -83,15 +86,31 @@ void RegisterGameStateFields() {
         engine::World* world = engine::World::Current();
         if (!world) return std::string("null");
         int dirtyRooms = 0;
+        Json dirty = Json::array();
         for (RoomController* room : world->FindObjectsOfType<RoomController>())
-            if (room->CheckRoomDirty()) ++dirtyRooms;
+            if (room->CheckRoomDirty()) {
+                ++dirtyRooms;
+                const auto* info = room->gameObject().GetComponentInParent<ObjectInformationController>();
+                std::string id = info ? info->ID() : room->gameObject().name();
+                for (const auto& spot : room->cleanDestinations)
+                    if (spot && spot->gameObject().activeInHierarchy()) {
+                        const engine::Transform* parent = spot->transform().parent();
+                        const engine::Vec3 at = spot->transform().position();
+                        id += fmt::format(" {}/{}@{:.1f},{:.1f}", parent ? parent->gameObject().name() : "",
+                                          spot->gameObject().name(), at.x, at.z);
+                    }
+                dirty.push_back(id);
+            }
         int stallsToRefill = 0;
         for (ToaletStateController* stall : world->FindObjectsOfType<ToaletStateController>())
             if (stall->isFillState) ++stallsToRefill;
         int staff = 0;
         for (NpcPosition* slot : world->FindObjectsOfType<NpcPosition>())
             if (slot->npcCreated) ++staff;
-        return Json({{"staff", staff}, {"dirtyRooms", dirtyRooms}, {"stallsToRefill", stallsToRefill}})
+        return Json({{"staff", staff},
+                     {"dirtyRooms", dirtyRooms},
+                     {"stallsToRefill", stallsToRefill},
+                     {"dirty", dirty}})
             .dump();
     });
     // The kinds of the guests checked into guest rooms now, and of those queuing at the desk.

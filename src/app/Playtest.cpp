@@ -306,16 +306,7 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
         if (!from) {
             reply = Failure("no visible object named " + words[1]);
         } else {
-            const engine::Vec2 to = ToScreen(static_cast<float>(a), static_cast<float>(b));
-            const int finger = nextFinger_++;
-            host_.input().FingerDown(finger, *from);
-            constexpr int kSteps = 20;
-            for (int i = 1; i <= kSteps; ++i) {
-                host_.input().FingerMove(finger, *from + (to - *from) * (static_cast<float>(i) / kSteps));
-                Frames(kFrameSeconds);
-            }
-            host_.input().FingerUp(finger, to);
-            Frames(kFrameSeconds * 3);
+            DragScreen(*from, ToScreen(static_cast<float>(a), static_cast<float>(b)));
         }
     } else if (command == "pinch") {
         // Two fingers either side of X, Y: R0 apart from the centre at first, R1 at the end,
@@ -561,6 +552,18 @@ void Playtest::TapScreen(engine::Vec2 screen) {
     const int finger = nextFinger_++;
     host_.input().FingerDown(finger, screen);
     host_.input().FingerUp(finger, screen);
+    Frames(kFrameSeconds * 3);
+}
+
+void Playtest::DragScreen(engine::Vec2 from, engine::Vec2 to) {
+    const int finger = nextFinger_++;
+    host_.input().FingerDown(finger, from);
+    constexpr int kSteps = 20;
+    for (int i = 1; i <= kSteps; ++i) {
+        host_.input().FingerMove(finger, from + (to - from) * (static_cast<float>(i) / kSteps));
+        Frames(kFrameSeconds);
+    }
+    host_.input().FingerUp(finger, to);
     Frames(kFrameSeconds * 3);
 }
 

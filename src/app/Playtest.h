@@ -28,6 +28,7 @@ class Playtest : public BotHands {
     // The bot's hands.
     void Frames(double seconds) override;
     void TapScreen(engine::Vec2 screen) override;
+    void DragScreen(engine::Vec2 from, engine::Vec2 to) override;
     bool WalkTo(engine::Vec3 goal, double seconds, const std::function<bool()>& done) override;
 
   private:
