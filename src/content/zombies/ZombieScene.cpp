@@ -4,6 +4,7 @@
 #include "content/scenes/GameCameras.h"
 #include "content/scenes/NavBaker.h"
 #include "content/showcase/ShowcaseGround.h"
+#include "content/showcase/StageParts.h"
 #include "content/zombies/Weapons.h"
 #include "content/zombies/ZombieCast.h"
 #include "content/zombies/ZombieZones.h"
@@ -35,17 +36,9 @@ engine::World& World() {
 }
 
 void BuildZombieScene(engine::Scene& scene) {
-    GameObject* holders = World().CreateGameObject("Holders", nullptr, &scene);
-    holders->AddComponent<DataConfigLoader>();
-    holders->AddComponent<GameDataController>();
-    GameObject* services = World().CreateGameObject("InnServices", nullptr, &scene);
-    services->AddComponent<ObjectPool>();
-    services->AddComponent<SoundController>();
-    services->AddComponent<TutorialController>();  // the player's controller asks it about hints
+    stage::AddInnServices(scene);
 
-    GameObject* sun = World().CreateGameObject("Sun", nullptr, &scene);
-    sun->transform().SetEulerAngles({52, -35, 0});
-    sun->AddComponent<engine::Light>();
+    stage::AddSun(scene);
     BuildShowcaseGround(
         scene, {.mesh = "ZombieScene/Ground", .floor = 44, .yard = {8, 8}, .yardCentre = {0, 0, -8}});
 
@@ -58,9 +51,7 @@ void BuildZombieScene(engine::Scene& scene) {
         beam->transform().SetEulerAngles({0, 90, 0});
     }
 
-    engine::VariableJoystick* stick = PlayerTemplate::BuildStick(scene);
-    MainCharactersStateManager* player = PlayerTemplate::Spawn(scene, kPlayerStart, stick);
-    if (player) BuildGameCameras(scene, player->gameObject());
+    stage::AddInnkeeper(scene, kPlayerStart);
     World().CreateGameObject("Navigation", nullptr, &scene)->AddComponent<NavBaker>();
 }
 
