@@ -68,11 +68,6 @@ void BuildFloor(engine::Scene& scene) {
                                 .yardCentre = {0, 0, -2}});
 }
 
-GameObject* BuildPlayer(engine::Scene& scene) {
-    GameObject* player = stage::AddRoadWalker(scene, kPlayerStart, kMagnetRadius, kCleanRadius);
-    return player;
-}
-
 // The day's quests count what happens on the road (check-ins at the desk, cleaned rooms);
 // "DailyQuests" in the top corner shows them.
 void BuildQuestCorner(engine::Scene& scene) {
@@ -135,7 +130,7 @@ void BuildGuestRoad(engine::Scene& scene) {
     exit->SetTag("Exit");
     exit->transform().SetPosition(kExit);
 
-    GameObject* player = BuildPlayer(scene);
+    GameObject* player = stage::AddRoadWalker(scene, kPlayerStart, kMagnetRadius, kCleanRadius);
     stage::AddFollowCamera(scene, *player, {0, 21, -15});
 
     World().CreateGameObject("Navigation", nullptr, &scene)->AddComponent<NavBaker>();
