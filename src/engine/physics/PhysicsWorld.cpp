@@ -147,7 +147,8 @@ struct PhysicsWorld::Impl {
 
     // Tells the service which bodies a change of their transform or layer concerns, so that a
     // step mirrors only those instead of asking every resting body whether it moved.
-    struct Watch final : TransformListener {
+    // Final, and owned as itself: never deleted through its base.
+    struct Watch final : TransformListener {  // NOLINT(cppcoreguidelines-virtual-class-destructor)
         Impl* impl = nullptr;
         std::vector<Body*> bodies;  // all on the watched transform
         void OnTransformChanged(Transform&) override {
@@ -647,7 +648,7 @@ struct PhysicsWorld::Impl {
                 found.aIsBody0 = aIsBody0;
                 found.partA = aIsBody0 ? point.m_index0 : point.m_index1;
                 found.partB = aIsBody0 ? point.m_index1 : point.m_index0;
-                touches.push_back(std::move(found));
+                touches.push_back(found);
             }
         }
         std::sort(touches.begin(), touches.end(),
@@ -814,7 +815,8 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
         if (joint->isActiveAndEnabled()) AddJoint(*joint);
 }
 
-PhysicsWorld::~PhysicsWorld() {
+// Nothing here throws: the joints are tested before they are reached.
+PhysicsWorld::~PhysicsWorld() {  // NOLINT(bugprone-exception-escape)
     for (const auto& body : impl_->bodies) {
         for (Collider* collider : body->colliders) collider->registration_ = 0;
         if (body->rigidbody) body->rigidbody->registered_ = false;

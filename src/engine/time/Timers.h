@@ -46,7 +46,7 @@ class TimerService {
         uint64_t id;
         bool operator>(const Due& other) const { return due != other.due ? due > other.due : id > other.id; }
     };
-    using Heap = std::priority_queue<Due, std::vector<Due>, std::greater<>>;
+    using Heap = std::priority_queue<Due, std::vector<Due>, std::greater<Due>>;
 
     void RunClock(Heap& heap, double now, uint64_t frame);
 
