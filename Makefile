@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test test-release test-asan build build-asan deps format format-check clean bench playthrough \
-  playthrough-seeds inn-runs-itself eight-hours tutorial-restarts monkey-seeds kill-test
+  playthrough-seeds inn-runs-itself eight-hours tutorial-restarts monkey-seeds kill-test tidy
 
 run: build
 	./build/release/bin/sunvale
@@ -109,6 +109,14 @@ deps:
 	  echo "Installing:" $$missing; \
 	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
+
+# clang-tidy over src/ and tools/ with the checks in .clang-tidy; fails on any finding and
+# keeps the whole output in build/tidy/report.txt. `make tidy FIX=1` applies the fixes it
+# suggests. Each file is parsed whole, so a cold run takes well over five minutes even on
+# all cores: it is a target of its own, not part of `make test`.
+tidy: deps
+	cmake --preset release >/dev/null
+	python3 tools/tidy/run-tidy.py -j $(JOBS) $(if $(FIX),--fix)
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

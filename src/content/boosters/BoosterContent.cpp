@@ -285,14 +285,7 @@ theme::DialogParts DialogShell(GameObject& root, UI::Presenter::Base::BasePopup&
     root.AddComponent<engine::CanvasGroup>();
     theme::DialogParts parts = theme::Dialog("Dialog", &root.transform(), size, title, [] {});
     if (parts.close) popup.closeButton = parts.close->gameObject().AddComponent<UIButton>();
-    root.AddComponent<engine::TweenAnimation>()->Add({.kind = engine::TweenKind::Scale,
-                                                      .to = Vec3(1),
-                                                      .from = Vec3(0),
-                                                      .duration = 0.3f,
-                                                      .ease = engine::Ease::OutBack,
-                                                      .realTime = true,
-                                                      .autoplay = false,
-                                                      .target = &parts.panel->transform()});
+    theme::ShowSequence(root, parts.panel->transform());
     return parts;
 }
 

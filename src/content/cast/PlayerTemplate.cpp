@@ -97,8 +97,12 @@ engine::VariableJoystick* PlayerTemplate::BuildStick(engine::Scene& scene) {
     GameObject* screen = World().CreateGameObject("StickCanvas", nullptr, &scene);
     screen->AddComponent<engine::Canvas>()->sortingOrder = kStickCanvasOrder;
     screen->AddComponent<engine::CanvasScaler>();
-    GameObject* area = engine::CreateUiObject("StickArea", &screen->transform());
-    engine::RectTransform::Of(*area).Place({0.5f, 0}, {0, 0}, {1080, 1100});
+    return AddStick(screen->transform(), 1100);
+}
+
+engine::VariableJoystick* PlayerTemplate::AddStick(engine::Transform& canvas, float areaHeight) {
+    GameObject* area = engine::CreateUiObject("StickArea", &canvas);
+    engine::RectTransform::Of(*area).Place({0.5f, 0}, {0, 0}, {1080, areaHeight});
     auto* areaImage = area->AddComponent<engine::Image>();
     areaImage->color = engine::Color::Hex(0xFFFFFF, 0);
     auto* stick = area->AddComponent<engine::VariableJoystick>();

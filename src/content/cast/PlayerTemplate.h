@@ -30,6 +30,9 @@ class PlayerTemplate {
     // A canvas with the stick: press anywhere in the lower part of the screen, the ring
     // appears under the finger.
     static engine::VariableJoystick* BuildStick(engine::Scene& scene);
+    // The stick on a canvas of the scene's own: a see-through touch area `areaHeight` tall
+    // along the bottom of `canvas`, the ring drawn where the finger lands.
+    static engine::VariableJoystick* AddStick(engine::Transform& canvas, float areaHeight = 820);
     // The player at `position`, facing the camera, driven by `stick`.
     static MainCharactersStateManager* Spawn(engine::Scene& scene, const engine::Vec3& position,
                                              engine::VariableJoystick* stick);

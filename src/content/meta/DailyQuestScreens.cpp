@@ -39,19 +39,6 @@ UIButton* Clickable(engine::Image* face) {
     return face->gameObject().AddComponent<UIButton>();
 }
 
-engine::Image* Plate(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position,
-                     Vec2 size, Paint paint, float alpha = 1) {
-    GameObject* object = engine::CreateUiObject(name, parent);
-    engine::RectTransform::Of(*object).Place(anchor, position, size);
-    auto* image = object->AddComponent<engine::Image>();
-    image->sprite = ThemeSprites::Rounded();
-    image->type = engine::Image::Type::Sliced;
-    image->color = Palette::Color(paint);
-    image->color.a = alpha;
-    image->raycastTarget = false;
-    return image;
-}
-
 engine::Text* LeftWords(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position,
                         Vec2 size, const std::string& text, int fontSize) {
     engine::Text* words = theme::Words(name, parent, anchor, position, size, text, fontSize);
@@ -71,7 +58,7 @@ void BuildRow(GameObject& root) {
 
     row->descriptionText = LeftWords("Description", at, {0, 1}, {30, -18}, {520, 70}, "", 40);
 
-    engine::Image* exp = Plate("ExpBadge", at, {0, 0}, {30, 22}, {110, 64}, Paint::Violet);
+    engine::Image* exp = theme::Plate("ExpBadge", at, {0, 0}, {30, 22}, {110, 64}, Paint::Violet);
     theme::Icon("ExpIcon", &exp->transform(), {0, 0.5f}, {6, 0}, 50, "star");
     row->expText = theme::Words("ExpAmount", &exp->transform(), {1, 0.5f}, {-8, 2}, {50, 56}, "1", 36);
 
@@ -87,7 +74,8 @@ void BuildRow(GameObject& root) {
     row->levelProgressController = progress;
     row->currentObjectiveText = bar.label;
 
-    engine::Image* reward = Plate("RewardBadge", at, {1, 1}, {-30, -18}, {230, 70}, Paint::Cocoa, 0.85f);
+    engine::Image* reward =
+        theme::Plate("RewardBadge", at, {1, 1}, {-30, -18}, {230, 70}, Paint::Cocoa, 0.85f);
     theme::Icon("TokenIcon", &reward->transform(), {0, 0.5f}, {10, 0}, 56, "token");
     row->tokenRewardText =
         theme::Words("TokenAmount", &reward->transform(), {1, 0.5f}, {-14, 2}, {140, 60}, "0", 40);
@@ -118,7 +106,8 @@ void BuildPip(GameObject& root) {
 }
 
 void BuildExpStrip(engine::Transform* body, DailyQuestPopup& popup) {
-    engine::Image* strip = Plate("ExpStrip", body, {0.5f, 1}, {0, -10}, {kListWidth, 190}, Paint::Honey);
+    engine::Image* strip =
+        theme::Plate("ExpStrip", body, {0.5f, 1}, {0, -10}, {kListWidth, 190}, Paint::Honey);
     auto* exp = strip->gameObject().AddComponent<DailyQuestExpPresenter>();
     engine::Transform* at = &strip->transform();
     theme::Words("ExpTitle", at, {0, 1}, {24, -12}, {300, 56}, "Today", 40)->alignment =

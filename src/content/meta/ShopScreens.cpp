@@ -51,19 +51,6 @@ constexpr PackLook kPacks[] = {
     {"cash_4", 40, 120, "cash04"},
 };
 
-engine::Image* Plate(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position,
-                     Vec2 size, Paint paint, float alpha = 1) {
-    GameObject* object = engine::CreateUiObject(name, parent);
-    engine::RectTransform::Of(*object).Place(anchor, position, size);
-    auto* image = object->AddComponent<engine::Image>();
-    image->sprite = ThemeSprites::Rounded();
-    image->type = engine::Image::Type::Sliced;
-    image->color = Palette::Color(paint);
-    image->color.a = alpha;
-    image->raycastTarget = false;
-    return image;
-}
-
 GameObject* Group(const std::string& name, engine::Transform* parent, Vec2 size) {
     GameObject* object = engine::CreateUiObject(name, parent);
     engine::RectTransform::Of(*object).Place({0.5f, 1}, {0, 0}, size);
@@ -72,7 +59,7 @@ GameObject* Group(const std::string& name, engine::Transform* parent, Vec2 size)
 
 ShopDailyOffersItem* BuildOffer(engine::Transform* parent, const OfferLook& look, float x) {
     const std::string title = look.title;
-    engine::Image* card = Plate("Offer" + title, parent, {0.5f, 0.5f}, {x, 0}, kOfferSize, look.paint);
+    engine::Image* card = theme::Plate("Offer" + title, parent, {0.5f, 0.5f}, {x, 0}, kOfferSize, look.paint);
     engine::Transform* at = &card->transform();
     ShopDailyOffersItem* offer = look.type == RewardType::Cash
                                      ? card->gameObject().AddComponent<ShopDailyOffersItemCash>()
@@ -114,8 +101,8 @@ ShopDailyOffersItem* BuildOffer(engine::Transform* parent, const OfferLook& look
 }
 
 CashItemController* BuildPack(engine::Transform* parent, const PackLook& look, int index) {
-    engine::Image* row =
-        Plate(std::string("Pack") + std::to_string(index), parent, {0.5f, 1}, {0, 0}, kPackSize, Paint::Sand);
+    engine::Image* row = theme::Plate(std::string("Pack") + std::to_string(index), parent, {0.5f, 1}, {0, 0},
+                                      kPackSize, Paint::Sand);
     engine::Transform* at = &row->transform();
     auto* pack = row->gameObject().AddComponent<CashItemController>();
     pack->id = look.id;

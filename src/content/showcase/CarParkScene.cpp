@@ -8,6 +8,7 @@
 #include "content/props/models/Scenery.h"
 #include "content/scenes/GameCameras.h"
 #include "content/scenes/NavBaker.h"
+#include "content/showcase/StageParts.h"
 #include "core/bus/ObjectPool.h"
 #include "core/bus/SingletonSceneScript.h"
 #include "core/data/DataConfigLoader.h"
@@ -90,28 +91,18 @@ GameObject* Build(engine::Scene& scene, const char* path, const Vec3& at) {
 }
 
 void BuildCarPark(engine::Scene& scene) {
-    GameObject* holders = World().CreateGameObject("Holders", nullptr, &scene);
-    holders->AddComponent<DataConfigLoader>();
-    holders->AddComponent<GameDataController>();
-    GameObject* services = World().CreateGameObject("InnServices", nullptr, &scene);
-    services->AddComponent<ObjectPool>();
-    services->AddComponent<SoundController>();
-    services->AddComponent<TutorialController>();  // the player's controller asks it about hints
+    GameObject* services = stage::AddInnServices(scene);
     services->AddComponent<MoneyManager>()->moneyCurrencyBlueprint =
         engine::BlueprintLibrary::Load("Props/Cash/Bill");
 
-    GameObject* sun = World().CreateGameObject("Sun", nullptr, &scene);
-    sun->transform().SetEulerAngles({52, -35, 0});
-    sun->AddComponent<engine::Light>();
+    stage::AddSun(scene);
     BuildGround(scene);
 
     services->AddComponent<BoughtSideRooms>();
     Build(scene, kParkingTemplate, kParking);
     Build(scene, kIceCreamTemplate, kStand);
 
-    engine::VariableJoystick* stick = PlayerTemplate::BuildStick(scene);
-    MainCharactersStateManager* player = PlayerTemplate::Spawn(scene, kPlayerStart, stick);
-    if (player) BuildGameCameras(scene, player->gameObject());
+    stage::AddInnkeeper(scene, kPlayerStart);
     World().CreateGameObject("Navigation", nullptr, &scene)->AddComponent<NavBaker>();
 }
 

@@ -9,6 +9,7 @@
 #include "content/models/Palette.h"
 #include "content/scenes/AdStandInScreen.h"
 #include "content/scenes/ScreenKit.h"
+#include "content/showcase/StageParts.h"
 #include "content/theme/ThemeWidgets.h"
 #include "core/bus/Observer.h"
 #include "core/bus/SingletonSceneScript.h"
@@ -106,14 +107,7 @@ void BuildOfflineRewardDialog(GameObject& root) {
     auto* popup = root.AddComponent<OfflineRewardPopup>();
     theme::DialogParts parts =
         theme::Dialog("Dialog", &root.transform(), {880, 860}, "Welcome back", nullptr);
-    root.AddComponent<engine::TweenAnimation>()->Add({.kind = engine::TweenKind::Scale,
-                                                      .to = Vec3(1),
-                                                      .from = Vec3(0),
-                                                      .duration = 0.3f,
-                                                      .ease = engine::Ease::OutBack,
-                                                      .realTime = true,
-                                                      .autoplay = false,
-                                                      .target = &parts.panel->transform()});
+    theme::ShowSequence(root, parts.panel->transform());
     engine::Transform* body = parts.body;
     popup->descriptionText = theme::Words("Absent", body, {0.5f, 1}, {0, -70}, {800, 90}, "", 48);
     popup->descriptionText->outline = false;
@@ -272,15 +266,7 @@ void AwaySection(Board& board) {
 }
 
 void BuildGameFlowShowcase(engine::Scene& scene) {
-    GameObject* cameraObject = World().CreateGameObject("Main Camera", nullptr, &scene);
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>()->backgroundColor = Color::Hex(0xBFE3C9);
-    World().CreateGameObject("MaxAdsManager", nullptr, &scene)->AddComponent<MaxAdsManager>();
-    BuildAdStandIn(scene);
-    World().CreateGameObject("SoundController", nullptr, &scene)->AddComponent<SoundController>();
-    World()
-        .CreateGameObject("VibrateController", nullptr, &scene)
-        ->AddComponent<Base::Vibrate::VibrateController>();
+    stage::AddScreenServices(scene, Color::Hex(0xBFE3C9));
     FittedCanvas("PopupUI", scene, 50)->AddComponent<UI::Presenter::Base::PopupUI>();
 
     Board board;

@@ -6,9 +6,11 @@
 #include "content/models/Pieces.h"
 #include "content/props/FrontDesk.h"
 #include "content/props/GuestRoom.h"
+#include "content/scenes/NavBaker.h"
 #include "content/scenes/ScreenKit.h"
 #include "content/showcase/ShowcaseDrivers.h"
 #include "content/showcase/ShowcaseGround.h"
+#include "content/showcase/StageParts.h"
 #include "content/theme/ThemeSprites.h"
 #include "content/theme/ThemeWidgets.h"
 #include "core/bus/ObjectPool.h"
@@ -59,72 +61,11 @@ engine::World& World() {
     return *engine::World::Current();
 }
 
-// Bakes the floor once every source of the scene is awake, before anybody walks.
-class GuestRoadNavBaker : public engine::Component {
-  public:
-    int ExecutionOrder() const override { return -10; }
-    void Start() override {
-        if (engine::NavigationWorld* navigation = engine::NavigationWorld::Current()) navigation->Bake();
-    }
-};
-
 void BuildFloor(engine::Scene& scene) {
     BuildShowcaseGround(scene, {.mesh = "guest-road-lawn",
                                 .floor = kFloor,
                                 .yard = {kFloor * 0.6f, kFloor * 0.6f},
                                 .yardCentre = {0, 0, -2}});
-}
-
-engine::VariableJoystick* BuildStick(engine::Scene& scene) {
-    GameObject* screen = World().CreateGameObject("Screen", nullptr, &scene);
-    screen->AddComponent<engine::Canvas>();
-    screen->AddComponent<engine::CanvasScaler>();
-    GameObject* area = engine::CreateUiObject("StickArea", &screen->transform());
-    engine::RectTransform::Of(*area).Place({0.5f, 0}, {0, 0}, {1080, 820});
-    area->AddComponent<engine::Image>()->color = engine::Color::Hex(0xFFFFFF, 0);
-    auto* stick = area->AddComponent<engine::VariableJoystick>();
-    GameObject* ring = engine::CreateUiObject("Ring", &area->transform());
-    engine::RectTransform::Of(*ring).Place({0.5f, 0.5f}, {0, 0}, {300, 300});
-    auto* ringImage = ring->AddComponent<engine::Image>();
-    ringImage->sprite = ThemeSprites::Ring();
-    ringImage->color = engine::Color::Hex(0xFFFFFF, 0.8f);
-    ringImage->raycastTarget = false;
-    GameObject* knob = engine::CreateUiObject("Knob", &ring->transform());
-    engine::RectTransform::Of(*knob).Place({0.5f, 0.5f}, {0, 0}, {130, 130});
-    auto* knobImage = knob->AddComponent<engine::Image>();
-    knobImage->sprite = ThemeSprites::Disc();
-    knobImage->raycastTarget = false;
-    stick->background = &engine::RectTransform::Of(*ring);
-    stick->handle = &engine::RectTransform::Of(*knob);
-    stick->joystickType = engine::VariableJoystick::JoystickType::Floating;
-    return stick;
-}
-
-GameObject* TriggerChild(GameObject& parent, const char* name, const char* tag, float radius) {
-    GameObject* child = World().CreateGameObject(name, &parent.transform());
-    child->SetTag(tag);
-    child->transform().SetLocalPosition({0, 1, 0});
-    auto* sphere = child->AddComponent<engine::SphereCollider>();
-    sphere->SetRadius(radius);
-    sphere->SetIsTrigger(true);
-    return child;
-}
-
-GameObject* BuildPlayer(engine::Scene& scene) {
-    const engine::Blueprint* body = engine::BlueprintLibrary::Load("Skin/" + SpeciesBook::Skins().front().id);
-    GameObject* player = body ? World().Instantiate(*body, nullptr, &scene)
-                              : World().CreateGameObject("Player", nullptr, &scene);
-    player->SetTag("Manager");
-    player->transform().SetPosition(kPlayerStart);
-    player->transform().SetEulerAngles({0, 180, 0});
-    auto* controller = player->AddComponent<engine::CharacterController>();
-    controller->SetRadius(0.45f);
-    controller->SetHeight(2);
-    controller->SetCenter({0, 1, 0});
-    player->AddComponent<ShowcaseWalker>()->stick = BuildStick(scene);
-    TriggerChild(*player, "Magnet", "Magnitude", kMagnetRadius);
-    TriggerChild(*player, "CleanReach", "PlayerClean", kCleanRadius);
-    return player;
 }
 
 // The day's quests count what happens on the road (check-ins at the desk, cleaned rooms);
@@ -159,9 +100,7 @@ void BuildGuestRoad(engine::Scene& scene) {
     services->AddComponent<MoneyManager>()->moneyCurrencyBlueprint =
         engine::BlueprintLibrary::Load("Props/Cash/Bill");
 
-    GameObject* sun = World().CreateGameObject("Sun", nullptr, &scene);
-    sun->transform().SetEulerAngles({52, -35, 0});
-    sun->AddComponent<engine::Light>();
+    stage::AddSun(scene);
     BuildFloor(scene);
 
     GameObject* desk = World().CreateGameObject("FrontDesk", nullptr, &scene);
@@ -191,20 +130,10 @@ void BuildGuestRoad(engine::Scene& scene) {
     exit->SetTag("Exit");
     exit->transform().SetPosition(kExit);
 
-    GameObject* player = BuildPlayer(scene);
-    GameObject* cameraObject = World().CreateGameObject("Main Camera", nullptr, &scene);
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>()->fieldOfView = 40;
-    cameraObject->AddComponent<engine::CameraBrain>();
-    GameObject* follow = World().CreateGameObject("Follow Camera", nullptr, &scene);
-    auto* vcam = follow->AddComponent<engine::VirtualCamera>();
-    vcam->follow = player;
-    vcam->followOffset = {0, 21, -15};
-    vcam->followDamping = Vec3(0.3f);
-    vcam->lookAt = player;
-    vcam->lens.fieldOfView = 40;
+    GameObject* player = stage::AddRoadWalker(scene, kPlayerStart, kMagnetRadius, kCleanRadius);
+    stage::AddFollowCamera(scene, *player, {0, 21, -15});
 
-    World().CreateGameObject("Navigation", nullptr, &scene)->AddComponent<GuestRoadNavBaker>();
+    World().CreateGameObject("Navigation", nullptr, &scene)->AddComponent<NavBaker>();
     BuildQuestCorner(scene);
 }
 

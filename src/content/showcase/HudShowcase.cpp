@@ -7,6 +7,7 @@
 #include "content/props/Pad.h"
 #include "content/props/Spot.h"
 #include "content/scenes/HudCanvas.h"
+#include "content/showcase/StageParts.h"
 #include "content/theme/ThemeIcons.h"
 #include "content/theme/ThemeWidgets.h"
 #include "core/bus/Observer.h"
@@ -121,27 +122,11 @@ GameObject* BuildArrow(engine::Scene& scene) {
 }
 
 void BuildHudShowcase(engine::Scene& scene) {
-    GameObject* holders = World().CreateGameObject("Holders", nullptr, &scene);
-    holders->AddComponent<DataConfigLoader>();
-    holders->AddComponent<GameDataController>();
-    World().CreateGameObject("SoundController", nullptr, &scene)->AddComponent<SoundController>();
-    World()
-        .CreateGameObject("VibrateController", nullptr, &scene)
-        ->AddComponent<Base::Vibrate::VibrateController>();
+    stage::AddHolders(scene);
 
-    GameObject* sun = World().CreateGameObject("Sun", nullptr, &scene);
-    sun->transform().SetEulerAngles({52, -35, 0});
-    sun->AddComponent<engine::Light>();
-    GameObject* eye = World().CreateGameObject("Main Camera", nullptr, &scene);
-    eye->SetTag("MainCamera");
-    eye->transform().SetPosition({0, 21, -8});
-    eye->transform().LookAt({0, 1.5f, 4.5f});
-    eye->AddComponent<engine::Camera>()->fieldOfView = 40;
-    if (const engine::Blueprint* lawn = engine::BlueprintLibrary::Load("Props/Outdoors/Lawn"))
-        World()
-            .Instantiate(*lawn, Vec3(0, -0.08f, 0), engine::Quat(1, 0, 0, 0))
-            ->transform()
-            .SetLocalScale(Vec3(6, 1, 6));
+    stage::AddSun(scene);
+    stage::AddDeskCamera(scene);
+    stage::AddLawn(6);
     GameObject* desk = nullptr;
     if (const engine::Blueprint* deskPrint = engine::BlueprintLibrary::Load("Props/FrontDesk"))
         desk = World().Instantiate(*deskPrint, kDeskAt, engine::Quat(1, 0, 0, 0));

@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "content/cast/PlayerTemplate.h"
 #include "content/models/Palette.h"
 #include "content/progression/RoomSlots.h"
 #include "content/progression/UpgradeRoomPopup.h"
 #include "content/scenes/AdStandInScreen.h"
 #include "content/scenes/ScreenKit.h"
 #include "content/showcase/ShowcaseDrivers.h"
+#include "content/showcase/StageParts.h"
 #include "content/theme/ThemeSprites.h"
 #include "content/theme/ThemeWidgets.h"
 #include "core/bus/Observer.h"
@@ -51,7 +53,6 @@ constexpr const char* kSeededSave =
     R"({"allObjects":{"Room_1":{"id":"Room_1","level":1,"isBroken":false,"filledCurrency":0},"Storage_1":{"id":"Storage_1","level":1,"isBroken":false,"filledCurrency":0}}})";
 constexpr const char* kSeededMoney = "300";
 constexpr const char* kTutorialFinished = "18";
-constexpr float kSensorRadius = 0.5f;
 constexpr float kGroundSize = 80;  // metres a side
 
 engine::World& World() {
@@ -96,70 +97,24 @@ engine::VariableJoystick* BuildScreen(engine::Scene& scene) {
     wallet->label =
         screen::Label("WalletText", &cash->transform(), {0.5f, 0.5f}, {50, 4}, {300, 100}, "", 52);
 
-    GameObject* area = engine::CreateUiObject("StickArea", &screen->transform());
-    engine::RectTransform::Of(*area).Place({0.5f, 0}, {0, 0}, {1080, 820});
-    area->AddComponent<engine::Image>()->color = Color::Hex(0xFFFFFF, 0);
-    auto* stick = area->AddComponent<engine::VariableJoystick>();
-    GameObject* ring = engine::CreateUiObject("Ring", &area->transform());
-    engine::RectTransform::Of(*ring).Place({0.5f, 0.5f}, {0, 0}, {300, 300});
-    auto* ringImage = ring->AddComponent<engine::Image>();
-    ringImage->sprite = ThemeSprites::Ring();
-    ringImage->color = Color::Hex(0xFFFFFF, 0.8f);
-    ringImage->raycastTarget = false;
-    GameObject* knob = engine::CreateUiObject("Knob", &ring->transform());
-    engine::RectTransform::Of(*knob).Place({0.5f, 0.5f}, {0, 0}, {130, 130});
-    auto* knobImage = knob->AddComponent<engine::Image>();
-    knobImage->sprite = ThemeSprites::Disc();
-    knobImage->color = Color::Hex(0xFFFFFF, 0.95f);
-    knobImage->raycastTarget = false;
-    stick->background = &engine::RectTransform::Of(*ring);
-    stick->handle = &engine::RectTransform::Of(*knob);
-    stick->joystickType = engine::VariableJoystick::JoystickType::Floating;
-    return stick;
+    return PlayerTemplate::AddStick(screen->transform());
 }
 
 GameObject* BuildPlayer(engine::Scene& scene, engine::VariableJoystick* stick) {
-    GameObject* player = World().CreateGameObject("Player", nullptr, &scene);
-    player->SetActive(false);
-    player->SetTag(UnlockObject::kPlayerBodyTag);
-    player->transform().SetPosition({3, 0.05f, -9});
-    if (const engine::Blueprint* body = engine::BlueprintLibrary::Load("Skin/Skin_1"))
-        World().Instantiate(*body, &player->transform());
-    auto* controller = player->AddComponent<engine::CharacterController>();
-    controller->SetRadius(0.45f);
-    controller->SetHeight(2);
-    controller->SetCenter({0, 1, 0});
-    player->AddComponent<ShowcaseWalker>()->stick = stick;
-    auto* sensorShape = player->AddComponent<engine::SphereCollider>();
-    sensorShape->SetRadius(kSensorRadius);
-    sensorShape->SetCenter({0, 0.5f, 0});
-    sensorShape->SetIsTrigger(true);
-    player->AddComponent<CharactersCheckingUnlock>();
+    GameObject* player = stage::AddPadWalker(scene, stick, {3, 0.05f, -9}, UnlockObject::kPlayerBodyTag);
     player->SetActive(true);
     return player;
 }
 
 void BuildPadShowcase(engine::Scene& scene) {
     SeedFirstRun();
-    GameObject* holders = World().CreateGameObject("Holders", nullptr, &scene);
-    holders->AddComponent<DataConfigLoader>();
-    holders->AddComponent<GameDataController>();
-    World().CreateGameObject("SoundController", nullptr, &scene)->AddComponent<SoundController>();
-    World()
-        .CreateGameObject("VibrateController", nullptr, &scene)
-        ->AddComponent<Base::Vibrate::VibrateController>();
+    stage::AddHolders(scene);
     World().CreateGameObject("MaxAdsManager", nullptr, &scene)->AddComponent<MaxAdsManager>();
     BuildAdStandIn(scene);
     screen::Canvas("PopupUI", scene, 50)->AddComponent<UI::Presenter::Base::PopupUI>();
 
-    GameObject* sun = World().CreateGameObject("Sun", nullptr, &scene);
-    sun->transform().SetEulerAngles({52, -35, 0});
-    sun->AddComponent<engine::Light>();
-    if (const engine::Blueprint* lawn = engine::BlueprintLibrary::Load("Props/Outdoors/Lawn"))
-        World()
-            .Instantiate(*lawn, Vec3(0, -0.08f, 0), engine::Quat(1, 0, 0, 0))
-            ->transform()
-            .SetLocalScale(Vec3(8, 1, 8));
+    stage::AddSun(scene);
+    stage::AddLawn(8);
     GameObject* ground = World().CreateGameObject("Ground", nullptr, &scene);
     auto* floor = ground->AddComponent<engine::BoxCollider>();
     floor->SetSize({kGroundSize, 1, kGroundSize});
@@ -175,17 +130,7 @@ void BuildPadShowcase(engine::Scene& scene) {
 
     GameObject* player = BuildPlayer(scene, BuildScreen(scene));
 
-    GameObject* cameraObject = World().CreateGameObject("Main Camera", nullptr, &scene);
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>()->fieldOfView = 40;
-    cameraObject->AddComponent<engine::CameraBrain>();
-    GameObject* follow = World().CreateGameObject("Follow Camera", nullptr, &scene);
-    auto* vcam = follow->AddComponent<engine::VirtualCamera>();
-    vcam->follow = player;
-    vcam->followOffset = {0, 19, -13};
-    vcam->followDamping = Vec3(0.3f);
-    vcam->lookAt = player;
-    vcam->lens.fieldOfView = 40;
+    stage::AddFollowCamera(scene, *player, {0, 19, -13});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "content/models/Shapes.h"
 #include "content/scenes/GameCameras.h"
 #include "content/scenes/ScreenKit.h"
+#include "content/showcase/StageParts.h"
 #include "core/data/DataConfigLoader.h"
 #include "core/save/GameDataController.h"
 #include "core/services/SoundController.h"
@@ -181,9 +182,7 @@ void BuildPlayerShowcase(engine::Scene& scene) {
     services->AddComponent<SoundController>();
     services->AddComponent<TutorialController>();
 
-    GameObject* sun = World().CreateGameObject("Sun", nullptr, &scene);
-    sun->transform().SetEulerAngles({52, -35, 0});
-    sun->AddComponent<engine::Light>();
+    stage::AddSun(scene);
 
     Ground(scene);
     Walls(scene);

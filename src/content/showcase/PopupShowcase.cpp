@@ -4,6 +4,7 @@
 
 #include "content/scenes/AdStandInScreen.h"
 #include "content/scenes/ScreenKit.h"
+#include "content/showcase/StageParts.h"
 #include "content/theme/ThemeSprites.h"
 #include "core/bus/SingletonSceneScript.h"
 #include "core/services/MaxAdsManager.h"
@@ -30,10 +31,6 @@ using engine::Vec2;
 using engine::Vec3;
 using UI::Presenter::Base::BasePopup;
 using UI::Presenter::Base::PopupUI;
-
-engine::World& World() {
-    return *engine::World::Current();
-}
 
 // Two dialogs of the same shape, so the queue has two classes to tell apart.
 class NoticePopup : public BasePopup {
@@ -105,15 +102,7 @@ void RegisterNotices() {
 }
 
 void BuildPopupShowcase(engine::Scene& scene) {
-    GameObject* cameraObject = World().CreateGameObject("Main Camera", nullptr, &scene);
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>()->backgroundColor = Color::Hex(0x9ED8F0);
-    World().CreateGameObject("MaxAdsManager", nullptr, &scene)->AddComponent<MaxAdsManager>();
-    BuildAdStandIn(scene);
-    World().CreateGameObject("SoundController", nullptr, &scene)->AddComponent<SoundController>();
-    World()
-        .CreateGameObject("VibrateController", nullptr, &scene)
-        ->AddComponent<Base::Vibrate::VibrateController>();
+    stage::AddScreenServices(scene, Color::Hex(0x9ED8F0));
 
     GameObject* popups = screen::Canvas("PopupUI", scene, 50);
     popups->AddComponent<PopupUI>();

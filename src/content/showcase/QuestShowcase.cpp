@@ -10,6 +10,7 @@
 #include "content/scenes/AdStandInScreen.h"
 #include "content/scenes/HudCanvas.h"
 #include "content/scenes/ScreenKit.h"
+#include "content/showcase/StageParts.h"
 #include "content/theme/ThemeIcons.h"
 #include "content/theme/ThemeWidgets.h"
 #include "core/bus/ObserverKey.h"
@@ -159,31 +160,15 @@ void SetStep(TutorialIndexEnum step) {
 
 void BuildMetaShowcase(engine::Scene& scene) {
     SeedFirstRun();
-    GameObject* holders = World().CreateGameObject("Holders", nullptr, &scene);
-    holders->AddComponent<DataConfigLoader>();
-    holders->AddComponent<GameDataController>();
-    World().CreateGameObject("SoundController", nullptr, &scene)->AddComponent<SoundController>();
-    World()
-        .CreateGameObject("VibrateController", nullptr, &scene)
-        ->AddComponent<Base::Vibrate::VibrateController>();
+    stage::AddHolders(scene);
     World().CreateGameObject("MaxAdsManager", nullptr, &scene)->AddComponent<MaxAdsManager>();
     BuildAdStandIn(scene);
     BuildDailyQuestSystem(scene);
     World().CreateGameObject("Rooms", nullptr, &scene)->AddComponent<MetaShowcaseRooms>();
 
-    GameObject* sun = World().CreateGameObject("Sun", nullptr, &scene);
-    sun->transform().SetEulerAngles({52, -35, 0});
-    sun->AddComponent<engine::Light>();
-    GameObject* eye = World().CreateGameObject("Main Camera", nullptr, &scene);
-    eye->SetTag("MainCamera");
-    eye->transform().SetPosition({0, 21, -8});
-    eye->transform().LookAt({0, 1.5f, 4.5f});
-    eye->AddComponent<engine::Camera>()->fieldOfView = 40;
-    if (const engine::Blueprint* lawn = engine::BlueprintLibrary::Load("Props/Outdoors/Lawn"))
-        World()
-            .Instantiate(*lawn, Vec3(0, -0.08f, 0), engine::Quat(1, 0, 0, 0))
-            ->transform()
-            .SetLocalScale(Vec3(6, 1, 6));
+    stage::AddSun(scene);
+    stage::AddDeskCamera(scene);
+    stage::AddLawn(6);
     if (const engine::Blueprint* desk = engine::BlueprintLibrary::Load("Props/FrontDesk"))
         World().Instantiate(*desk, Vec3(0, 0, 4), engine::Quat(1, 0, 0, 0));
 

@@ -14,6 +14,7 @@
 #include "content/models/Palette.h"
 #include "content/models/Shapes.h"
 #include "content/scenes/ScreenKit.h"
+#include "content/showcase/StageParts.h"
 #include "content/theme/ThemeWidgets.h"
 #include "core/data/DataConfigLoader.h"
 #include "core/save/GameDataController.h"
@@ -517,9 +518,7 @@ void BuildRigShowcase(engine::Scene& scene) {
     GameObject* holders = World().CreateGameObject("Holders", nullptr, &scene);
     holders->AddComponent<DataConfigLoader>();
     holders->AddComponent<GameDataController>();
-    GameObject* sun = World().CreateGameObject("Sun", nullptr, &scene);
-    sun->transform().SetEulerAngles({52, -35, 0});
-    sun->AddComponent<engine::Light>();
+    stage::AddSun(scene);
     Sea(scene);
     const Islands islands = BuildIslands(scene);
     engine::MeshRenderer* map = WallMap(scene);

@@ -1,11 +1,13 @@
 #include "content/showcase/ShowcaseScene.h"
 
+#include "content/cast/PlayerTemplate.h"
 #include "content/scenes/NavBaker.h"
 
 #include "content/models/MeshBuilder.h"
 #include "content/models/Outline.h"
 #include "content/models/Pieces.h"
 #include "content/showcase/ShowcaseDrivers.h"
+#include "content/showcase/StageParts.h"
 #include "content/theme/ThemeSprites.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -405,35 +407,13 @@ engine::VariableJoystick* BuildScreen(engine::Scene& scene) {
                                                                          &driver->gameObject());
 
     // The stick: anywhere in the lower half, drawn where the finger lands.
-    GameObject* area = engine::CreateUiObject("StickArea", &screen->transform());
-    engine::RectTransform::Of(*area).Place({0.5f, 0}, {0, 0}, {1080, 820});
-    auto* areaImage = area->AddComponent<engine::Image>();
-    areaImage->color = engine::Color::Hex(0xFFFFFF, 0);
-    auto* stick = area->AddComponent<engine::VariableJoystick>();
-    GameObject* ring = engine::CreateUiObject("Ring", &area->transform());
-    engine::RectTransform::Of(*ring).Place({0.5f, 0.5f}, {0, 0}, {300, 300});
-    auto* ringImage = ring->AddComponent<engine::Image>();
-    ringImage->sprite = ThemeSprites::Ring();
-    ringImage->color = engine::Color::Hex(0xFFFFFF, 0.8f);
-    ringImage->raycastTarget = false;
-    GameObject* knob = engine::CreateUiObject("Knob", &ring->transform());
-    engine::RectTransform::Of(*knob).Place({0.5f, 0.5f}, {0, 0}, {130, 130});
-    auto* knobImage = knob->AddComponent<engine::Image>();
-    knobImage->sprite = ThemeSprites::Disc();
-    knobImage->color = engine::Color::Hex(0xFFFFFF, 0.95f);
-    knobImage->raycastTarget = false;
-    stick->background = &engine::RectTransform::Of(*ring);
-    stick->handle = &engine::RectTransform::Of(*knob);
-    stick->joystickType = engine::VariableJoystick::JoystickType::Floating;
-    return stick;
+    return PlayerTemplate::AddStick(screen->transform());
 }
 
 // ---------------------------------------------------------------- the scene
 
 void BuildShowcase(engine::Scene& scene) {
-    GameObject* sun = World().CreateGameObject("Sun", nullptr, &scene);
-    sun->transform().SetEulerAngles({52, -35, 0});
-    sun->AddComponent<engine::Light>();
+    stage::AddSun(scene);
 
     BuildGround(scene);
     Wall(scene, {-3, 0.7f, 0}, {10, 1.4f, 0.5f});
@@ -460,17 +440,7 @@ void BuildShowcase(engine::Scene& scene) {
     auto* walker = player->AddComponent<ShowcaseWalker>();
     walker->stick = BuildScreen(scene);
 
-    GameObject* cameraObject = World().CreateGameObject("Main Camera", nullptr, &scene);
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>()->fieldOfView = 40;
-    cameraObject->AddComponent<engine::CameraBrain>();
-    GameObject* follow = World().CreateGameObject("Follow Camera", nullptr, &scene);
-    auto* vcam = follow->AddComponent<engine::VirtualCamera>();
-    vcam->follow = player;
-    vcam->followOffset = {0, 19, -13};
-    vcam->followDamping = Vec3(0.3f);
-    vcam->lookAt = player;
-    vcam->lens.fieldOfView = 40;
+    stage::AddFollowCamera(scene, *player, {0, 19, -13});
 
     World().CreateGameObject("Navigation", nullptr, &scene)->AddComponent<NavBaker>();
 }

@@ -12,6 +12,7 @@
 #include "content/scenes/NavBaker.h"
 #include "content/scenes/ScreenKit.h"
 #include "content/scenes/StaffRows.h"
+#include "content/showcase/StageParts.h"
 #include "core/bus/ObjectPool.h"
 #include "core/data/DataConfigLoader.h"
 #include "core/save/GameDataController.h"
@@ -115,9 +116,7 @@ void BuildStaffScene(engine::Scene& scene) {
         .CreateGameObject("VibrateController", nullptr, &scene)
         ->AddComponent<Base::Vibrate::VibrateController>();
 
-    GameObject* sun = World().CreateGameObject("Sun", nullptr, &scene);
-    sun->transform().SetEulerAngles({52, -35, 0});
-    sun->AddComponent<engine::Light>();
+    stage::AddSun(scene);
     BuildGround(scene);
 
     GameObject* desk = BuildLobby(scene);
@@ -134,9 +133,7 @@ void BuildStaffScene(engine::Scene& scene) {
     World().CreateGameObject("RoomView", nullptr, &scene)->transform().SetPosition(kRoomView);
     World().CreateGameObject("ToiletView", nullptr, &scene)->transform().SetPosition(kToiletView);
 
-    engine::VariableJoystick* stick = PlayerTemplate::BuildStick(scene);
-    MainCharactersStateManager* player = PlayerTemplate::Spawn(scene, kPlayerStart, stick);
-    if (player) BuildGameCameras(scene, player->gameObject());
+    stage::AddInnkeeper(scene, kPlayerStart);
     const HudParts hud = BuildHud(scene);
     if (hud.money) hud.money->moneyCurrencyBlueprint = engine::BlueprintLibrary::Load("Props/Cash/Bill");
     screen::Canvas("PopupUI", scene, 50)->AddComponent<UI::Presenter::Base::PopupUI>();

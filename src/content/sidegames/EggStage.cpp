@@ -42,7 +42,6 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 using sidegame::RegisterPopup;
-using sidegame::ScaleIn;
 using sidegame::T;
 using UI::Presenter::Base::PopupUI;
 
@@ -110,7 +109,7 @@ void BuildTapScreen(GameObject& root) {
                                                                     .target = &hint->transform()});
     popup->tapToGacha = tap;
     // The show sequence: the hint pops in.
-    ScaleIn(root, catcher->transform());
+    theme::ShowSequence(root, catcher->transform());
 }
 
 void BuildNewMonster(GameObject& root) {
@@ -142,7 +141,7 @@ void BuildNewMonster(GameObject& root) {
         theme::Button("GemAd", body, {0.5f, 0}, {210, 215}, {380, 140}, theme::ButtonKind::Ad, "+6", [] {}));
     popup->noThanksButton = Clickable(theme::Button("NoThanks", body, {0.5f, 0}, {0, 70}, {420, 110},
                                                     theme::ButtonKind::Danger, T("egg/no_thanks"), [] {}));
-    ScaleIn(root, parts.panel->transform());
+    theme::ShowSequence(root, parts.panel->transform());
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ void BuildJigsaw(GameObject& root) {
     theme::DialogParts parts =
         theme::Dialog("Dialog", &root.transform(), {1040, 1700}, T("puzzle/title"), [] {});
     if (parts.close) popup->closeButton = Clickable(parts.close);
-    ScaleIn(root, parts.panel->transform());
+    theme::ShowSequence(root, parts.panel->transform());
     engine::Transform* body = parts.body;
 
     // The running quest: what to do, how far, and how many pieces it gives.
@@ -303,7 +303,7 @@ void BuildCollections(GameObject& root) {
     theme::DialogParts parts =
         theme::Dialog("Dialog", &root.transform(), {1000, 1600}, T("puzzle/collections"), [] {});
     if (parts.close) popup->closeButton = Clickable(parts.close);
-    ScaleIn(root, parts.panel->transform());
+    theme::ShowSequence(root, parts.panel->transform());
     GameObject* grid = engine::CreateUiObject("Cards", parts.body);
     engine::RectTransform::Of(*grid).Place({0.5f, 1}, {0, -20}, {920, 1240});
     auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
@@ -320,7 +320,7 @@ void BuildNewCustomer(GameObject& root) {
     auto* popup = root.AddComponent<NewCustomerPopup>();
     theme::DialogParts parts =
         theme::Dialog("Dialog", &root.transform(), {900, 1150}, T("puzzle/new_guest"), {});
-    ScaleIn(root, parts.panel->transform());
+    theme::ShowSequence(root, parts.panel->transform());
     engine::Transform* body = parts.body;
     engine::Image* halo = Plain("Outline", body, {0.5f, 1}, {0, -10}, {560, 560},
                                 Colour(Paint::Sunflower, 0.8f), ThemeSprites::Disc());
@@ -348,7 +348,7 @@ void BuildGuide(GameObject& root) {
     auto* popup = root.AddComponent<PuzzleGuidePopup>();
     theme::DialogParts parts =
         theme::Dialog("Dialog", &root.transform(), {900, 900}, T("puzzle/guide_title"), {});
-    ScaleIn(root, parts.panel->transform());
+    theme::ShowSequence(root, parts.panel->transform());
     theme::Icon("Picture", parts.body, {0.5f, 1}, {0, -40}, 220, "star");
     DarkWords("Guide", parts.body, {0.5f, 1}, {0, -290}, {780, 200}, T("puzzle/guide"), 44);
     popup->closeButton = Clickable(theme::Button("Go", parts.body, {0.5f, 0}, {0, 60}, {420, 130},

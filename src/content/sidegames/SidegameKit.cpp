@@ -7,7 +7,6 @@
 #include "core/ui/UIButton.h"
 #include "engine/assets/Localization.h"
 #include "engine/scene/Blueprint.h"
-#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -23,17 +22,6 @@ engine::GameObject& DialogRoot(engine::GameObject& root) {
     engine::RectTransform::Of(root).Stretch();
     root.AddComponent<engine::CanvasGroup>();
     return root;
-}
-
-void ScaleIn(engine::GameObject& root, engine::Transform& panel) {
-    root.AddComponent<engine::TweenAnimation>()->Add({.kind = engine::TweenKind::Scale,
-                                                      .to = engine::Vec3(1),
-                                                      .from = engine::Vec3(0),
-                                                      .duration = 0.3f,
-                                                      .ease = engine::Ease::OutBack,
-                                                      .realTime = true,
-                                                      .autoplay = false,
-                                                      .target = &panel});
 }
 
 void RegisterPopup(const char* popupClass, void (*build)(engine::GameObject&)) {

@@ -20,8 +20,6 @@ namespace content::sidegame {
 std::string T(const char* term);
 // A full-screen root with a click gate, for a popup component to be added on.
 engine::GameObject& DialogRoot(engine::GameObject& root);
-// The show sequence: `panel` grows in over 0.3 s of real time.
-void ScaleIn(engine::GameObject& root, engine::Transform& panel);
 // The template of `popupClass` at the address the popup layer loads it from.
 void RegisterPopup(const char* popupClass, void (*build)(engine::GameObject&));
 // A game button on the widget's face.

@@ -142,6 +142,19 @@ engine::Text* Words(const std::string& name, engine::Transform* parent, Vec2 anc
     return label;
 }
 
+engine::Image* Plate(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position,
+                     Vec2 size, Paint paint, float alpha) {
+    engine::GameObject* object = engine::CreateUiObject(name, parent);
+    engine::RectTransform::Of(*object).Place(anchor, position, size);
+    auto* image = object->AddComponent<engine::Image>();
+    image->sprite = ThemeSprites::Rounded();
+    image->type = engine::Image::Type::Sliced;
+    image->color = Palette::Color(paint);
+    image->color.a = alpha;
+    image->raycastTarget = false;
+    return image;
+}
+
 engine::Image* Backdrop(const std::string& name, engine::Transform* parent) {
     engine::GameObject* object = Inset(name, parent, {0, 0, 0, 0});
     auto* image = object->AddComponent<engine::Image>();

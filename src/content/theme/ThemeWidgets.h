@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/models/Palette.h"
 #include "engine/base/Math.h"
 #include "engine/render/Texture.h"
 
@@ -69,6 +70,11 @@ engine::Image* Icon(const std::string& name, engine::Transform* parent, engine::
 // Bold text in Snow with an Ink outline, centred in its rectangle.
 engine::Text* Words(const std::string& name, engine::Transform* parent, engine::Vec2 anchor,
                     engine::Vec2 position, engine::Vec2 size, const std::string& text, int fontSize);
+
+// A rounded plate in `paint` (`alpha` opaque), for the backs of rows and panels inside a
+// dialog; it catches no touch.
+engine::Image* Plate(const std::string& name, engine::Transform* parent, engine::Vec2 anchor,
+                     engine::Vec2 position, engine::Vec2 size, Paint paint, float alpha = 1);
 
 // The dimmed layer behind a dialog, filling `parent`.
 engine::Image* Backdrop(const std::string& name, engine::Transform* parent);

@@ -10,6 +10,7 @@
 #include "content/scenes/NavBaker.h"
 #include "content/scenes/ScreenKit.h"
 #include "content/showcase/ShowcaseGround.h"
+#include "content/showcase/StageParts.h"
 #include "content/theme/ThemeWidgets.h"
 #include "content/zombies/Weapons.h"
 #include "content/zombies/ZombieCast.h"
@@ -128,17 +129,9 @@ void BuildButtons(engine::Scene& scene, GameObject& zoneObject, GunController& f
 }
 
 void BuildZombieScene(engine::Scene& scene) {
-    GameObject* holders = World().CreateGameObject("Holders", nullptr, &scene);
-    holders->AddComponent<DataConfigLoader>();
-    holders->AddComponent<GameDataController>();
-    GameObject* services = World().CreateGameObject("InnServices", nullptr, &scene);
-    services->AddComponent<ObjectPool>();
-    services->AddComponent<SoundController>();
-    services->AddComponent<TutorialController>();  // the player's controller asks it about hints
+    stage::AddInnServices(scene);
 
-    GameObject* sun = World().CreateGameObject("Sun", nullptr, &scene);
-    sun->transform().SetEulerAngles({52, -35, 0});
-    sun->AddComponent<engine::Light>();
+    stage::AddSun(scene);
     BuildShowcaseGround(
         scene, {.mesh = "ZombieScene/Ground", .floor = 90, .yard = {10, 8}, .yardCentre = {0, 0, -1}});
 
@@ -154,9 +147,7 @@ void BuildZombieScene(engine::Scene& scene) {
     GunController& flames = AddFlameRow(*scenery);
     TableBillards* table = AddTrickTable(scene);
 
-    engine::VariableJoystick* stick = PlayerTemplate::BuildStick(scene);
-    MainCharactersStateManager* player = PlayerTemplate::Spawn(scene, kPlayerStart, stick);
-    if (player) BuildGameCameras(scene, player->gameObject());
+    stage::AddInnkeeper(scene, kPlayerStart);
     World().CreateGameObject("Navigation", nullptr, &scene)->AddComponent<NavBaker>();
     if (engine::Transform* zoneObject = zone.transform().Find("Zone"))
         BuildButtons(scene, zoneObject->gameObject(), flames, beam, table);

@@ -173,10 +173,10 @@ bool MonsterLocalData::AddMonsterLevel(const std::string& id, int levelUp) {
     return true;
 }
 
-void MonsterLocalData::ChangeNew(bool hasNew) {
-    MonsterCollectionData value = data;
-    value.hasNew = hasNew;
-    Save(value);
+void MonsterLocalData::ChangeNew(bool value) {
+    MonsterCollectionData changed = data;
+    changed.hasNew = value;
+    Save(changed);
     Observer::Instance().Notify(ObserverKey::MONSTER_CHANGED);
 }
 

@@ -19,7 +19,7 @@ class ICooldown {
 
 class CooldownData {
   public:
-    CooldownData(ICooldown* cooldown, std::function<void(CooldownData&)> update, std::function<void()> end);
+    CooldownData(ICooldown* owner, std::function<void(CooldownData&)> update, std::function<void()> end);
     // True when the countdown has ended.
     bool DecrementCooldown(float deltaTime);
 

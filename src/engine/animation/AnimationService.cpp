@@ -24,8 +24,8 @@ void RunEach(World& world) {
     std::vector<ObjectId> ids;
     ids.reserve(found.size());
     for (T* item : found) ids.push_back(item->Id());
-    for (size_t i = 0; i < ids.size(); ++i) {
-        auto* item = dynamic_cast<T*>(Object::Lookup(ids[i]));
+    for (const ObjectId id : ids) {
+        auto* item = dynamic_cast<T*>(Object::Lookup(id));
         if (!item || !item->isActiveAndEnabled() || item->gameObject().IsDestroying()) continue;
         item->Evaluate(item->FrameDeltaTime());
     }

@@ -121,7 +121,7 @@ class Animator : public Component {
     void Resolve();
     void BindAll();
     int BindPath(const std::string& path);
-    void RestoreRest(size_t binding, uint8_t channels);
+    void RestoreRest(size_t index, uint8_t channels);
     void PrepareStateTracks(ResolvedState& state);
     ResolvedTransition ResolveTransition(const AnimatorTransition& transition, int layer) const;
     void EnterDefaultStates();

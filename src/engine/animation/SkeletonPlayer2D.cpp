@@ -208,6 +208,7 @@ void SkeletonPlayer2D::ApplyPose() {
     std::vector<Bone2D> local(bones);
     std::vector<SpritePtr> sprites = setupSprites_;
     std::vector<Color> colors;
+    colors.reserve(slots.size());
     for (const Slot2D& slot : slots) colors.push_back(slot.color);
 
     if (animation_ >= 0) {

@@ -23,6 +23,7 @@ class Resources {
 
     // Replaces an earlier provider of the same type and path, and drops what it made.
     template <typename T>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the path is moved into the registry
     static void Register(std::string path, Provider<T> provider) {
         RegisterAny(typeid(T), std::move(path),
                     [provider = std::move(provider)]() -> std::shared_ptr<void> { return provider(); });

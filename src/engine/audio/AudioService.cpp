@@ -239,38 +239,38 @@ void AudioService::Stop(uint64_t voice) {
     impl_->Drop(voice);
 }
 
-void AudioService::SetPaused(uint64_t id, bool paused) {
-    auto it = impl_->voices.find(id);
+void AudioService::SetPaused(uint64_t voice, bool paused) {
+    auto it = impl_->voices.find(voice);
     if (it == impl_->voices.end() || it->second.paused == paused) return;
-    Impl::Voice& voice = it->second;
-    voice.paused = paused;
+    Impl::Voice& state = it->second;
+    state.paused = paused;
     if (paused)
-        voice.pausedAt = SteadyClock::now();
+        state.pausedAt = SteadyClock::now();
     else
-        voice.pausedFor += SteadyClock::now() - voice.pausedAt;
-    if (voice.channel >= 0 && impl_->owners[voice.channel] == id) {
+        state.pausedFor += SteadyClock::now() - state.pausedAt;
+    if (state.channel >= 0 && impl_->owners[state.channel] == voice) {
         if (paused)
-            Mix_Pause(voice.channel);
+            Mix_Pause(state.channel);
         else
-            Mix_Resume(voice.channel);
+            Mix_Resume(state.channel);
     }
 }
 
-void AudioService::SetVolumeAndPan(uint64_t id, float volume, float pan) {
-    auto it = impl_->voices.find(id);
+void AudioService::SetVolumeAndPan(uint64_t voice, float volume, float pan) {
+    auto it = impl_->voices.find(voice);
     if (it == impl_->voices.end()) return;
     const int channel = it->second.channel;
-    if (channel >= 0 && impl_->owners[channel] == id) ApplyVolumeAndPan(channel, volume, pan);
+    if (channel >= 0 && impl_->owners[channel] == voice) ApplyVolumeAndPan(channel, volume, pan);
 }
 
-bool AudioService::IsPlaying(uint64_t id) const {
-    auto it = impl_->voices.find(id);
-    return it != impl_->voices.end() && !it->second.paused && !impl_->Finished(id, it->second);
+bool AudioService::IsPlaying(uint64_t voice) const {
+    auto it = impl_->voices.find(voice);
+    return it != impl_->voices.end() && !it->second.paused && !impl_->Finished(voice, it->second);
 }
 
-bool AudioService::Exists(uint64_t id) const {
-    auto it = impl_->voices.find(id);
-    return it != impl_->voices.end() && (it->second.paused || !impl_->Finished(id, it->second));
+bool AudioService::Exists(uint64_t voice) const {
+    auto it = impl_->voices.find(voice);
+    return it != impl_->voices.end() && (it->second.paused || !impl_->Finished(voice, it->second));
 }
 
 void AudioService::StopAll() {

@@ -94,11 +94,11 @@ std::pair<float, float> AudioSource::EffectiveVolumeAndPan() const {
     return {level * (1 - blend + blend * gain), side * blend};
 }
 
-void AudioSource::SyncVoices(AudioService& output) {
+void AudioSource::SyncVoices(AudioService& service) {
     const auto [level, pan] = EffectiveVolumeAndPan();
-    if (voice_) output.SetVolumeAndPan(voice_, level, pan);
-    std::erase_if(shots_, [&](const Shot& shot) { return !output.Exists(shot.voice); });
-    for (const Shot& shot : shots_) output.SetVolumeAndPan(shot.voice, level * shot.volumeScale, pan);
+    if (voice_) service.SetVolumeAndPan(voice_, level, pan);
+    std::erase_if(shots_, [&](const Shot& shot) { return !service.Exists(shot.voice); });
+    for (const Shot& shot : shots_) service.SetVolumeAndPan(shot.voice, level * shot.volumeScale, pan);
 }
 
 void AudioSource::Awake() {

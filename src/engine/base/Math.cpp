@@ -17,9 +17,9 @@ Quat QuatFromEuler(const Vec3& degrees) {
     return qy * qx * qz;
 }
 
-Vec3 EulerFromQuat(const Quat& q) {
+Vec3 EulerFromQuat(const Quat& rotation) {
     // Inverse of y * x * z; x is the pitch.
-    const Mat4 m = glm::mat4_cast(q);
+    const Mat4 m = glm::mat4_cast(rotation);
     const float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
     float x = std::asin(sx);
     float y, z;

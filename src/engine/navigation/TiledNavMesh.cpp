@@ -161,7 +161,7 @@ struct TiledNavMesh::Impl {
     void ReplaceTile(int tx, int tz, const std::vector<const SourceGeometry*>& sources);
     void InstallTile(int tx, int tz, std::vector<LayerData>& layers);
     void ReapplyObstaclesAt(int tx, int tz);
-    std::vector<ObstaclePiece> Split(const ObstacleShape& shape) const;
+    std::vector<ObstaclePiece> Split(const ObstacleShape& original) const;
     ObstacleEntry* Live(int handle, uint32_t generation);
     void QueueAdds(int handle);
     bool SubmitOps();
@@ -437,6 +437,7 @@ void TiledNavMesh::Impl::InstallTile(int tx, int tz, std::vector<LayerData>& lay
     const dtMeshTile* built[kMaxLayersPerTile];
     const int builtCount = mesh->getTilesAt(tx, tz, built, kMaxLayersPerTile);
     std::vector<dtTileRef> stale;
+    stale.reserve(static_cast<size_t>(builtCount));
     for (int i = 0; i < builtCount; ++i) stale.push_back(mesh->getTileRef(built[i]));
     for (dtTileRef ref : stale) mesh->removeTile(ref, nullptr, nullptr);
 

@@ -137,7 +137,8 @@ void ParticleSystem::BuildBatch(const Camera* camera, WorldBatch& batch) const {
         // Tiles are read left to right, top row first; texture rows count from the bottom.
         const int frame = simulation.FrameOf(p);
         const float u0 = static_cast<float>(frame % tilesX) / tilesX, u1 = u0 + 1.0f / tilesX;
-        const float v1 = 1.0f - static_cast<float>(frame / tilesX) / tilesY, v0 = v1 - 1.0f / tilesY;
+        const int row = frame / tilesX;
+        const float v1 = 1.0f - static_cast<float>(row) / tilesY, v0 = v1 - 1.0f / tilesY;
         const Color32 color = ToColor32({p.color.r * renderer.tint.r, p.color.g * renderer.tint.g,
                                          p.color.b * renderer.tint.b, p.color.a * renderer.tint.a});
         const uint32_t first = static_cast<uint32_t>(batch.vertices.size());

@@ -30,7 +30,7 @@ struct Body;
 class PhysicsWorld : public Service {
   public:
     PhysicsWorld();
-    ~PhysicsWorld() override;
+    ~PhysicsWorld() override;  // NOLINT(bugprone-exception-escape): see the definition
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 

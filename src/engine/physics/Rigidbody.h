@@ -68,8 +68,8 @@ class Rigidbody : public Component {
                            ForceMode mode = ForceMode::Force);
     // Kinematic bodies travel there during the next step, pushing what is in the way;
     // dynamic bodies are placed there before it.
-    void MovePosition(const Vec3& position);
-    void MoveRotation(const Quat& rotation);
+    void MovePosition(const Vec3& target);
+    void MoveRotation(const Quat& target);
 
     void Sleep();
     void WakeUp();

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-Frustum Frustum::FromMatrix(const Mat4& m) {
+Frustum Frustum::FromMatrix(const Mat4& viewProjection) {
+    const Mat4& m = viewProjection;
     // Rows of the matrix combined: left, right, bottom, top, near, far (clip z in -w..w).
     const Vec4 row0{m[0][0], m[1][0], m[2][0], m[3][0]};
     const Vec4 row1{m[0][1], m[1][1], m[2][1], m[3][1]};

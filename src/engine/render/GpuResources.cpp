@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cmath>
 #include <cstddef>
 
 #include "engine/base/Log.h"
@@ -13,7 +14,7 @@ using MeshVertex = GpuResources::Vertex;
 static_assert(sizeof(MeshVertex) == 36);
 
 uint8_t ToByte(float value) {
-    return static_cast<uint8_t>(glm::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return static_cast<uint8_t>(std::lround(glm::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class Graphics {
     static void Clear();
     // Whether anything draws this frame; services may skip building batches when not.
     static bool IsDrawing();
-    static void SetDrawing(bool drawing);
+    static void SetDrawing(bool value);
 };
 
 }  // namespace engine

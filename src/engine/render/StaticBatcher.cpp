@@ -73,7 +73,7 @@ void AppendPart(Mesh& merged, const Mesh& mesh, size_t slot, const Mat4& model, 
     const uint32_t base = static_cast<uint32_t>(merged.positions.size());
     const size_t vertexCount = mesh.positions.size();
     for (size_t i = 0; i < vertexCount; ++i) {
-        merged.positions.push_back(Vec3(model * Vec4(mesh.positions[i], 1)));
+        merged.positions.emplace_back(model * Vec4(mesh.positions[i], 1));
         const Vec3 normal = i < mesh.normals.size() ? mesh.normals[i] : kVec3Up;
         const Vec3 turned = normalMatrix * normal;
         merged.normals.push_back(glm::dot(turned, turned) > 0 ? glm::normalize(turned) : kVec3Up);

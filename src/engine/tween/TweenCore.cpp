@@ -54,7 +54,8 @@ bool TweenCore::Untouched(uint32_t expectedVersion) {
 
 bool TweenCore::Raise(const CallbackPtr& call, uint32_t expectedVersion) {
     if (call) {
-        const CallbackPtr keep = call;  // the callback may replace itself
+        // A copy on purpose: the callback may replace itself, freeing the one it runs in.
+        const CallbackPtr keep = call;  // NOLINT(performance-unnecessary-copy-initialization)
         SafeCall("Tween callback", *keep);
     }
     return Untouched(expectedVersion);
@@ -173,35 +174,37 @@ void TweenCore::SetChildrenSilently(bool atEnd) {
         for (size_t i = children.size(); i-- > 0;) place(*children[i].core);
 }
 
-bool TweenCore::MoveSequence(double from, double to, bool forward, uint32_t v) {
-    if (duration <= 0) return MoveChildren(0, 0, forward, v);
+bool TweenCore::MoveSequence(double from, double to, bool forward, uint32_t expectedVersion) {
+    if (duration <= 0) return MoveChildren(0, 0, forward, expectedVersion);
     const LoopPoint a = Split(from, duration, loops);
     const LoopPoint b = Split(to, duration, loops);
     if (forward) {
         for (int loop = a.loop; loop <= b.loop; ++loop) {
             if (loop > a.loop && loopType != LoopType::Yoyo) SetChildrenSilently(false);
-            if (!MoveTimeline(loop, loop == a.loop ? a.local : 0, loop == b.loop ? b.local : duration, v))
+            if (!MoveTimeline(loop, loop == a.loop ? a.local : 0, loop == b.loop ? b.local : duration,
+                              expectedVersion))
                 return false;
         }
     } else {
         for (int loop = a.loop; loop >= b.loop; --loop) {
             if (loop < a.loop && loopType != LoopType::Yoyo) SetChildrenSilently(true);
-            if (!MoveTimeline(loop, loop == a.loop ? a.local : duration, loop == b.loop ? b.local : 0, v))
+            if (!MoveTimeline(loop, loop == a.loop ? a.local : duration, loop == b.loop ? b.local : 0,
+                              expectedVersion))
                 return false;
         }
     }
     return true;
 }
 
-bool TweenCore::MoveTimeline(int loop, double from, double to, uint32_t v) {
+bool TweenCore::MoveTimeline(int loop, double from, double to, uint32_t expectedVersion) {
     if (loopType == LoopType::Yoyo && loop % 2 == 1) {
         from = duration - from;
         to = duration - to;
     }
-    return MoveChildren(from, to, to >= from, v);
+    return MoveChildren(from, to, to >= from, expectedVersion);
 }
 
-bool TweenCore::MoveChildren(double from, double to, bool forward, uint32_t v) {
+bool TweenCore::MoveChildren(double from, double to, bool forward, uint32_t expectedVersion) {
     if (forward) {
         for (size_t i = 0; i < children.size(); ++i) {
             TweenCore& child = *children[i].core;
@@ -211,7 +214,7 @@ bool TweenCore::MoveChildren(double from, double to, bool forward, uint32_t v) {
             if (child.runStarted && child.position == target) continue;
             child.delayElapsed = child.delay;
             child.MoveTo(target, true);
-            if (!Untouched(v)) return false;
+            if (!Untouched(expectedVersion)) return false;
         }
         return true;
     }
@@ -227,7 +230,7 @@ bool TweenCore::MoveChildren(double from, double to, bool forward, uint32_t v) {
         const double target = std::max(to - begin, 0.0);
         if (child.position == target && target > 0) continue;
         child.MoveTo(target, false);
-        if (!Untouched(v)) return false;
+        if (!Untouched(expectedVersion)) return false;
     }
     return true;
 }

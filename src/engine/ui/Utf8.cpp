@@ -38,7 +38,8 @@ std::u32string Utf8::Decode(std::string_view text) {
     return out;
 }
 
-void Utf8::Append(std::string& out, char32_t cp) {
+void Utf8::Append(std::string& out, char32_t codepoint) {
+    char32_t cp = codepoint;
     if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
     if (cp < 0x80) {
         out.push_back(static_cast<char>(cp));

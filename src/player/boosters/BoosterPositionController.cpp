@@ -11,7 +11,7 @@ void BoosterPositionController::Awake() {
     if (_lstPositionSpawn.empty())
         for (ElementBoosterPosition* point :
              engine::World::Current()->FindObjectsOfType<ElementBoosterPosition>(true))
-            _lstPositionSpawn.push_back(point);
+            _lstPositionSpawn.emplace_back(point);
     for (const engine::Ref<ElementBoosterPosition>& point : _lstPositionSpawn)
         if (ElementBoosterPosition* live = point.Get()) {
             live->transform().SetParent(nullptr, true);

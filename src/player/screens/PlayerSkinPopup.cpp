@@ -51,11 +51,11 @@ void PlayerSkinPopup::InitializePopup(const std::any&) {
             if (!card) continue;
             card->SetupItem(row,
                             [this](std::shared_ptr<SkinConfig> chosen) { ChooseSkin(std::move(chosen)); });
-            skinItemControllers.push_back(card);
+            skinItemControllers.emplace_back(card);
             if (auto* tween = made->GetComponent<engine::TweenAnimation>()) {
                 for (const engine::Tween& each : tween->tweens())
                     each.SetDelay(static_cast<float>(skinItemControllers.size()) * kCardDelayStep);
-                animations.push_back(tween);
+                animations.emplace_back(tween);
             }
             made->SetActive(true);
         }

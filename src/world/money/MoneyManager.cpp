@@ -110,9 +110,11 @@ void MoneyManager::Fly(const Burst& burst) {
 }
 
 engine::Vec3 MoneyManager::ScreenCentre() const {
+    // Whole pixels, as the screen's own centre is.
     const engine::Vec2 screen = engine::Canvas::ScreenSize();
-    return {static_cast<float>(static_cast<int>(screen.x) / 2),
-            static_cast<float>(static_cast<int>(screen.y) / 2), 0};
+    const int halfWidth = static_cast<int>(screen.x) / 2;
+    const int halfHeight = static_cast<int>(screen.y) / 2;
+    return {static_cast<float>(halfWidth), static_cast<float>(halfHeight), 0};
 }
 
 engine::Vec3 MoneyManager::CanvasCentre() const {

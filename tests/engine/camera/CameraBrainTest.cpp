@@ -2,6 +2,7 @@
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraService.h"
+#include "engine/camera/CameraWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenService.h"
@@ -11,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-class CameraBrainTest : public ::testing::Test {
+class CameraBrainTest : public CameraWorldTest {
   protected:
     VirtualCamera* MakeCamera(const char* name, int priority, Vec3 position, float fieldOfView = 40) {
         GameObject* object = world.CreateGameObject(name);
@@ -21,17 +22,6 @@ class CameraBrainTest : public ::testing::Test {
         camera->lens.fieldOfView = fieldOfView;
         return camera;
     }
-    void Frames(int n, double seconds = 0.1) {
-        for (int i = 0; i < n; ++i) world.Frame(seconds);
-    }
-    Vec3 Seen() const { return cameraObject->transform().position(); }
-
-    World world;
-    TweenService& tweens = world.AddService<TweenService>();
-    CameraService& cameras = world.AddService<CameraService>();
-    GameObject* cameraObject = world.CreateGameObject("Main Camera");
-    Camera* camera = cameraObject->AddComponent<Camera>();
-    CameraBrain* brain = cameraObject->AddComponent<CameraBrain>();
 };
 
 TEST_F(CameraBrainTest, HighestPriorityWinsAndTheDefaultBlendEasesOverItsSeconds) {

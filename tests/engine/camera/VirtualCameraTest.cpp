@@ -2,6 +2,7 @@
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraService.h"
+#include "engine/camera/CameraWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenService.h"
@@ -16,19 +17,8 @@ struct LateMover : Component {
     void LateUpdate() override { transform().Translate(step); }
 };
 
-class VirtualCameraTest : public ::testing::Test {
+class VirtualCameraTest : public CameraWorldTest {
   protected:
-    void Frames(int n, double seconds = 0.1) {
-        for (int i = 0; i < n; ++i) world.Frame(seconds);
-    }
-    Vec3 Seen() const { return cameraObject->transform().position(); }
-
-    World world;
-    TweenService& tweens = world.AddService<TweenService>();
-    CameraService& cameras = world.AddService<CameraService>();
-    GameObject* cameraObject = world.CreateGameObject("Main Camera");
-    Camera* camera = cameraObject->AddComponent<Camera>();
-    CameraBrain* brain = cameraObject->AddComponent<CameraBrain>();
     GameObject* player = world.CreateGameObject("player");
     VirtualCamera* follow = world.CreateGameObject("Follow")->AddComponent<VirtualCamera>();
 };

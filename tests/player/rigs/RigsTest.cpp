@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/TouchWorld.h"
 #include "engine/base/Log.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/input/Input.h"
@@ -39,31 +40,13 @@ bool Near(Vec3 a, Vec3 b, float tolerance = 0.01f) {
     return glm::length(a - b) < tolerance;
 }
 
-class RigsTest : public ::testing::Test {
+class RigsTest : public TouchWorldTest {
   protected:
-    static constexpr double kFrame = 1.0 / 50;
-    RigsTest() : input(world.AddService<engine::Input>()) {
-        world.AddService<engine::EventSystem>();
-        world.AddService<engine::TweenService>();
-        world.AddService<engine::PhysicsWorld>();
-        input.SetScreenSize(540, 960);
-        engine::Camera::SetScreenSize({540, 960});
+    RigsTest() : TouchWorldTest(1.0 / 50) {
         cameraObject = world.CreateGameObject("Main Camera");
         cameraObject->SetTag("MainCamera");
         camera = cameraObject->AddComponent<engine::Camera>();
     }
-    void Frame() { world.Frame(kFrame); }
-    void Seconds(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) Frame();
-    }
-    void Tap(Vec2 at) {
-        input.FingerDown(0, at);
-        Frame();
-        input.FingerUp(0, at);
-        Frame();
-    }
-    engine::World world;
-    engine::Input& input;
     GameObject* cameraObject = nullptr;
     engine::Camera* camera = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "core/bus/Observer.h"
 #include "core/bus/ObserverKey.h"
+#include "engine/TouchWorld.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -30,28 +31,9 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-class UiKitTest : public ::testing::Test {
+class UiKitTest : public TouchWorldTest {
   protected:
-    static constexpr double kFrame = 1.0 / 60;
-    UiKitTest() : input(world.AddService<engine::Input>()) {
-        world.AddService<engine::EventSystem>();
-        world.AddService<engine::TweenService>();
-        world.AddService<engine::PhysicsWorld>();
-        input.SetScreenSize(540, 960);
-        engine::Camera::SetScreenSize({540, 960});
-    }
-    void Frame() { world.Frame(kFrame); }
-    void Seconds(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) Frame();
-    }
-    void Press(engine::Vec2 at) {
-        input.FingerDown(0, at);
-        Frame();
-        input.FingerUp(0, at);
-        Frame();
-    }
-    engine::World world;
-    engine::Input& input;
+    UiKitTest() : TouchWorldTest(1.0 / 60) {}
 };
 
 // Every point the guide announced, in order.
@@ -93,10 +75,10 @@ TEST_F(DirectionTest, WhileThePointerShowsThePressMovesOnAndTheKeyStartsTheScene
     Frame();
     input.KeyChanged(engine::Key::E, false);
     EXPECT_EQ(heard, std::vector<DirectionIndexEnum>{DirectionIndexEnum::OpenBuildingTab});
-    Press({100, 100});
+    Tap({100, 100});
     EXPECT_EQ(heard.size(), 1u) << "no pointer is showing yet";
     guide->SetIsShowingDirection(true);
-    Press({100, 100});
+    Tap({100, 100});
     EXPECT_EQ(heard.back(), DirectionIndexEnum::OpenForgePopup);
     EXPECT_FALSE(guide->IsShowingDirection());
 }
@@ -301,9 +283,9 @@ TEST_F(CarouselTest, ATapOnAWorldButtonsColliderClicksIt) {
     button->OnClick() = [&] { ++clicks; };
     Frame();
     const engine::Vec2 centre{270, 480};
-    Press(centre);
+    Tap(centre);
     EXPECT_EQ(clicks, 1);
-    Press({5, 5});
+    Tap({5, 5});
     EXPECT_EQ(clicks, 1) << "a tap beside it misses";
 }
 

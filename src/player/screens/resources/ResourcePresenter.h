@@ -40,6 +40,7 @@ class ResourceNeededPresenter : public ResourcePresenter {
 
     const ResourceCondition& GetResourceCondition() const { return _resourceCondition; }
 
+    using ResourcePresenter::Initialize;  // the start by resource id stays callable
     void Initialize(const ResourceCondition& condition, int multiplier);
     void OnDestroy() override;
     void ChangeAmount(const Observer::Payload& payload) override;
