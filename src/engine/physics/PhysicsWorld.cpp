@@ -798,9 +798,11 @@ struct PhysicsWorld::Impl {
             }
             shape = compound;
         }
-        // Bullet's pair algorithms and manifolds were made for the old shapes; our contacts are
-        // kept by collider, so they carry over.
-        if (btBroadphaseProxy* proxy = body.object->getBroadphaseHandle())
+        // A compound's pair algorithms were made for its old children; our contacts are kept
+        // by collider, so they carry over. Convex pairs keep nothing of the shape but their
+        // manifold, which the next step refreshes, and skip the walk over every pair.
+        if (btBroadphaseProxy* proxy = body.object->getBroadphaseHandle();
+            proxy && (body.shape->isCompound() || shape->isCompound()))
             world.getPairCache()->cleanProxyFromPairs(proxy, &dispatcher);
         body.object->setCollisionShape(shape);
         if (std::find(body.parts.begin(), body.parts.end(), body.shape) == body.parts.end())
