@@ -139,8 +139,8 @@ bool GameHost::Start(const std::string& firstScene, std::string& error) {
     world_->AddService<engine::AnimationService>();
     world_->AddService<engine::ParticleService>();
     world_->AddService<engine::CanvasSystem>();
-    if (options_.quality >= 0) engine::QualitySettings::SetLevel(options_.quality);
-    static bool contentRegistered = false;  // templates and scenes outlive a restart
+    engine::QualitySettings::SetOverride(options_.quality);  // none unless --quality is given
+    static bool contentRegistered = false;                   // templates and scenes outlive a restart
     if (!contentRegistered) content::RegisterAll();
     contentRegistered = true;
     RegisterPlayerStateFields();

@@ -114,10 +114,17 @@ void BM_FullInnFrameDrawn(benchmark::State& state) {
     }
     WarmUp(*host);  // without drawing: the minute of filling up is not what is timed
     engine::Renderer& renderer = host->AttachRenderer(*device);
+    // The software renderer draws on threads of its own: the process's time counts them.
+    timespec cpuStart{}, cpuEnd{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuStart);
     for (auto _ : state) {
         host->Frame(kFrameSeconds);
         device->Finish();
     }
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuEnd);
+    const double cpuMs = static_cast<double>(cpuEnd.tv_sec - cpuStart.tv_sec) * 1e3 +
+                         static_cast<double>(cpuEnd.tv_nsec - cpuStart.tv_nsec) * 1e-6;
+    state.counters["processCpuMs"] = cpuMs / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
     state.counters["drawCalls"] = renderer.stats().drawCalls;
     state.counters["shadowCalls"] = renderer.stats().shadowDrawCalls;
     state.counters["canvasCalls"] = renderer.stats().canvasDrawCalls;

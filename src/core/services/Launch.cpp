@@ -6,6 +6,7 @@
 #include "core/ui/PopupUI.h"
 #include "engine/base/Log.h"
 #include "engine/device/Platform.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
@@ -112,7 +113,9 @@ void AutoChangeGraphics::ChangeGraphics(int index) {
 void AutoChangeGraphics::Apply(int level) {
     engine::Platform* platform = LivePlatform();
     if (!platform) return;
-    platform->device().SetQualityLevel(level);
+    // The renderer draws with the level in force, which a --quality option overrides.
+    engine::QualitySettings::SetLevel(level);
+    platform->device().SetQualityLevel(engine::QualitySettings::Level());
     engine::log::Info(
         "Quality Level Set to: {}",
         engine::DeviceInfo::qualityNames().at(static_cast<size_t>(platform->device().qualityLevel())));

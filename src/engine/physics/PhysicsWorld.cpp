@@ -69,6 +69,8 @@ constexpr float kSolidTouchMeters = 0.005f;
 constexpr float kTriggerTouchMeters = 0.0f;
 constexpr float kDefaultFriction = 0.5f;
 constexpr float kEmptyBodyInertia = 0.1f;  // per kilogram, for a rigid body without colliders
+// How far a rescaled lone shape of a rigid body may sit off the centre of mass it was built with.
+constexpr float kReshapeSlackMeters = 0.01f;
 
 bool IsRigid(BodyKind kind) {
     return kind == BodyKind::Kinematic || kind == BodyKind::Dynamic;
@@ -167,6 +169,7 @@ struct PhysicsWorld::Impl {
     uint32_t layerMasks[kLayerCount];
     uint32_t nextRegistration = 1;
     uint64_t step = 0;
+    size_t rebuilds = 0;
     float stepSeconds = 0.02f;
     std::vector<Contact> contacts;      // touching after the last step, by key
     std::vector<Touch> touches;         // scratch
@@ -456,6 +459,7 @@ struct PhysicsWorld::Impl {
     // Takes down and rebuilds every body of an object. Contacts survive: they are kept
     // by collider registration, not by Bullet object.
     void Refresh(GameObject& object) {
+        ++rebuilds;
         for (Collider* collider : object.GetComponents<Collider>())
             if (collider->body_) DestroyBody(collider->body_);
         Rigidbody* rb = object.GetComponent<Rigidbody>();
@@ -537,6 +541,70 @@ struct PhysicsWorld::Impl {
 
     // ---------------------------------------------------------------- transforms
 
+    // Resizes a body's shapes for a new scale in place, so that an animation's squash and
+    // breath neither rebuild the body nor break its joints. The centre of mass stays where the
+    // body was built, as the joints' frames are kept relative to it; false (rebuild) when a lone
+    // shape would drift off it, or a shape can't be made.
+    bool Reshape(Body& body, const Vec3& scale) {
+        if (body.kind == BodyKind::Character) return false;
+        std::vector<btCollisionShape*> parts;
+        std::vector<Vec3> offsets;
+        bool ok = true;
+        for (Collider* collider : body.colliders) {
+            btCollisionShape* part = collider->CreateShape(scale);
+            if (!part || (part->isConcave() && body.kind == BodyKind::Dynamic)) ok = false;
+            parts.push_back(part);
+            offsets.push_back(collider->center() * scale - body.centerOfMass);
+        }
+        const bool lone = !IsRigid(body.kind);
+        if (!lone && parts.empty()) {
+            body.scale = scale;
+            return true;
+        }
+        const bool single = lone || body.shape == body.parts.front();
+        if (!lone && single && glm::length(offsets.front()) > kReshapeSlackMeters) ok = false;
+        if (!ok || parts.size() != (lone ? 1 : body.parts.size())) {
+            for (btCollisionShape* part : parts) delete part;
+            return false;
+        }
+        btCollisionShape* shape = nullptr;
+        if (single) {
+            shape = parts.front();
+        } else {
+            auto* compound = new btCompoundShape(false);
+            for (size_t i = 0; i < parts.size(); ++i) {
+                btTransform local = btTransform::getIdentity();
+                local.setOrigin(ToBullet(offsets[i]));
+                compound->addChildShape(local, parts[i]);
+            }
+            shape = compound;
+        }
+        // A compound's pair algorithms were made for its old children; our contacts are kept
+        // by collider, so they carry over. Convex pairs keep nothing of the shape but their
+        // manifold, which the next step refreshes, and skip the walk over every pair.
+        if (btBroadphaseProxy* proxy = body.object->getBroadphaseHandle();
+            proxy && (body.shape->isCompound() || shape->isCompound()))
+            world.getPairCache()->cleanProxyFromPairs(proxy, &dispatcher);
+        body.object->setCollisionShape(shape);
+        if (std::find(body.parts.begin(), body.parts.end(), body.shape) == body.parts.end())
+            delete body.shape;
+        for (btCollisionShape* part : body.parts) delete part;
+        body.shape = shape;
+        if (lone) {
+            body.parts.clear();
+        } else {
+            body.parts = std::move(parts);
+        }
+        if (auto* rigid = btRigidBody::upcast(body.object); rigid && body.kind == BodyKind::Dynamic) {
+            const float mass = std::max(body.rigidbody->mass(), 1e-4f);
+            rigid->setMassProps(mass, InertiaOf(body, mass));
+            rigid->updateInertiaTensor();
+        }
+        body.scale = scale;
+        world.updateSingleAabb(body.object);
+        return true;
+    }
+
     // False when the body must be rebuilt for a new scale.
     bool Mirror(Body& body) {
         // Reading the pose now is what makes a later change through a parent reach the watch.
@@ -547,7 +615,9 @@ struct PhysicsWorld::Impl {
         const bool moveTarget = rb && rb->hasMoveTarget_;
         if (stamp == body.stamp && !moveTarget) return true;
         body.stamp = stamp;
-        if (Abs(body.transform->lossyScale()) != body.scale) return false;
+        if (const Vec3 scale = Abs(body.transform->lossyScale());
+            scale != body.scale && !Reshape(body, scale))
+            return false;
         btTransform pose = PoseOf(body);
         if (moveTarget) {
             pose = physics_detail::MakeTransform(rb->movePosition_ + rb->moveRotation_ * body.centerOfMass,
@@ -922,6 +992,7 @@ PhysicsWorld::Stats PhysicsWorld::stats() const {
     for (const auto& body : impl_->bodies) stats.awakeBodies += body->object->isActive() ? 1 : 0;
     stats.broadphasePairs = static_cast<size_t>(impl_->world.getPairCache()->getNumOverlappingPairs());
     stats.contacts = impl_->contacts.size();
+    stats.rebuilds = impl_->rebuilds;
     return stats;
 }
 

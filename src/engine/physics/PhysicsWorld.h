@@ -58,6 +58,7 @@ class PhysicsWorld : public Service {
         size_t awakeBodies = 0;
         size_t broadphasePairs = 0;
         size_t contacts = 0;  // touching collider pairs after the last step
+        size_t rebuilds = 0;  // objects whose bodies were taken down and rebuilt, all told
     };
     Stats stats() const;
 

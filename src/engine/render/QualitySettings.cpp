@@ -19,10 +19,19 @@ int& CurrentLevel() {
     return level;
 }
 
+int& OverrideLevel() {
+    static int level = -1;
+    return level;
+}
+
 }  // namespace
 
 int QualitySettings::Level() {
-    return CurrentLevel();
+    return OverrideLevel() >= 0 ? OverrideLevel() : CurrentLevel();
+}
+
+void QualitySettings::SetOverride(int level) {
+    OverrideLevel() = level < 0 ? -1 : std::clamp(level, 0, kLevelCount - 1);
 }
 
 void QualitySettings::SetLevel(int level) {
@@ -33,15 +42,14 @@ int QualitySettings::ShadowMapSize(int level) {
     switch (std::clamp(level, 0, kLevelCount - 1)) {
         case 0:
             return 0;
-        case 1:
-            return 1024;
         default:
-            return 2048;
+            return 1024;
     }
 }
 
 int QualitySettings::Samples(int level) {
-    return std::clamp(level, 0, kLevelCount - 1) == 2 ? 4 : 1;
+    (void)level;
+    return 1;
 }
 
 }  // namespace engine

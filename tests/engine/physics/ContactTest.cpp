@@ -1,5 +1,7 @@
 #include "PhysicsTestKit.h"
 
+#include <cmath>
+
 using namespace engine;
 using namespace engine::testing;
 
@@ -303,3 +305,34 @@ TEST_F(ContactTest, LayerChangesAfterALongRestPairAndUnpairAndLayersStillCollide
 }
 
 }  // namespace
+
+TEST_F(ContactTest, AnimatedScaleWobbleKeepsTheBodyAndItsContactsAndARealChangeResizes) {
+    GameObject* floor = Floor();
+    GameObject* crate = Make("crate", Kind::Dynamic, {0, 0.5f, 0}, Vec3(1), true);
+    Make("zone", Kind::Trigger, {2, 0.5f, 0});  // spans x 1.5 to 2.5
+    Steps(30);
+    ASSERT_EQ(Heard(crate).collisionEnters, 1);
+    const size_t rebuilt = physics.stats().rebuilds;
+
+    // A breath: the scale changes a little every frame, as an animation clip moves it.
+    for (int i = 0; i < 40; ++i) {
+        const float s = 1 + 0.03f * std::sin(static_cast<float>(i) * 0.4f);
+        crate->transform().SetLocalScale({s, 1, 1 + 0.7f * (s - 1)});
+        Steps(1);
+    }
+    EXPECT_EQ(physics.stats().rebuilds, rebuilt) << "no body is rebuilt for the wobble";
+    EXPECT_EQ(Heard(crate).collisionEnters, 1);
+    EXPECT_EQ(Heard(crate).collisionExits, 0);
+    EXPECT_EQ(Heard(floor).collisionExits, 0);
+    EXPECT_EQ(Heard(crate).enters, 0);
+
+    // Four times as wide reaches the zone: the shape really grew.
+    crate->transform().SetLocalScale({4, 1, 1});
+    Steps(2);
+    EXPECT_EQ(Heard(crate).enters, 1);
+    EXPECT_EQ(Heard(crate).collisionExits, 0);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-5, 0.5f, 0}, {1, 0, 0}, 10, hit));
+    EXPECT_EQ(&hit.collider->gameObject(), crate);
+    EXPECT_NEAR(hit.point.x, -2.0f, 0.05f);
+}

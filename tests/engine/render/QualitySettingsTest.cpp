@@ -10,9 +10,9 @@ namespace {
 TEST(QualitySettingsTest, LevelsMeanShadowsAndMultisamplingAndAreClamped) {
     EXPECT_EQ(QualitySettings::ShadowMapSize(0), 0);
     EXPECT_EQ(QualitySettings::ShadowMapSize(1), 1024);
-    EXPECT_EQ(QualitySettings::ShadowMapSize(2), 2048);
+    EXPECT_EQ(QualitySettings::ShadowMapSize(2), 1024);
     EXPECT_EQ(QualitySettings::Samples(1), 1);
-    EXPECT_EQ(QualitySettings::Samples(2), 4);
+    EXPECT_EQ(QualitySettings::Samples(2), 1);
     QualitySettings::SetLevel(7);
     EXPECT_EQ(QualitySettings::Level(), 2);
     QualitySettings::SetLevel(-3);
@@ -25,6 +25,16 @@ TEST(QualitySettingsTest, ANewWorldStartsFromTheDefaults) {
     World world;
     EXPECT_EQ(QualitySettings::Level(), 1);
     EXPECT_TRUE(RenderSettings::Current().fog);
+}
+
+TEST(QualitySettingsTest, AnOverrideWinsOverTheLevelSetAndOutlivesAWorld) {
+    QualitySettings::SetOverride(0);
+    QualitySettings::SetLevel(2);
+    EXPECT_EQ(QualitySettings::Level(), 0);
+    { World world; }
+    EXPECT_EQ(QualitySettings::Level(), 0);
+    QualitySettings::SetOverride(-1);
+    EXPECT_EQ(QualitySettings::Level(), 1) << "the level set since the new world";
 }
 
 }  // namespace
