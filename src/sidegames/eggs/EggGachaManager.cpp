@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "screens/hud/GameplayUIController.h"
+#include "screens/hud/MonsterCollectionButton.h"
 #include "sidegames/eggs/EggGachaPopup.h"
 #include "sidegames/eggs/NewMonsterPopup.h"
 #include "world/states/Characters.h"
@@ -195,6 +196,10 @@ void EggGachaManager::QuitGacha() {
     isNewMonster = false;
     RestoreInn();
     if (end) end(monster);
+    // The first customer egg introduces the collection button.
+    if (currentEggType == EggGachaType::CustomerEgg)
+        if (auto* button = engine::World::Current()->FindObjectOfType<MonsterCollectionButton>())
+            button->ShowTutorial();
 }
 
 void EggGachaManager::OnDestroy() {

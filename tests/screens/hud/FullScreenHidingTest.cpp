@@ -46,7 +46,32 @@ TEST_F(FullScreenHidingTest, AMonsterRecordedWhileTheHudIsHiddenLeavesTheCollect
     EXPECT_FALSE(frame->activeInHierarchy()) << "the hatching still fills the screen";
     Gameplay().HideAllGameplayUI(true);
     EXPECT_TRUE(frame->activeInHierarchy());
-    EXPECT_TRUE(image->enabled());
+    EXPECT_FALSE(image->enabled()) << "the end of the hatching introduces it";
+    auto* collection = button->GetComponent<MonsterCollectionButton>();
+    collection->ShowTutorial();
+    Seconds(0.4);
+    EXPECT_FALSE(image->enabled());
+    const engine::Transform& bubble = tutorial->tutorialInformationObj->transform();
+    Seconds(0.3);
+    EXPECT_TRUE(Active(tutorial->tutorialInformationObj)) << "the bubble names the new button";
+    EXPECT_GT(bubble.localScale().x, 0);
+    Seconds(4);
+    EXPECT_TRUE(image->enabled()) << "shown at the end of its fly-in";
+    EXPECT_EQ(bubble.localScale().x, 0) << "and the bubble shrinks";
+}
+
+TEST_F(FullScreenHidingTest, TheCollectionButtonIsIntroducedOnlyWhileHidden) {
+    saves->MonsterLocalData()->AddMonsterLevel("Pet_02", 1);
+    GameObject* frame = engine::CreateUiObject("MonsterCollectionButtonFrame", &parts.hud->transform());
+    GameObject* button = engine::CreateUiObject("MonsterCollectionButton", &frame->transform());
+    auto* image = button->AddComponent<engine::Image>();
+    auto* collection = button->AddComponent<MonsterCollectionButton>();
+    Frame();
+    ASSERT_TRUE(image->enabled()) << "earned before the start: shown at once";
+    collection->ShowTutorial();
+    Seconds(1);
+    EXPECT_FALSE(tutorial->buttonTutorial->gameObject().activeInHierarchy())
+        << "no fly-in for a shown button";
 }
 
 }  // namespace
