@@ -141,8 +141,9 @@ void PopupBoosterAdsMoney::OnCompleted() {
     if (!DataItem) return;
     const std::shared_ptr<BoosterRequestConfig> row = DataItem;
     const int amount = bonusValue;
+    // The icons leave from the middle of the dialog, where the (hidden) trial button sits.
     const engine::Vec3 from =
-        btnClickWatchAds ? btnClickWatchAds->transform().position() : transform().position();
+        btnTrialBooster ? btnTrialBooster->transform().position() : transform().position();
     CompleteShared();
     std::unique_ptr<IReward> cash = RewardFactory::GetReward(RewardType::Cash);
     cash->Reward(amount);
