@@ -13,6 +13,8 @@
 #include "core/save/ProgressionRecords.h"
 #include "world/progression/RoomPosition.h"
 
+class RoomController;
+
 class MainRoomPosition : public RoomPosition {
   public:
     static constexpr const char* kTutorialRoomId = "Room_2";
@@ -33,6 +35,8 @@ class MainRoomPosition : public RoomPosition {
     void OnUnlockRoomCompleted(bool completed) override;
     void ChangeRoomInfo() override;
     void ChangeObjectInformation(const Observer::Payload& payload) override;
+    // Not for the first room's own unlock, which the game starts with.
+    void FocusRoom() override;
 
     void ChangeTutorialIndex(const Observer::Payload& payload);
     // Shows the pad when the next level's condition holds (or the room is broken).
@@ -44,6 +48,8 @@ class MainRoomPosition : public RoomPosition {
     void FixupRoom();
 
   private:
+    // The guest room built for this slot, when there is one.
+    RoomController* BuiltRoom() const;
     int UpgradeCount() const;
     void SetExpUnlock();
     void OpenUpgradeChoice();

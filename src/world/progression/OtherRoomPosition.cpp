@@ -8,6 +8,7 @@
 #include "core/save/GameDataController.h"
 #include "core/services/Analytics.h"
 #include "core/services/VibrateController.h"
+#include "player/camera/CameraColiderController.h"
 
 namespace {
 
@@ -79,7 +80,16 @@ void OtherRoomPosition::ChangeObjectInformation(const Observer::Payload& payload
     CheckCondition(payload);
 }
 
-void OtherRoomPosition::CheckCondition(const Observer::Payload&) {
+void OtherRoomPosition::FocusRoom() {
+    if (id != kCarParkId) {
+        RoomPosition::FocusRoom();
+        return;
+    }
+    if (auto* zone = roomAssign ? roomAssign->GetComponentInChildren<CameraColiderController>(true) : nullptr)
+        Tour(&zone->gameObject(), kCarParkFieldOfView);
+}
+
+void OtherRoomPosition::CheckCondition(const Observer::Payload& payload) {
     if (level > 0) {
         ShowUnlock(false);
         ShowTimerBuild(false);
@@ -96,6 +106,9 @@ void OtherRoomPosition::CheckCondition(const Observer::Payload&) {
     ShowUnlock(shown);
     ShowTimerBuild(shown);
     SetTrigger(shown);
+    if (const auto* opened = std::any_cast<std::string>(&payload);
+        shown && id == kCarParkId && opened && *opened == kCarParkArea)
+        Tour(timerBuild.Get(), kTourFieldOfView);
     ChangeRoomInfo();
 }
 
