@@ -67,11 +67,6 @@ RoomController* MainRoomPosition::BuiltRoom() const {
     return roomAssign ? roomAssign->GetComponentInChildren<RoomController>(true) : nullptr;
 }
 
-void MainRoomPosition::FocusRoom() {
-    if (id == kFirstRoomId && level == 1) return;
-    RoomPosition::FocusRoom();
-}
-
 int MainRoomPosition::UpgradeCount() const {
     return data ? static_cast<int>(data->upgradeConditions.size()) : 0;
 }
@@ -166,11 +161,7 @@ void MainRoomPosition::OnStopUnlock() {
 
 void MainRoomPosition::OnUnlockRoomCompleted(bool) {
     if (id == kTutorialRoomId) PassTutorial(kTutorialUnlockRoom2);
-    if (id == "Room_3") {
-        PassTutorial(kTutorialUnlockRoom3);
-        if (auto* tutorial = SingletonSceneScript<TutorialController>::TryInstance())
-            tutorial->HideMissionDirection();
-    }
+    if (id == "Room_3") PassTutorial(kTutorialUnlockRoom3);
 }
 
 void MainRoomPosition::OnFillCompleted(bool hasEffect) {

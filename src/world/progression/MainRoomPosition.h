@@ -35,8 +35,6 @@ class MainRoomPosition : public RoomPosition {
     void OnUnlockRoomCompleted(bool completed) override;
     void ChangeRoomInfo() override;
     void ChangeObjectInformation(const Observer::Payload& payload) override;
-    // Not for the first room's own unlock, which the game starts with.
-    void FocusRoom() override;
 
     void ChangeTutorialIndex(const Observer::Payload& payload);
     // Shows the pad when the next level's condition holds (or the room is broken).

@@ -8,7 +8,6 @@
 #include "core/save/GameDataController.h"
 #include "core/services/Analytics.h"
 #include "core/services/VibrateController.h"
-#include "player/camera/CameraColiderController.h"
 
 namespace {
 
@@ -78,15 +77,6 @@ void OtherRoomPosition::ChangeObjectInformation(const Observer::Payload& payload
     level = std::max(level, 0);
     if (data) expUnlock = data->starEarn;
     CheckCondition(payload);
-}
-
-void OtherRoomPosition::FocusRoom() {
-    if (id != kCarParkId) {
-        RoomPosition::FocusRoom();
-        return;
-    }
-    if (auto* zone = roomAssign ? roomAssign->GetComponentInChildren<CameraColiderController>(true) : nullptr)
-        Tour(&zone->gameObject(), kCarParkFieldOfView);
 }
 
 void OtherRoomPosition::CheckCondition(const Observer::Payload& payload) {

@@ -14,7 +14,6 @@ class OtherRoomPosition : public RoomPosition {
     static constexpr const char* kPlayerLevelCondition = "Player_Level";
     static constexpr const char* kCarParkId = "Parking_1";
     static constexpr const char* kCarParkArea = "AREA_4";  // opening it points out the car park
-    static constexpr float kCarParkFieldOfView = 50;
 
     std::shared_ptr<OtherRoomUnlockConfig> data;
     engine::Ref<engine::GameObject> unlock;
@@ -31,8 +30,6 @@ class OtherRoomPosition : public RoomPosition {
     void OnUnlockRoomCompleted(bool completed) override;
     void ChangeRoomInfo() override;
     void ChangeObjectInformation(const Observer::Payload& payload) override;
-    // The car park is shown through its own camera zone.
-    void FocusRoom() override;
 
     void CheckCondition(const Observer::Payload& payload);
     void OnUnlockRoom(const Observer::Payload& payload);

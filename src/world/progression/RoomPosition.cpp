@@ -44,10 +44,6 @@ void RoomPosition::OnEnable() {
     });
 }
 
-void RoomPosition::FocusRoom() {
-    Tour(positionBuildRoom.Get(), kTourFieldOfView);
-}
-
 void RoomPosition::Start() {
     StartPad();
     LoadSaveData();
@@ -142,5 +138,4 @@ void RoomPosition::CompleteRoom(bool hasEffect, bool keepLevel) {
     currencyNeeded = 0;
     currencyFilled = 0;
     ChangeSaveData();
-    FocusRoom();
 }

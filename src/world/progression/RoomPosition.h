@@ -47,8 +47,6 @@ class RoomPosition : public UnlockObject {
     virtual void ChangeRoomInfo();
     // Builds the room from its template under the position; null without a template.
     virtual engine::GameObject* OnCreateRoom();
-    // After a purchase the camera tours to the room built.
-    virtual void FocusRoom();
     // Shows the construction zone again and takes the built room away.
     void RemoveRoom();
 

@@ -2,7 +2,6 @@
 
 #include "ProgressionFixture.h"
 #include "core/bus/ObserverKey.h"
-#include "player/camera/ViewrigDirectionController.h"
 #include "world/rooms/RoomController.h"
 
 namespace {
@@ -101,23 +100,6 @@ TEST_F(RoomPositionTest, ABrokenRoomIsRepairedForThePlayersLevelTimesFiftyAndKee
     EXPECT_FALSE(pad.HasUpgrade()) << "Room_2's next level still waits for the storage";
     EXPECT_TRUE(room->IsAvailableRoom()) << "repaired, the room takes guests again";
 }
-
-TEST_F(RoomPositionTest, APurchaseToursTheCameraToTheRoomItBuilt) {
-    Start(500);
-    auto* tours = world->CreateGameObject("Tours")->AddComponent<ViewrigDirectionController>();
-    MainRoomPosition& pad = AddRoomPad("Room_2");
-    pad.positionBuildRoom = world->CreateGameObject("BuildHere", &pad.transform());
-    pad.OnTriggerEnter(Body());
-    Frames(kPayment);
-    ASSERT_EQ(Record("Room_2").level, 1);
-    ASSERT_FALSE(tours->positionQueue.empty());
-    EXPECT_EQ(tours->positionQueue.front().targetObject.Get(), pad.positionBuildRoom.Get());
-    EXPECT_EQ(tours->positionQueue.front().fov, RoomPosition::kTourFieldOfView);
-}
-
-}  // namespace
-
-namespace {
 
 TEST_F(RoomPositionTest, TheTutorialHoldsRoom2sPadUntilItsStepAndThenOffersIt) {
     struct Row {
