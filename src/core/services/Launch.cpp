@@ -1,6 +1,7 @@
 #include "core/services/Launch.h"
 
 #include "core/bus/SingletonSceneScript.h"
+#include "core/data/DataConfigLoader.h"
 #include "core/services/Analytics.h"
 #include "core/services/SoundController.h"
 #include "core/ui/PopupUI.h"
@@ -9,6 +10,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "world/progression/RoomUpgradeDetail.h"
 
 namespace {
 
@@ -60,9 +62,9 @@ void GameManagerController::Start() {
 }
 
 namespace {
-void Open(const char* className, std::any data, bool isReusable) {
+void Open(const char* className, std::any data, bool isReusable, bool isForced = false) {
     if (auto* popups = SingletonSceneScript<UI::Presenter::Base::PopupUI>::Instance())
-        popups->ShowPopupOfClass(className, std::move(data), isReusable, false);
+        popups->ShowPopupOfClass(className, std::move(data), isReusable, isForced);
 }
 }  // namespace
 
@@ -80,6 +82,13 @@ void GameManagerController::ShowSkinPopup() {
 }
 void GameManagerController::ShowShopPopup() {
     Open("ShopPopup", std::string(), false);
+}
+void GameManagerController::ShowRoomLevelUpPopup() {
+    RoomUpgradeDetail detail{.levelUpgrade = 2};
+    if (auto* config = SingletonSceneScript<DataConfigLoader>::TryInstance();
+        config && config->GetAreaDataConfig())
+        detail.dataRoom = config->GetAreaDataConfig()->GetRoomInfo("Room_1");
+    Open("PopupUpgradeRoom", detail, true, true);
 }
 void GameManagerController::ShowPlayerLevelUpPopup() {
     Open("PlayerLevelUpPopup", {}, true);

@@ -17,6 +17,8 @@ class GameManagerController : public engine::Component {
     void ShowFundPopup();
     void ShowSkinPopup();
     void ShowShopPopup();
+    // The first room's upgrade choice at level 2, shown at once.
+    void ShowRoomLevelUpPopup();
     void ShowPlayerLevelUpPopup();
     void ShowGacha();
     void ShowCollect();

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "core/bus/Observer.h"
+#include "core/bus/ObserverKey.h"
+#include "core/bus/SingletonSceneScript.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "world/guests/CustomerStateController.h"
+#include "world/guests/SpecialRequestManager.h"
 #include "world/rooms/ObjectiveLoaderPosition.h"
 #include "world/rooms/ToaletController.h"
 #include "world/states/NPCMoveController.h"
@@ -89,7 +93,14 @@ void Customer::ShowSpecialRequest() {
 }
 
 void Customer::HideSpecialRequest() {
-    if (engine::GameObject* bubble = specialRequest.Get()) bubble->SetActive(false);
+    engine::GameObject* bubble = specialRequest.Get();
+    if (!bubble) return;
+    // The request of the kind now running is over. Once the pause has begun no kind is
+    // current, and the bubble just goes.
+    const auto* requests = SingletonSceneScript<SpecialRequestManager>::TryInstance();
+    if (const auto type = requests ? SpecialRequestFromName(requests->CurrentSpecialRequest()) : std::nullopt)
+        Observer::Instance().Notify(ObserverKey::COMPLETED_SPECIAL_REQUEST, *type);
+    bubble->SetActive(false);
 }
 
 void Customer::ChangeToStartActionInRoom() {

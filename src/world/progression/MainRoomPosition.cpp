@@ -10,8 +10,10 @@
 #include "core/services/Analytics.h"
 #include "core/ui/PopupUI.h"
 #include "engine/scene/World.h"
+#include "screens/tutorial/TutorialController.h"
 #include "world/progression/PopupUpgradeRoom.h"
 #include "world/rooms/IUpLevel.h"
+#include "world/rooms/RoomController.h"
 #include "world/rooms/RoomDecorator.h"
 
 namespace {
@@ -59,6 +61,10 @@ void MainRoomPosition::OnDestroy() {
     Observer::Instance().RemoveObserver(ObserverKey::CHANGE_OBJECT_INFORMATION, InformationCallback(this));
     Observer::Instance().RemoveObserver(ObserverKey::CHANGE_TUTORIAL_INDEX,
                                         Observer::Bind(this, &MainRoomPosition::ChangeTutorialIndex));
+}
+
+RoomController* MainRoomPosition::BuiltRoom() const {
+    return roomAssign ? roomAssign->GetComponentInChildren<RoomController>(true) : nullptr;
 }
 
 int MainRoomPosition::UpgradeCount() const {
@@ -190,6 +196,8 @@ void MainRoomPosition::OpenUpgradeChoice() {
                                                                   "", [self](const std::any& choice) {
                                                                       if (self) self->OnUpgradeLevel(choice);
                                                                   });
+    // The room is made over: its guests leave and it is ready for the next check-in.
+    if (RoomController* room = BuiltRoom()) room->ChangeToAvailableRoom(true);
     if (roomAssign)
         for (IUpLevel* part : roomAssign->GetComponentsInChildren<IUpLevel>(true))
             part->OnUplevel(ItemUpgradeRoomType::SpecialAds, level);
@@ -208,6 +216,7 @@ void MainRoomPosition::OnUpgradeChoiceClosed() {
     if (roomAssign)
         if (auto* decorator = roomAssign->GetComponentInChildren<RoomDecorator>(true))
             decorator->OnCompletedUplevel();
+    if (RoomController* room = BuiltRoom()) room->PlayEffects(room->unlockParticles);
     Observer::Instance().Notify(kQuestUpgradeRoom, 1);
     ChangeObjectInformation({});
 }
@@ -234,4 +243,7 @@ void MainRoomPosition::FixupRoom() {
     SetTrigger(false);
     if (::ObjectInformationLocalData* records = Records()) saveData = records->ChangeBrokenState(id, false);
     ChangeObjectInformation({});
+    // Repaired, the room takes guests again.
+    if (auto* room = gameObject().GetComponentInChildren<RoomController>(true))
+        room->ChangeToAvailableRoom(false);
 }

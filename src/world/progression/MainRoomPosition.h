@@ -13,6 +13,8 @@
 #include "core/save/ProgressionRecords.h"
 #include "world/progression/RoomPosition.h"
 
+class RoomController;
+
 class MainRoomPosition : public RoomPosition {
   public:
     static constexpr const char* kTutorialRoomId = "Room_2";
@@ -44,6 +46,8 @@ class MainRoomPosition : public RoomPosition {
     void FixupRoom();
 
   private:
+    // The guest room built for this slot, when there is one.
+    RoomController* BuiltRoom() const;
     int UpgradeCount() const;
     void SetExpUnlock();
     void OpenUpgradeChoice();

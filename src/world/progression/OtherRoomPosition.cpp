@@ -79,7 +79,7 @@ void OtherRoomPosition::ChangeObjectInformation(const Observer::Payload& payload
     CheckCondition(payload);
 }
 
-void OtherRoomPosition::CheckCondition(const Observer::Payload&) {
+void OtherRoomPosition::CheckCondition(const Observer::Payload& payload) {
     if (level > 0) {
         ShowUnlock(false);
         ShowTimerBuild(false);
@@ -96,6 +96,9 @@ void OtherRoomPosition::CheckCondition(const Observer::Payload&) {
     ShowUnlock(shown);
     ShowTimerBuild(shown);
     SetTrigger(shown);
+    if (const auto* opened = std::any_cast<std::string>(&payload);
+        shown && id == kCarParkId && opened && *opened == kCarParkArea)
+        Tour(timerBuild.Get(), kTourFieldOfView);
     ChangeRoomInfo();
 }
 

@@ -12,6 +12,8 @@
 class OtherRoomPosition : public RoomPosition {
   public:
     static constexpr const char* kPlayerLevelCondition = "Player_Level";
+    static constexpr const char* kCarParkId = "Parking_1";
+    static constexpr const char* kCarParkArea = "AREA_4";  // opening it points out the car park
 
     std::shared_ptr<OtherRoomUnlockConfig> data;
     engine::Ref<engine::GameObject> unlock;

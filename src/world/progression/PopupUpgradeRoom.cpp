@@ -8,6 +8,7 @@
 #include "engine/assets/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "screens/hud/GameplayUIController.h"
 
 namespace {
 
@@ -16,11 +17,16 @@ void SetMainCameraMask(uint32_t mask) {
     if (engine::Camera* camera = engine::Camera::main()) camera->cullingMask = mask;
 }
 
+void ShowGameplayUI(bool shown) {
+    if (auto* hud = SingletonSceneScript<GameplayUIController>::TryInstance()) hud->ShowGameplayUI(shown);
+}
+
 }  // namespace
 
 void PopupUpgradeRoom::InitializePopup(const std::any& payload) {
     engine::Time::SetTimeScale(kOpenTimeScale);
     engine::Time::SetFixedDeltaTime(kFixedStepSeconds);
+    ShowGameplayUI(false);
     SetMainCameraMask(openMask);
     shown = true;
     const auto* detail = std::any_cast<RoomUpgradeDetail>(&payload);
@@ -44,6 +50,7 @@ void PopupUpgradeRoom::OnUpgradeRoomLevelHandler(ItemUpgradeRoomType type, bool 
 }
 
 void PopupUpgradeRoom::HidePopup(UiResultAction endHideAction, bool isActive) {
+    ShowGameplayUI(true);
     SetMainCameraMask(closeMask);
     engine::Time::SetTimeScale(1);
     engine::Time::SetFixedDeltaTime(kFixedStepSeconds);

@@ -9,6 +9,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "engine/store/PlayerPrefs.h"
+#include "player/camera/ViewrigDirectionController.h"
+#include "screens/tutorial/TutorialController.h"
 #include "world/money/MoneyManager.h"
 
 namespace {
@@ -27,6 +29,19 @@ void RoomPosition::AnnounceUnlock(const std::string& id, int level) {
 int RoomPosition::SavedLevelOf(const std::string& id) {
     ::ObjectInformationLocalData* records = Records();
     return records ? records->GetObjectInformation(id).level : -1;
+}
+
+void RoomPosition::Tour(engine::GameObject* target, float fieldOfView) {
+    if (!target) return;
+    if (auto* tours = SingletonSceneScript<ViewrigDirectionController>::TryInstance())
+        tours->PushPosition(*target, fieldOfView);
+}
+
+void RoomPosition::OnEnable() {
+    if (!isHighlight || !timerBuild || !timerBuild->activeInHierarchy()) return;
+    DelayedCall(kHighlightCheckSeconds, [this] {
+        if (HasUpgrade()) Tour(timerBuild.Get(), kTourFieldOfView);
+    });
 }
 
 void RoomPosition::Start() {
@@ -108,6 +123,8 @@ void RoomPosition::OnFillCompleted(bool hasEffect) {
 
 void RoomPosition::CompleteRoom(bool hasEffect, bool keepLevel) {
     UnlockObject::OnFillCompleted(hasEffect);
+    if (auto* tutorial = SingletonSceneScript<TutorialController>::TryInstance())
+        tutorial->HideMissionDirection();
     PlaySound(SoundIDEnum::ID_13);
     ShowTimerBuild(false);
     if (level == 0) {

@@ -19,6 +19,8 @@ class RoomPosition : public UnlockObject {
     static constexpr const char* kFirstRoomId = "Room_1";
     static constexpr float kRebuildDelaySeconds = 0.02f;  // real time
     static constexpr float kLevelNoticeSeconds = 2;       // real time
+    static constexpr float kTourFieldOfView = 40;
+    static constexpr float kHighlightCheckSeconds = 0.3f;  // real time, after the pad is enabled
 
     engine::Ref<ConstructionObject> constructionZone;
     const engine::Blueprint* roomBuild = nullptr;
@@ -31,6 +33,8 @@ class RoomPosition : public UnlockObject {
     ConstructionObject* ConstructionZone();
 
     void Start() override;
+    // A pad marked `isHighlight` tours the camera to itself when it is shown.
+    void OnEnable() override;
     bool UpdateCurrency(int value) override;
     void OnFillCompleted(bool hasEffect) override;
 
@@ -54,4 +58,5 @@ class RoomPosition : public UnlockObject {
     void CompleteRoom(bool hasEffect, bool keepLevel);
     static void AnnounceUnlock(const std::string& id, int level);
     static int SavedLevelOf(const std::string& id);
+    static void Tour(engine::GameObject* target, float fieldOfView);
 };

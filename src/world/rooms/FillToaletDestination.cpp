@@ -2,8 +2,11 @@
 
 #include "core/bus/Observer.h"
 #include "core/bus/ObserverKey.h"
+#include "core/bus/SingletonSceneScript.h"
 #include "core/bus/SunvaleQuestKey.h"
+#include "core/services/VibrateController.h"
 #include "engine/scene/GameObject.h"
+#include "screens/tutorial/TutorialController.h"
 #include "world/rooms/DoorController.h"
 #include "world/rooms/ToaletStateController.h"
 #include "world/staff/BackpackController.h"
@@ -32,6 +35,9 @@ void FillToaletDestination::OnLoader(engine::Collider& other) {
     BackpackController* backpack = BackpackOf(other);
     if (!backpack || backpack->IsEmpty()) return;
     TimingObjectiveDestination::OnLoader(other);
+    if (other.CompareTag(kPlayerTag))
+        if (auto* vibration = SingletonSceneScript<Base::Vibrate::VibrateController>::TryInstance())
+            vibration->Vibrate(kVibrateMilliseconds, kVibrateAmplitude);
 }
 
 void FillToaletDestination::EndObjectiveLoader() {
@@ -41,6 +47,12 @@ void FillToaletDestination::EndObjectiveLoader() {
     if (!backpack || backpack->IsEmpty()) {
         EmptyRing();
         return;
+    }
+    // The tutorial's refill hint is done with once a stall is filled.
+    if (auto* tutorial = SingletonSceneScript<TutorialController>::TryInstance();
+        tutorial && tutorial->CheckTutorial(TutorialIndexEnum::OpenAbilityPopup)) {
+        tutorial->HideMissionDirection();
+        tutorial->ShowPlayerTutorial("");
     }
     Observer::Instance().Notify(SunvaleQuestKey::Q_9, 1);
     backpack->RemoveLastObject(loaderPos);

@@ -16,6 +16,8 @@ class FillToaletDestination : public TimingObjectiveDestination {
     static constexpr const char* kStaffTag = "Cleaning Staff";
     static constexpr const char* kPlayerTag = "Manager";
     static constexpr float kUsableDelayRealSeconds = 0.1f;
+    static constexpr int kVibrateMilliseconds = 50;  // the player's buzz on stepping in
+    static constexpr int kVibrateAmplitude = 50;
 
     engine::Ref<ToaletStateController> toaletStateController;  // on the parent, found on first use
     engine::Ref<engine::AudioSource> audioSource;

@@ -22,6 +22,7 @@
 #include "world/rooms/RoomProgress.h"
 #include "world/rooms/SleepObjectiveDestination.h"
 #include "world/rooms/SpecialObjectiveDestination.h"
+#include "world/staff/RoomAttendant.h"
 
 namespace {
 constexpr const char* kQuestRoomFreed = "Q_17";
@@ -172,6 +173,13 @@ void RoomController::ChangeToDirtyRoom() {
         ChangeCleanDestinationStatus(true);
     });
     if (::RoomActiveEffect* effects = RoomActiveEffect()) effects->ChangeObjectState(false);
+    HandToAttendant();
+}
+
+void RoomController::HandToAttendant() {
+    if (RoomAttendant* attendant = roomAttendant.Get();
+        attendant && attendant->gameObject().activeInHierarchy())
+        attendant->AddCleanRoom();
 }
 
 bool RoomController::CheckRoomDirty() const {
@@ -226,6 +234,7 @@ void RoomController::InitCleanDestination(CleanObjectiveDestination* spot) {
 void RoomController::ChangeStateToDirtyRoom() {
     for (const engine::Ref<CleanObjectiveDestination>& spot : cleanDestinations)
         if (CleanObjectiveDestination* live = spot.Get()) live->gameObject().SetActive(true);
+    HandToAttendant();
 }
 
 void RoomController::PlayEffects(const std::vector<engine::Ref<ZKParticleController>>& effects) {

@@ -81,7 +81,7 @@ class RoomController : public Room {
     void PlayEffects(const std::vector<engine::Ref<ZKParticleController>>& effects);
     // Forgets spots that have gone, then adds `spot` (hidden) when it is new.
     void InitCleanDestination(CleanObjectiveDestination* spot);
-    // Shows every clean spot, the last one too.
+    // Shows every clean spot, the last one too, and hands the room to its attendant.
     void ChangeStateToDirtyRoom();
     // The end of a battle fought for this room's request (payload: bool, true for a win):
     // a win frees the room and pays the request, a loss breaks the room.
@@ -89,4 +89,6 @@ class RoomController : public Room {
 
   private:
     ObjectInformationSaveData ReadInformation() const;
+    // The room's attendant, when it is at work, takes up the room's shown clean spots.
+    void HandToAttendant();
 };

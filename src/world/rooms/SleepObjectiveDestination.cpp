@@ -12,8 +12,8 @@
 #include "world/guests/SpecialRequestManager.h"
 #include "world/rooms/RoomController.h"
 #include "world/rooms/SpecialObjectiveDestination.h"
-#include "world/states/NPCChangeMaterial.h"
 #include "world/states/NPCCharacter.h"
+#include "world/states/NPCLayState.h"
 #include "world/states/NPCMoveController.h"
 
 void SleepObjectiveDestination::Start() {
@@ -123,7 +123,8 @@ void SleepObjectiveDestination::ShowSpecialRequest(Customer& guest) {
     const engine::Vec3 spot = GetObjectiveLoaderTransform().position();
     engine::Tweens::Move(guest.transform(), {spot.x, guest.transform().position().y, spot.z}, kTurnSeconds);
     engine::Tweens::Rotate(guest.transform(), engine::Vec3(0, 180, 0), kTurnSeconds);
-    if (NPCChangeMaterial* looks = guest.changeMaterialController.Get()) looks->SetMaterial(kRequestLook);
+    if (auto* lay = guest.gameObject().GetComponentInChildren<NPCLayState>(true))
+        lay->ChangeModel(kRequestLook);
     engine::Tweens::Scale(guest.transform(), kRequestScale, kRequestGrowSeconds);
     guest.ShowSpecialRequest();
     if (auto* requests = SingletonSceneScript<SpecialRequestManager>::TryInstance())

@@ -60,7 +60,6 @@ void SpecialObjectiveDestination::OnLoader(engine::Collider& other) {
         Customer* live = leaving.Get();
         if (!live) return;
         live->HideSpecialRequest();
-        Observer::Instance().Notify(ObserverKey::COMPLETED_SPECIAL_REQUEST, SpecialRequestEnum::SP_1);
         live->transform().SetLocalScale(engine::Vec3(1));
         live->MoveOut();
     });

@@ -1,6 +1,7 @@
 #include "world/staff/PlayerLoaderDestination.h"
 
 #include "core/bus/SingletonSceneScript.h"
+#include "core/services/VibrateController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "screens/tutorial/TutorialController.h"
@@ -38,6 +39,8 @@ void PlayerLoaderDestination::EndObjectiveLoader() {
     if (auto* tutorial = SingletonSceneScript<TutorialController>::TryInstance())
         tutorial->PassTutorial(TutorialIndexEnum::UnlockStorage);
     if (engine::AudioSource* sound = audioSource.Get()) sound->Play();
+    if (auto* vibration = SingletonSceneScript<Base::Vibrate::VibrateController>::TryInstance())
+        vibration->Vibrate(kVibrateMilliseconds, kVibrateAmplitude);
     if (backpack->IsFull()) {
         npc = nullptr;
         return;

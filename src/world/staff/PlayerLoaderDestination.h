@@ -13,6 +13,8 @@ class BackpackController;
 class PlayerLoaderDestination : public TimingObjectiveDestination {
   public:
     static constexpr const char* kPlayerTag = "Manager";
+    static constexpr int kVibrateMilliseconds = 50;  // a buzz for each item taken
+    static constexpr int kVibrateAmplitude = 50;
 
     const engine::Blueprint* objectiveObject = nullptr;  // the supply item
     engine::Ref<engine::AudioSource> audioSource;

@@ -5,9 +5,11 @@
 #include "core/ui/PopupUI.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "screens/hud/GameplayUIController.h"
 #include "world/progression/PopupUpgradeRoom.h"
 #include "world/progression/ProgressionFixture.h"
 #include "world/rooms/IUpLevel.h"
+#include "world/rooms/RoomController.h"
 
 namespace {
 
@@ -45,18 +47,26 @@ TEST_F(UpgradeChoiceTest, AnUpgradeHoldsTheWorldWhileTheLooksArePreviewedAndTake
     MainRoomPosition& pad = AddRoomPad("Room_2");
     auto* probe = world->CreateGameObject("Room")->AddComponent<LookProbe>();
     pad.roomAssign = &probe->gameObject();
+    auto* room = probe->gameObject().AddComponent<RoomController>();
     int closes = 0;
     const auto listener = Observer::Bind(this, [&closes](const Observer::Payload& p) {
         if (const auto* name = std::any_cast<std::string>(&p); name && *name == "PopupUpgradeRoom") ++closes;
     });
     Observer::Instance().AddObserver(ObserverKey::CLOSE_POPUP, listener);
     const int expBefore = saves->PlayerLevelLocalData()->GetCurrentExp();
+    engine::GameObject* hud = world->CreateGameObject("Hud");
+    engine::GameObject* hudColumn = world->CreateGameObject("Column", &hud->transform());
+    hud->AddComponent<GameplayUIController>()->gameplayUI.emplace_back(hudColumn);
 
+    Frames(0.05);
+    room->isAvailableRoom = false;  // dirty from its last guest
     pad.OnTriggerEnter(Body());
     Frames(UnlockObject::kEnterDelaySeconds + UnlockObject::kFillSeconds + 0.1);
     ASSERT_NE(Popup(), nullptr);
     EXPECT_TRUE(Popup()->IsShown());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), PopupUpgradeRoom::kOpenTimeScale);
+    EXPECT_FALSE(hudColumn->activeSelf()) << "the HUD steps aside for the choice";
+    EXPECT_TRUE(room->isAvailableRoom) << "the made-over room is ready for the next guest";
     EXPECT_EQ(Record("Room_2").level, 2) << "saved before the choice";
     ASSERT_FALSE(probe->asked.empty());
     EXPECT_EQ(probe->asked.back(), std::make_pair(ItemUpgradeRoomType::SpecialAds, 2))
@@ -83,6 +93,7 @@ TEST_F(UpgradeChoiceTest, AnUpgradeHoldsTheWorldWhileTheLooksArePreviewedAndTake
     EXPECT_EQ(probe->asked.back(), std::make_pair(ItemUpgradeRoomType::Normal02, 2));
     EXPECT_FALSE(Popup()->IsShown());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_TRUE(hudColumn->activeSelf());
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(saves->PlayerLevelLocalData()->GetCurrentExp(), expBefore + 3);
     Frames(1);

@@ -6,17 +6,20 @@
 #include "content/props/PropCatalog.h"
 #include "content/props/PropTestKit.h"
 #include "core/bus/Observer.h"
+#include "core/bus/ObserverKey.h"
 #include "engine/physics/SphereCollider.h"
 #include "world/WorldFixture.h"
 #include "world/guests/Customer.h"
 #include "world/guests/FrontDeskController.h"
 #include "world/guests/NPCLineupController.h"
 #include "world/guests/ReceptionistLoaderDestination.h"
+#include "world/guests/SpecialRequestManager.h"
 #include "world/rooms/CleanObjectiveDestination.h"
 #include "world/rooms/RoomController.h"
 #include "world/rooms/SleepObjectiveDestination.h"
 #include "world/rooms/TableController.h"
 #include "world/states/NPCCharacter.h"
+#include "world/states/NPCLayState.h"
 
 namespace {
 
@@ -190,6 +193,39 @@ TEST_F(GuestRoadTest, CleaningEverySpotFreesTheRoomAndCountsEachQuestOnce) {
     EXPECT_EQ(quests["Q_17"], 1);
     EXPECT_EQ(quests["Q_3"], 1);
     EXPECT_EQ(desk->CheckHasRoom(), room);
+}
+
+TEST_F(GuestRoadTest, AGuestAskingForSomethingWearsItsAskingLookAndItsEndNamesTheRunningKind) {
+    auto* requests = world->CreateGameObject("Requests")->AddComponent<SpecialRequestManager>();
+    requests->specialRequestPool = {"SP_3"};
+    Frames(1);
+    requests->hasSpecialRequest = false;
+    std::vector<SpecialRequestEnum> ended;
+    const auto listener = Observer::Bind(this, [&ended](const std::any& p) {
+        if (const auto* type = std::any_cast<SpecialRequestEnum>(&p)) ended.push_back(*type);
+    });
+    Observer::Instance().AddObserver(ObserverKey::COMPLETED_SPECIAL_REQUEST, listener);
+    Queue("Customer_1");
+    Customer* guest = lineup->GetFirstCustomer();
+    engine::Blueprint bubble{"Bubble", [](engine::GameObject&) {}};
+    guest->specialRequestController = &bubble;
+    engine::Transform& model =
+        guest->gameObject().GetComponentInChildren<NPCLayState>(true)->rootModelPlace->transform();
+    const engine::ObjectId before = model.GetChild(0)->gameObject().Id();
+    CheckInAndSleep();
+    ASSERT_TRUE(requests->HasSpecialRequest());
+    EXPECT_EQ(requests->CurrentSpecialRequest(), "SP_3");
+    EXPECT_EQ(guest->CharacterState()->CurrentState(), ObjectState::Waving);
+    ASSERT_EQ(model.childCount(), 1u);
+    EXPECT_NE(model.GetChild(0)->gameObject().Id(), before) << "the lying model changes to its asking look";
+    guest->HideSpecialRequest();
+    EXPECT_EQ(ended, std::vector<SpecialRequestEnum>{SpecialRequestEnum::SP_3});
+    EXPECT_FALSE(guest->specialRequest->activeSelf());
+    // Once the pause has begun no kind runs: the bubble goes without a word.
+    requests->ChangeSpecialRequest();
+    guest->HideSpecialRequest();
+    EXPECT_EQ(ended.size(), 1u);
+    Observer::Instance().RemoveObserver(ObserverKey::COMPLETED_SPECIAL_REQUEST, listener);
 }
 
 TEST_F(GuestRoadTest, OnSleepLaysTheRoomsGuestDownAgainAfterAWhile) {

@@ -2,6 +2,7 @@
 
 #include "ProgressionFixture.h"
 #include "core/bus/ObserverKey.h"
+#include "world/rooms/RoomController.h"
 
 namespace {
 
@@ -82,7 +83,12 @@ TEST_F(RoomPositionTest, ABrokenRoomIsRepairedForThePlayersLevelTimesFiftyAndKee
     Start(500);
     saves->ObjectInformationLocalData()->SaveObjectInformation({"Room_2", 1, false, 30});
     MainRoomPosition& pad = AddRoomPad("Room_2");
+    // The room lost its battle while reserved for the requesting guest.
+    auto* room = world->CreateGameObject("Room", &pad.transform())->AddComponent<RoomController>();
+    Frames(kFrame);
+    room->isAvailableRoom = false;
     pad.RoomBroken();
+    EXPECT_FALSE(room->IsAvailableRoom());
     EXPECT_TRUE(pad.HasUpgrade());
     EXPECT_EQ(pad.CurrencyNeeded(), saves->PlayerLevelLocalData()->GetCurrentLevel() * 50);
     EXPECT_EQ(pad.CurrencyFilled(), 0) << "an earlier partial payment does not count";
@@ -92,11 +98,8 @@ TEST_F(RoomPositionTest, ABrokenRoomIsRepairedForThePlayersLevelTimesFiftyAndKee
     EXPECT_FALSE(Record("Room_2").isBroken);
     EXPECT_EQ(Money(), 450);
     EXPECT_FALSE(pad.HasUpgrade()) << "Room_2's next level still waits for the storage";
+    EXPECT_TRUE(room->IsAvailableRoom()) << "repaired, the room takes guests again";
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(RoomPositionTest, TheTutorialHoldsRoom2sPadUntilItsStepAndThenOffersIt) {
     struct Row {

@@ -6,6 +6,7 @@
 #include "core/data/DataConfigLoader.h"
 #include "core/save/GameDataController.h"
 #include "engine/base/Log.h"
+#include "world/money/MoneyManager.h"
 #include "world/progression/mapbuilder/FillCurrencyPresenter.h"
 #include "world/progression/mapbuilder/MapInformationObjects.h"
 
@@ -24,7 +25,11 @@ void LevelTitledBuilder::CreateExp() {
     ObjectInformationController* information = Information();
     const int experience = information ? information->GetExp() : 0;
     GameDataController* holder = SingletonSceneScript<GameDataController>::TryInstance();
-    if (holder && experience != 0) holder->PlayerLevelLocalData()->AddExp(experience);
+    if (holder) holder->PlayerLevelLocalData()->AddExp(experience);
+    // The stars fly to the level bar, which counts them in as they land.
+    if (experience == 0) return;
+    if (MoneyManager* money = SingletonSceneScript<MoneyManager>::TryInstance())
+        money->CreateStar(experience, engine::Vec3(0));
 }
 
 void RoomBuilder::FillCompleted() {
