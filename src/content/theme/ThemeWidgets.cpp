@@ -28,6 +28,9 @@ constexpr float kPanelLip = 26;  // and under it
 constexpr float kRibbonHeight = 130;
 constexpr float kRibbonRise = 50;  // how far the ribbon stands over the panel's top edge
 constexpr float kCloseSize = 116;
+constexpr float kCloseOut = 30;  // past the panel's corner
+constexpr float kReferenceWidth = 1080;
+constexpr float kScreenMargin = 12;
 constexpr float kBackdropAlpha = 0.62f;
 constexpr float kBarInset = 7;
 
@@ -190,9 +193,12 @@ DialogParts Dialog(const std::string& name, engine::Transform* parent, Vec2 size
     parts.body =
         &Inset("Body", &root->transform(), {44, kPanelLip + 30, 44, kRibbonHeight - kRibbonRise + 30})
              ->transform();
+    // The close button stands out past the corner, but never past the screen's edge: a
+    // dialog nearly as wide as the screen keeps it further in.
+    const float closeOut = std::min(kCloseOut, (kReferenceWidth - size.x) / 2 - kScreenMargin);
     if (onClose)
-        parts.close = Button("Close", &root->transform(), {1, 1}, {30, 30}, {kCloseSize, kCloseSize},
-                             ButtonKind::Danger, "{cross}", std::move(onClose));
+        parts.close = Button("Close", &root->transform(), {1, 1}, {closeOut, kCloseOut},
+                             {kCloseSize, kCloseSize}, ButtonKind::Danger, "{cross}", std::move(onClose));
     return parts;
 }
 
