@@ -1,7 +1,7 @@
 #pragma once
 // A label standing in the world (a pad's price, a sign, a bubble) that fades out while it
-// reaches into the band at the top of the screen that the HUD's counters and the inn's
-// sign cover, instead of showing half under them, and fades back in once clear.
+// reaches into the band at the top of the screen that the HUD's counters, the inn's sign
+// and the level bar cover, instead of showing half under them, and fades back in once clear.
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -16,7 +16,7 @@ namespace content {
 class ClearOfHud : public engine::Component {
   public:
     // The band's depth from the screen's top, in reference units (1080 x 1920).
-    static constexpr float kBandDepth = 250;
+    static constexpr float kBandDepth = 470;
     static constexpr float kFadeSeconds = 0.15f;
 
     void Awake() override;

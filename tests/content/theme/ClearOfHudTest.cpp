@@ -21,9 +21,9 @@ TEST(ClearOfHudTest, TheBandFollowsTheHudsFitOfItsReferenceLayout) {
     };
     // 9:16 fits exactly; 9:20 fits its width (the band keeps its pixels); 3:4 fits its height.
     for (const Case& c :
-         {Case{{540, 960}, 960, true}, Case{{540, 960}, 836, true}, Case{{540, 960}, 834, false},
-          Case{{1080, 2400}, 2276, true}, Case{{1080, 2400}, 2100, false}, Case{{1440, 1920}, 1680, true},
-          Case{{1440, 1920}, 1660, false}}) {
+         {Case{{540, 960}, 960, true}, Case{{540, 960}, 726, true}, Case{{540, 960}, 724, false},
+          Case{{1080, 2400}, 1931, true}, Case{{1080, 2400}, 1929, false}, Case{{1440, 1920}, 1451, true},
+          Case{{1440, 1920}, 1449, false}}) {
         SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " top " << c.top);
         EXPECT_EQ(ClearOfHud::UnderBand(c.top, c.screen), c.under);
     }
