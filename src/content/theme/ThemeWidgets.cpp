@@ -233,6 +233,11 @@ engine::Image* Button(const std::string& name, engine::Transform* parent, Vec2 a
             const float gap = 10;
             const float textWidth = std::min(TextWidth(text, fontSize), faceSize.x - iconSize - gap - 40);
             const float left = -(iconSize + gap + textWidth) / 2;
+            // A violet gem on a violet face would vanish: it sits on a pale disc.
+            if (kind == ButtonKind::Gem)
+                Painted(Node("IconBack", &face->transform(), kCentre, {left + iconSize / 2, 0},
+                             Vec2(iconSize * 1.08f)),
+                        ThemeSprites::Disc(), Colour(Paint::Snow, 0.85f));
             Icon("Icon", &face->transform(), kCentre, {left + iconSize / 2, 0}, iconSize, style.icon);
             Words(name + "Text", &face->transform(), kCentre, {left + iconSize + gap + textWidth / 2, 2},
                   {textWidth + 8, faceSize.y - 8}, text, fontSize);
