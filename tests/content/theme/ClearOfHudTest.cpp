@@ -13,24 +13,28 @@ using namespace content;
 
 namespace {
 
-TEST(ClearOfHudTest, TheBandFollowsTheHudsFitOfItsReferenceLayout) {
+TEST(ClearOfHudTest, TheCoverFollowsTheHudsFitOfItsReferenceLayout) {
     struct Case {
         engine::Vec2 screen;
-        float top;
+        float left, right, top;
         bool under;
     };
-    // 9:16 fits exactly; 9:20 fits its width (the band keeps its pixels); 3:4 fits its height.
+    // The counters span the width; the sign and the level bar only the middle. 9:16 fits
+    // exactly, 9:20 fits its width (the cover keeps its pixels), 3:4 fits its height.
     for (const Case& c :
-         {Case{{540, 960}, 960, true}, Case{{540, 960}, 726, true}, Case{{540, 960}, 724, false},
-          Case{{1080, 2400}, 1931, true}, Case{{1080, 2400}, 1929, false}, Case{{1440, 1920}, 1451, true},
-          Case{{1440, 1920}, 1449, false}}) {
-        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " top " << c.top);
-        EXPECT_EQ(ClearOfHud::UnderBand(c.top, c.screen), c.under);
+         {Case{{540, 960}, 0, 100, 900, true}, Case{{540, 960}, 0, 100, 830, false},
+          Case{{540, 960}, 200, 300, 800, true}, Case{{540, 960}, 200, 300, 720, false},
+          Case{{540, 960}, 400, 500, 800, false}, Case{{1080, 2400}, 500, 600, 2000, true},
+          Case{{1080, 2400}, 500, 600, 1920, false}, Case{{1440, 1920}, 100, 200, 1600, false},
+          Case{{1440, 1920}, 600, 700, 1500, true}}) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " " << c.left << ".." << c.right
+                                        << " top " << c.top);
+        EXPECT_EQ(ClearOfHud::UnderHud(c.left, c.right, c.top, c.screen), c.under);
     }
 }
 
 // A label in front of the main camera fades out as it rises under the counters and comes
-// back once it is clear again.
+// back once it is clear again; with no HUD showing it stays.
 TEST(ClearOfHudTest, ALabelFadesUnderTheCountersAndBack) {
     engine::World world;
     engine::Camera::SetScreenSize({540, 960});
@@ -57,6 +61,10 @@ TEST(ClearOfHudTest, ALabelFadesUnderTheCountersAndBack) {
     EXPECT_FLOAT_EQ(group->alpha, 1) << "in the middle of the screen";
     // Just under the top edge of the view, ten metres out.
     holder->transform().SetPosition(camera->ScreenToWorldPoint({270, 940, 10}));
+    settle();
+    EXPECT_FLOAT_EQ(group->alpha, 1) << "no HUD to keep clear of";
+    engine::GameObject* hud = world.CreateGameObject("Hud");
+    hud->AddComponent<HudCover>();
     settle();
     EXPECT_FLOAT_EQ(group->alpha, 0) << "under the counters";
     holder->transform().SetPosition({0, 0, 0});
