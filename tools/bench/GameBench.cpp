@@ -151,16 +151,22 @@ void BM_FullInnDialogFirstOpening(benchmark::State& state) {
     }
     WarmUp(*host);
     engine::Renderer& renderer = host->AttachRenderer(*device);
-    auto drawnFrame = [&] {
+    // The wall clock of a drawn frame, and this thread's processor time in `cpu`: unlike
+    // the wall clock, it hardly grows while a busy machine runs other work.
+    auto drawnFrame = [&](double* cpu = nullptr) {
         const Clock::time_point start = Clock::now();
+        const double cpuStart = ThreadCpuMilliseconds();
         host->Frame(kFrameSeconds);
         device->Finish();
+        if (cpu) *cpu = ThreadCpuMilliseconds() - cpuStart;
         return MillisecondsSince(start);
     };
-    std::vector<double> plain;
-    for (int i = 0; i < 30; ++i) plain.push_back(drawnFrame());
+    std::vector<double> plain, plainCpu;
+    for (int i = 0; i < 30; ++i) plain.push_back(drawnFrame(&plainCpu.emplace_back()));
     std::sort(plain.begin(), plain.end());
+    std::sort(plainCpu.begin(), plainCpu.end());
     const double plainFrame = plain[plain.size() / 2];
+    const double plainFrameCpu = plainCpu[plainCpu.size() / 2];
 
     const std::string folder = std::string(UI::Presenter::Base::PopupUI::kPopupFolder) + "/";
     const std::string suffix = ".blueprint";
@@ -171,7 +177,7 @@ void BM_FullInnDialogFirstOpening(benchmark::State& state) {
     std::sort(classes.begin(), classes.end());
 
     struct Opening {
-        double cost, call, frame;
+        double cost, call, frame, cpu;
         std::string popupClass;
     };
     std::vector<Opening> openings;
@@ -183,11 +189,15 @@ void BM_FullInnDialogFirstOpening(benchmark::State& state) {
         }
         for (const std::string& popupClass : classes) {
             const Clock::time_point start = Clock::now();
+            const double cpuStart = ThreadCpuMilliseconds();
             const auto* popup = popups->ShowPopupOfClass(popupClass, {}, true, true);
             const double call = MillisecondsSince(start);
-            const double frame = drawnFrame();
+            const double callCpu = ThreadCpuMilliseconds() - cpuStart;
+            double frameCpu = 0;
+            const double frame = drawnFrame(&frameCpu);
             if (!popup) continue;
-            openings.push_back({call + std::max(0.0, frame - plainFrame), call, frame, popupClass});
+            openings.push_back({call + std::max(0.0, frame - plainFrame), call, frame,
+                                callCpu + std::max(0.0, frameCpu - plainFrameCpu), popupClass});
             // A second of hiding, undrawn: what it costs is not what is measured.
             popups->HideAllPopup();
             renderer.SetEnabled(false);
@@ -200,6 +210,11 @@ void BM_FullInnDialogFirstOpening(benchmark::State& state) {
     state.counters["dialogs"] = static_cast<double>(openings.size());
     state.counters["worstMs"] = openings.empty() ? 0 : openings.front().cost;
     state.counters["plainFrameMs"] = plainFrame;
+    // The same costs in this thread's processor time (the renderer's threads not counted).
+    double worstCpu = 0;
+    for (const Opening& opening : openings) worstCpu = std::max(worstCpu, opening.cpu);
+    state.counters["worstCpuMs"] = worstCpu;
+    state.counters["plainFrameCpuMs"] = plainFrameCpu;
     // The three slowest, each with the call's and its frame's milliseconds.
     std::string label;
     for (size_t i = 0; i < std::min<size_t>(3, openings.size()); ++i)

@@ -41,6 +41,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "player/boosters/BoosterAdsController.h"
@@ -75,6 +76,8 @@ constexpr int kCountdownOrder = 25;  // over the HUD (20), under the dialogs (50
 // fourth row ends 900 pixels from the top.
 constexpr float kFirstPill = 920;
 constexpr float kPillStep = 100;
+constexpr float kPillLeft = 24;
+constexpr Vec2 kPillSize{230, 84};
 
 struct CashRow {
     const char* name;
@@ -364,7 +367,7 @@ struct Pill {
 
 Pill CountdownPill(engine::Transform* parent, const std::string& name, Vec2 at, std::string_view icon,
                    engine::Color colour) {
-    auto* back = screen::Panel(name, parent, {0, 1}, at, {230, 84}, colour);
+    auto* back = screen::Panel(name, parent, {0, 1}, at, kPillSize, colour);
     back->raycastTarget = false;
     theme::Icon("Icon", &back->transform(), {0, 0.5f}, {46, 0}, 64, icon);
     engine::Text* text = theme::Words("Time", &back->transform(), {0, 0.5f}, {148, 0}, {140, 76}, "0:00", 44);
@@ -372,7 +375,7 @@ Pill CountdownPill(engine::Transform* parent, const std::string& name, Vec2 at, 
     return {&back->gameObject(), text};
 }
 
-BoosterItemController* Spawner(GameObject& parent, int type, engine::Transform* pills, float row,
+BoosterItemController* Spawner(GameObject& parent, int type, engine::Transform* pills,
                                std::string_view icon) {
     GameObject* holder =
         engine::World::Current()->CreateGameObject("Spawner_" + std::to_string(type), &parent.transform());
@@ -390,9 +393,9 @@ BoosterItemController* Spawner(GameObject& parent, int type, engine::Transform* 
     spawner->timeCondition = engine::World::Current()
                                  ->CreateGameObject("Countdown", &holder->transform())
                                  ->AddComponent<TimeCondition>();
-    const Pill despawn = CountdownPill(pills, "Offer_" + std::to_string(type), {24, -row}, icon,
+    const Pill despawn = CountdownPill(pills, "Offer_" + std::to_string(type), {0, 0}, icon,
                                        engine::Color::Hex(0xE0703A, 0.9f));
-    const Pill duration = CountdownPill(pills, "Active_" + std::to_string(type), {24, -row}, icon,
+    const Pill duration = CountdownPill(pills, "Active_" + std::to_string(type), {0, 0}, icon,
                                         engine::Color::Hex(0x3FA36B, 0.9f));
     spawner->despawnTimeObject = despawn.object;
     spawner->despawnTimeText = despawn.text;
@@ -468,22 +471,31 @@ void BuildBoosters(engine::Scene& scene, MainCharactersStateManager* player) {
     if (!world.FindObjectOfType<EggGachaManager>()) root->AddComponent<EggGachaManager>();
     root->AddComponent<BoosterPositionController>();
     GameObject* canvas = screen::Canvas("BoosterCountdowns", scene, kCountdownOrder);
-    engine::Transform* pills = &canvas->transform();
+    // One column of the pills showing, top down: a hidden one leaves no gap.
+    GameObject* column = engine::CreateUiObject("Pills", &canvas->transform());
+    engine::RectTransform::Of(*column).Place({0, 1}, {kPillLeft, -kFirstPill}, {kPillSize.x, kPillStep * 4});
+    auto* stack = column->AddComponent<engine::VerticalLayoutGroup>();
+    stack->spacing = kPillStep - kPillSize.y;
+    stack->childControlWidth = false;
+    stack->childControlHeight = false;
+    stack->childForceExpandWidth = false;
+    stack->childForceExpandHeight = false;
+    engine::Transform* pills = &column->transform();
     // The countdowns go with the HUD while the egg stage or a battle fills the screen.
     if (auto* gameplay = world.FindObjectOfType<GameplayUIController>(true))
         gameplay->gameplayUI.emplace_back(canvas);
     auto* spawners = root->AddComponent<BoosterAdsController>();
     if (player) spawners->charactersEquipment = player->charactersEquipment;
     spawners->lstBoosterItemControllers = {
-        Spawner(*root, 1, pills, kFirstPill, "boot"),
-        Spawner(*root, 2, pills, kFirstPill + kPillStep, "cash"),
-        Spawner(*root, 4, pills, kFirstPill + 2 * kPillStep, "star"),
+        Spawner(*root, 1, pills, "boot"),
+        Spawner(*root, 2, pills, "cash"),
+        Spawner(*root, 4, pills, "star"),
     };
     // A hatched guest walks out from the lobby's egg spot.
     if (GameObject* spot = world.Find("EggSpot_1"))
         spawners->lstBoosterItemControllers.back()->transform().SetPosition(spot->transform().position());
     // The VIP lands at its own place in the lobby; the controller never starts its spawner.
-    BoosterItemController* vip = Spawner(*root, 3, pills, kFirstPill + 3 * kPillStep, "trophy");
+    BoosterItemController* vip = Spawner(*root, 3, pills, "trophy");
     if (auto* vipSpawner = dynamic_cast<VIPBoosterItemController*>(vip))
         if (const std::optional<Vec3> landing = FindVipLanding()) vipSpawner->vipPosition = *landing;
     spawners->lstBoosterItemControllers.push_back(vip);

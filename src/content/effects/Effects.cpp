@@ -329,7 +329,12 @@ engine::GameObject& AddEffect(engine::GameObject& parent, std::string_view id, c
     root->transform().SetLocalScale(at.scale);
     // Configured while inactive, so that nothing plays with the settings half made.
     root->SetActive(false);
-    if (const EffectRow* row = Effects::Find(id)) BuildEffect(*root, *row);
+    // Effects kept with their own scenery (the zombies') are known only as blueprints.
+    if (const EffectRow* row = Effects::Find(id))
+        BuildEffect(*root, *row);
+    else if (const engine::Blueprint* blueprint =
+                 engine::BlueprintLibrary::Find("Effects/" + std::string(id)))
+        blueprint->build(*root);
     root->SetActive(true);
     return *root;
 }

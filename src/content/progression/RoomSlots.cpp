@@ -7,6 +7,7 @@
 #include "content/props/Pad.h"
 #include "content/props/PropKit.h"
 #include "content/props/models/Fixtures.h"
+#include "content/theme/ClearOfHud.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -82,6 +83,7 @@ GameObject& WorldCanvas(GameObject& anchor, Vec2 size, Vec3 position, float tilt
     surface->SetScaleFactor(2);
     engine::RectTransform::Of(canvas).SetSizeDelta(size);
     canvas.transform().SetLocalScale(Vec3(kLabelScale));
+    canvas.AddComponent<ClearOfHud>();
     return canvas;
 }
 

@@ -7,6 +7,7 @@
 #include "content/models/Palette.h"
 #include "content/scenes/HudButtons.h"
 #include "content/scenes/ScreenKit.h"
+#include "content/theme/ClearOfHud.h"
 #include "content/theme/ThemeIcons.h"
 #include "content/theme/ThemeWidgets.h"
 #include "core/ui/UIButton.h"
@@ -197,6 +198,7 @@ HudParts BuildHud(engine::Scene& scene) {
 
     // The currency bar along the top edge.
     parts.hud = screen::Canvas("Hud", scene, 20);
+    parts.hud->AddComponent<HudCover>();
     GameObject* bar = engine::CreateUiObject("CurrencyBar", &parts.hud->transform());
     engine::RectTransform::Of(*bar).Place({0.5f, 1}, {0, kBarTop}, {1080, theme::kMinTouch});
     engine::Image* cashIcon = Counter<MoneyPresenter>("Cash", &bar->transform(), -360, "cash");

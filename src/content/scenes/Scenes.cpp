@@ -21,6 +21,7 @@
 #include "content/scenes/StaffRows.h"
 #include "content/sidegames/SideGames.h"
 #include "content/sidegames/SidegameScenes.h"
+#include "content/theme/ArtWarmUp.h"
 #include "content/theme/ThemeSprites.h"
 #include "core/bus/ObjectPool.h"
 #include "core/data/DataConfigLoader.h"
@@ -189,6 +190,7 @@ void BuildPrototype(engine::Scene& scene) {
     World().CreateGameObject("OfflineEarning", nullptr, &scene)->AddComponent<OfflineEarningOpener>();
     World().CreateGameObject("Navigation", nullptr, &scene)->AddComponent<NavBaker>();
     BuildBoosters(scene, player);
+    BuildArtWarmUp(scene);
 }
 
 }  // namespace

@@ -323,9 +323,11 @@ void BuildWorldMap(GameObject& root) {
     constexpr Paint kTilePaints[] = {Paint::Lawn,  Paint::Mint,   Paint::Sky,  Paint::Sunflower,
                                      Paint::Blush, Paint::Violet, Paint::Honey};
     for (int i = 0; i < 7; ++i) {
-        // A winding road of areas, from the bottom up.
+        // A winding road of areas, from the bottom up; the last area alone on its row
+        // crowns the map in the middle rather than leaving a corner of it empty.
         const int row = i / 3, column = (row % 2 == 0) ? i % 3 : 2 - i % 3;
-        const Vec2 at{(static_cast<float>(column) - 1) * 290, 230 + static_cast<float>(row) * 250};
+        const float across = i == 6 ? 0.0f : (static_cast<float>(column) - 1) * 290;
+        const Vec2 at{across, 230 + static_cast<float>(row) * 250};
         GameObject* tile = engine::CreateUiObject(kAreaIds[i], body);
         engine::RectTransform::Of(*tile).Place({0.5f, 0}, at, kTile);
         auto* back = tile->AddComponent<engine::Image>();

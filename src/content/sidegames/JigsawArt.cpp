@@ -291,6 +291,19 @@ engine::TexturePtr JigsawArt::Card(const std::string& collectionId) {
     return texture;
 }
 
+std::vector<std::function<void()>> JigsawArt::WarmUpJobs() {
+    std::vector<std::function<void()>> jobs;
+    for (const char* id : kCollections)
+        jobs.emplace_back([path = MiniGameJigsawSpriteUtils::CardPath(id)] {
+            engine::Resources::Load<engine::Sprite>(path);
+        });
+    for (int frame = 1; frame <= MiniGameJigsawConfig::Pieces; ++frame)
+        jobs.emplace_back([path = MiniGameJigsawSpriteUtils::FramePath(frame)] {
+            engine::Resources::Load<engine::Texture>(path);
+        });
+    return jobs;
+}
+
 void JigsawArt::Register() {
     for (int frame = 1; frame <= MiniGameJigsawConfig::Pieces; ++frame)
         engine::Resources::Register<engine::Texture>(MiniGameJigsawSpriteUtils::FramePath(frame),

@@ -8,7 +8,9 @@
 //   the cell's sampling offset, the nine shares cover the card exactly once;
 // - the guest of each collection, "Assets/MiniGameJigsaw/Images/customer/<guest>.png", as
 //   its card paints it.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -20,6 +22,8 @@ class JigsawArt {
     static constexpr int kMaskPixels = 179;  // a cell's 132.5 pixels and the frame margin
 
     static void Register();
+    // Loads of every card and piece mask, one a job, to paint them ahead of first use.
+    static std::vector<std::function<void()>> WarmUpJobs();
     // Which cell (3 * column + row, rows from the bottom) owns the card pixel centred at
     // (x + 0.5, y + 0.5); -1 outside the card.
     static int CellAt(float x, float y);

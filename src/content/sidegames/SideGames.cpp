@@ -12,6 +12,7 @@
 #include "content/props/PropKit.h"
 #include "content/props/models/Scenery.h"
 #include "content/scenes/ScreenKit.h"
+#include "content/theme/ClearOfHud.h"
 #include "content/theme/Portraits.h"
 #include "content/theme/ThemeIcons.h"
 #include "content/theme/ThemeSprites.h"
@@ -185,6 +186,7 @@ void BuildBubble(GameObject& root) {
     canvas->SetScaleFactor(2);
     engine::RectTransform::Of(canvasObject).SetSizeDelta({220, 200});
     canvasObject.transform().SetLocalScale(Vec3(0.006f));
+    canvasObject.AddComponent<ClearOfHud>();
     theme::SpeechBubble("Bubble", &canvasObject.transform(), kCentre, {0, 0}, {200, 170}, "");
     engine::Image* icon = theme::Icon("Icon", &canvasObject.transform(), kCentre, {0, 12}, 110, "heart");
     root.AddComponent<NPCSpecialRequestController>()->icon = icon;

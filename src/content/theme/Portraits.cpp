@@ -1,5 +1,6 @@
 #include "content/theme/Portraits.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/cast/CastModels.h"
@@ -25,9 +26,15 @@ constexpr float kHighestShown = 1.18f;
 constexpr float kBoothSpacing = 40;
 constexpr size_t kBoothsPerFrame = 12;
 
+std::vector<std::string>& RegisteredIds() {
+    static std::vector<std::string> ids;
+    return ids;
+}
+
 void RegisterAll(std::span<const Species> species) {
     for (const Species& one : species) {
         const std::string id = one.id;
+        if (std::ranges::find(RegisteredIds(), id) == RegisteredIds().end()) RegisteredIds().push_back(id);
         engine::Resources::Register<engine::Sprite>(
             Portraits::Path(id), [id]() -> std::shared_ptr<engine::Sprite> {
                 if (!CastModels::Character(id)) return nullptr;
@@ -61,6 +68,10 @@ void Portraits::Register() {
     RegisterAll(SpeciesBook::Staff());
     RegisterAll(SpeciesBook::Pets());
     RegisterAll(SpeciesBook::Bosses());
+}
+
+const std::vector<std::string>& Portraits::Ids() {
+    return RegisteredIds();
 }
 
 engine::SpritePtr Portraits::Of(const std::string& speciesId) {

@@ -31,6 +31,8 @@ class Portraits {
     static void Register();
     // The portrait of a species; null for an id the cast doesn't know.
     static engine::SpritePtr Of(const std::string& speciesId);
+    // Every character with a portrait, in the order registered.
+    static const std::vector<std::string>& Ids();
 };
 
 // The studio: every sitter waiting is drawn in the next drawn frame, each in a booth of its

@@ -28,6 +28,9 @@ constexpr float kPanelLip = 26;  // and under it
 constexpr float kRibbonHeight = 130;
 constexpr float kRibbonRise = 50;  // how far the ribbon stands over the panel's top edge
 constexpr float kCloseSize = 116;
+constexpr float kCloseOut = 30;  // past the panel's corner
+constexpr float kReferenceWidth = 1080;
+constexpr float kScreenMargin = 12;
 constexpr float kBackdropAlpha = 0.62f;
 constexpr float kBarInset = 7;
 
@@ -190,9 +193,12 @@ DialogParts Dialog(const std::string& name, engine::Transform* parent, Vec2 size
     parts.body =
         &Inset("Body", &root->transform(), {44, kPanelLip + 30, 44, kRibbonHeight - kRibbonRise + 30})
              ->transform();
+    // The close button stands out past the corner, but never past the screen's edge: a
+    // dialog nearly as wide as the screen keeps it further in.
+    const float closeOut = std::min(kCloseOut, (kReferenceWidth - size.x) / 2 - kScreenMargin);
     if (onClose)
-        parts.close = Button("Close", &root->transform(), {1, 1}, {30, 30}, {kCloseSize, kCloseSize},
-                             ButtonKind::Danger, "{cross}", std::move(onClose));
+        parts.close = Button("Close", &root->transform(), {1, 1}, {closeOut, kCloseOut},
+                             {kCloseSize, kCloseSize}, ButtonKind::Danger, "{cross}", std::move(onClose));
     return parts;
 }
 
@@ -227,6 +233,11 @@ engine::Image* Button(const std::string& name, engine::Transform* parent, Vec2 a
             const float gap = 10;
             const float textWidth = std::min(TextWidth(text, fontSize), faceSize.x - iconSize - gap - 40);
             const float left = -(iconSize + gap + textWidth) / 2;
+            // A violet gem on a violet face would vanish: it sits on a pale disc.
+            if (kind == ButtonKind::Gem)
+                Painted(Node("IconBack", &face->transform(), kCentre, {left + iconSize / 2, 0},
+                             Vec2(iconSize * 1.08f)),
+                        ThemeSprites::Disc(), Colour(Paint::Snow, 0.85f));
             Icon("Icon", &face->transform(), kCentre, {left + iconSize / 2, 0}, iconSize, style.icon);
             Words(name + "Text", &face->transform(), kCentre, {left + iconSize + gap + textWidth / 2, 2},
                   {textWidth + 8, faceSize.y - 8}, text, fontSize);

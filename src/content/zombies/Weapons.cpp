@@ -71,7 +71,7 @@ void BuildFlameBullet(GameObject& root) {
 }
 
 void BuildSmallFlame(GameObject& root) {
-    AddEffect(root, "ZombieFlame", {.position = {0, 0.9f, 0}});
+    AddEffect(root, "ZombieFlame", {.position = {0, 1.2f, 0}});
     root.AddComponent<FlameEffect>();
 }
 

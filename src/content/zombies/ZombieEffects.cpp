@@ -12,19 +12,20 @@ using engine::ParticleShapeType;
 
 std::vector<EffectRow> Rows() {
     return {
+        // Wider than the body and rising past the head, or the body hides it from above.
         {.id = "ZombieFlame",
          .playOnAwake = true,
          .layers = {{.name = "Fire",
                      .looping = true,
-                     .rate = 40,
-                     .lifetime = {0.35f, 0.6f},
-                     .speed = {0.4f, 0.9f},
-                     .size = {0.3f, 0.55f},
+                     .rate = 55,
+                     .lifetime = {0.5f, 0.8f},
+                     .speed = {0.9f, 1.6f},
+                     .size = {0.45f, 0.8f},
                      .color = Paint::Sunflower,
                      .colorAlt = Paint::Coral,
                      .fadeTo = Paint::CoralDark,
-                     .gravity = -0.3f,
-                     .radius = 0.35f,
+                     .gravity = -0.6f,
+                     .radius = 0.6f,
                      .sizeOverLife = SizeOverLife::Shrink},
                     {.name = "Smoke",
                      .looping = true,

@@ -2,6 +2,7 @@
 
 #include "content/effects/EffectTextures.h"
 #include "content/effects/Effects.h"
+#include "content/zombies/ZombieEffects.h"
 #include "engine/particles/ParticleService.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Blueprint.h"
@@ -66,6 +67,24 @@ TEST(EffectRowsTest, EveryEffectIsRegisteredAsABlueprint) {
         const engine::Blueprint* blueprint = engine::BlueprintLibrary::Find("Effects/" + row.id);
         ASSERT_NE(blueprint, nullptr) << row.id;
         EXPECT_EQ(blueprint->name, row.id);
+    }
+    engine::BlueprintLibrary::Clear();
+}
+
+// Effects kept beside their own scenery are blueprints only; adding one by its id still
+// builds and plays it (a burning zombie's fire was once an empty object).
+TEST(EffectRowsTest, SceneryEffectsAddedByIdPlay) {
+    engine::BlueprintLibrary::Clear();
+    RegisterZombieEffects();
+    engine::World world;
+    world.AddService<engine::ParticleService>();
+    engine::GameObject* host = world.CreateGameObject("Zombie");
+    for (const char* id : {"ZombieFlame", "FlameJet", "ShellTrail", "LaserGlow"}) {
+        SCOPED_TRACE(id);
+        engine::GameObject& effect = AddEffect(*host, id);
+        EXPECT_FALSE(effect.GetComponentsInChildren<engine::ParticleSystem>().empty());
+        for (int i = 0; i < 10; ++i) world.Frame(0.05);
+        EXPECT_GT(Live(effect), 0);
     }
     engine::BlueprintLibrary::Clear();
 }
