@@ -3,11 +3,11 @@
 // cars and the ice-cream line have a minute of game time to fill the inn before timing.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -157,8 +157,10 @@ void BM_FullInnDialogFirstOpening(benchmark::State& state) {
         device->Finish();
         return MillisecondsSince(start);
     };
+    constexpr int kPlainFrames = 30;
     std::vector<double> plain;
-    for (int i = 0; i < 30; ++i) plain.push_back(drawnFrame());
+    plain.reserve(kPlainFrames);
+    for (int i = 0; i < kPlainFrames; ++i) plain.push_back(drawnFrame());
     std::sort(plain.begin(), plain.end());
     const double plainFrame = plain[plain.size() / 2];
 
