@@ -193,9 +193,9 @@ struct AgentCrowd::Impl {
     void Simulate(float dt);
     void FindNeighbours(int id, Agent& agent);
     void Steer(int id, Agent& agent, float dt);
-    bool MoveEndBeside(Agent& agent, const Agent& stander);
+    bool MoveEndBeside(Agent& a, const Agent& b);
     void TrackProgress(int id, Agent& agent, float dt);
-    bool RightOfWay(int id, const Agent& agent, int otherId, const Agent& other) const;
+    bool RightOfWay(int id, const Agent& a, int otherId, const Agent& b) const;
     void Avoid(int id, Agent& agent);
     void ResolveCollisions(const std::vector<int>& ids);
     void FinishMove(int id, Agent& agent);
