@@ -34,7 +34,7 @@ constexpr float kCollisionResolveFactor = 0.7f;
 
 // Distances in metres, times in seconds of scaled time.
 inline const Vec3 kSnapExtents{2.0f, 2.0f, 2.0f};  // how far a destination or a placement may be off the mesh
-constexpr float kCollisionRangeRadii = 8;   // neighbours and walls considered, in radii
+constexpr float kCollisionRangeRadii = 8;          // neighbours and walls considered, in radii
 constexpr float kPathOptimizationRadii = 30;
 constexpr int kOptimizeEveryFrames = 4;  // shortcuts are looked for in turns, not every frame
 constexpr int kCornerRefreshFrames = 3;
@@ -179,8 +179,8 @@ struct AgentCrowd::Impl {
     }
     dtPolyRef Nearest(const Vec3& point, Vec3& nearest) const {
         dtPolyRef ref = 0;
-        if (!query ||
-            dtStatusFailed(query->findNearestPoly(&point.x, &crowd_detail::kSnapExtents.x, &filter, &ref, &nearest.x)))
+        if (!query || dtStatusFailed(query->findNearestPoly(&point.x, &crowd_detail::kSnapExtents.x, &filter,
+                                                            &ref, &nearest.x)))
             return 0;
         return ref;
     }
