@@ -245,7 +245,7 @@ std::optional<Autoplay::Goal> Autoplay::NextGoal() {
 
     std::vector<engine::Ref<GameObject>> guests;
     ForEachActive(world_, [&](GameObject& object) {
-        if (object.tag() == kGuestTag) guests.push_back(&object);
+        if (object.tag() == kGuestTag) guests.emplace_back(&object);
     });
     auto guestNear = [guests](const Vec3& point) {
         for (const engine::Ref<GameObject>& guest : guests)
@@ -364,7 +364,7 @@ void Autoplay::OfferSupplies(GameObject& player, const std::function<void(int, G
     if (!backpack) return;
     std::vector<engine::Ref<GameObject>> waiting;
     for (FillToaletDestination* fill : world_.FindObjectsOfType<FillToaletDestination>())
-        if (fill->gameObject().activeInHierarchy()) waiting.push_back(&fill->gameObject());
+        if (fill->gameObject().activeInHierarchy()) waiting.emplace_back(&fill->gameObject());
     if (waiting.empty()) return;
     engine::Ref<BackpackController> carried = backpack;
     if (!backpack->IsEmpty()) {

@@ -16,7 +16,7 @@ namespace app {
 class Playtest : public BotHands {
   public:
     explicit Playtest(GameHost& host);
-    ~Playtest();
+    ~Playtest() override;
 
     // Runs one command; `ok` tells whether it succeeded. Returns the reply line.
     std::string Run(const std::string& line, bool& ok);

@@ -85,8 +85,9 @@ struct Inn {
         for (int i = 0; i < spots; ++i) {
             GameObject* spot = world->CreateGameObject("spot");
             spot->SetLayer(kSpotLayer);
+            const int row = i / perRow;
             spot->transform().SetPosition(
-                {(i % perRow + 0.5f) * size / perRow, 0.5f, (i / perRow + 0.5f) * size / perRow});
+                {(i % perRow + 0.5f) * size / perRow, 0.5f, (row + 0.5f) * size / perRow});
             auto* box = spot->AddComponent<BoxCollider>();
             box->SetSize({1.2f, 1, 1.2f});
             box->SetIsTrigger(true);

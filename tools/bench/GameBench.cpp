@@ -3,11 +3,11 @@
 // cars and the ice-cream line have a minute of game time to fill the inn before timing.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -161,8 +161,11 @@ void BM_FullInnDialogFirstOpening(benchmark::State& state) {
         if (cpu) *cpu = ThreadCpuMilliseconds() - cpuStart;
         return MillisecondsSince(start);
     };
+    constexpr int kPlainFrames = 30;
     std::vector<double> plain, plainCpu;
-    for (int i = 0; i < 30; ++i) plain.push_back(drawnFrame(&plainCpu.emplace_back()));
+    plain.reserve(kPlainFrames);
+    plainCpu.reserve(kPlainFrames);
+    for (int i = 0; i < kPlainFrames; ++i) plain.push_back(drawnFrame(&plainCpu.emplace_back()));
     std::sort(plain.begin(), plain.end());
     std::sort(plainCpu.begin(), plainCpu.end());
     const double plainFrame = plain[plain.size() / 2];

@@ -8,50 +8,13 @@
 
 #include "A1Range.h"
 #include "ImportError.h"
+#include "core/data/RowContainerData.h"
 
 SheetValues CsvSheetsService::ParseCsv(const std::string& text) {
-    SheetValues rows;
-    std::vector<std::string> row;
-    std::string cell;
-    bool quoted = false, cellStarted = false, rowStarted = false;
-    auto endCell = [&] {
-        row.push_back(std::move(cell));
-        cell.clear();
-        cellStarted = false;
-    };
-    auto endRow = [&] {
-        endCell();
-        rows.push_back(std::move(row));
-        row.clear();
-        rowStarted = false;
-    };
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\n' && c != '\r') rowStarted = true;
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                cell += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                cell += c;
-            }
-        } else if (c == '"' && !cellStarted) {
-            quoted = cellStarted = true;
-        } else if (c == ',') {
-            endCell();
-        } else if (c == '\n') {
-            endRow();
-        } else if (c != '\r') {
-            cell += c;
-            cellStarted = true;
-        }
-    }
-    if (quoted)
-        throw std::runtime_error(fmt::format("row {}: a quoted cell is never closed", rows.size() + 1));
-    if (rowStarted) endRow();
-    return rows;
+    DataLoader::Runtime::CsvRows split = DataLoader::Runtime::SplitCsv(text);
+    if (split.unclosedQuote)
+        throw std::runtime_error(fmt::format("row {}: a quoted cell is never closed", split.rows.size()));
+    return std::move(split.rows);
 }
 
 SheetValues CsvSheetsService::GetValues(const std::string& spreadsheetId, const std::string& range) {

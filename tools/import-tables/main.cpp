@@ -1,10 +1,13 @@
 // sunvale-import-tables: turns the authored spreadsheets into the game's tables.
 #include <CLI/CLI.hpp>
+#include <exception>
 #include <iostream>
 
 #include "ImportTables.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     CLI::App app{"Imports the game's tables from the authored spreadsheets into the data folder."};
     ImportOptions options;
     options.out = std::filesystem::path(SUNVALE_ASSET_DIR) / "Data";
@@ -16,4 +19,15 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     if (!fromCsv.empty()) options.fromCsv = fromCsv;
     return RunImport(options, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& failure) {
+        std::cerr << "sunvale-import-tables: " << failure.what() << "\n";
+        return 1;
+    }
 }

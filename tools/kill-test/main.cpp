@@ -8,18 +8,19 @@
 // their way to the wallet. The exit status is 0 when every start passed.
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -151,7 +152,8 @@ std::vector<std::string> Compare(const Json& before, const Json& after) {
     return faults;
 }
 
-bool ParseArguments(int argc, char** argv, Options& options) {
+// False on an unknown option, a missing one or a number that does not read as one.
+bool ParseArguments(int argc, char** argv, Options& options) try {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i], value = argv[i + 1];
         if (name == "--playtest")
@@ -172,11 +174,11 @@ bool ParseArguments(int argc, char** argv, Options& options) {
             return false;
     }
     return argc % 2 == 1 && !options.playtest.empty() && !options.dataDir.empty() && options.kills >= 0;
+} catch (const std::logic_error&) {  // std::stoi and the like: invalid_argument, out_of_range
+    return false;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     Options options;
     if (!ParseArguments(argc, argv, options)) {
         std::fprintf(
@@ -280,4 +282,15 @@ int main(int argc, char** argv) {
         options.kills, killedLoading, loads, failures, Number(end, "level"), Number(end, "tutorial"),
         Number(end, "ledger.worth"), end.contains("levels") ? end["levels"].size() : size_t{0});
     return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "sunvale-kill-test: %s\n", failure.what());
+        return 1;
+    }
 }

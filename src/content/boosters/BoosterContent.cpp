@@ -426,7 +426,7 @@ void BuildPet(engine::Scene& scene, MainCharactersStateManager& player) {
     GameObject& effect = AddEffect(*body, "Confetti", {.position = {0, 0.6f, 0}});
     auto* burst = effect.AddComponent<ZKParticleController>();
     for (engine::ParticleSystem* system : effect.GetComponentsInChildren<engine::ParticleSystem>(true)) {
-        burst->ParticleSystems().push_back(system);
+        burst->ParticleSystems().emplace_back(system);
         system->gameObject().SetActive(false);
     }
     follow->changeMonsterEffect = burst;
@@ -498,7 +498,7 @@ void BuildBoosters(engine::Scene& scene, MainCharactersStateManager* player) {
     BoosterItemController* vip = Spawner(*root, 3, pills, "trophy");
     if (auto* vipSpawner = dynamic_cast<VIPBoosterItemController*>(vip))
         if (const std::optional<Vec3> landing = FindVipLanding()) vipSpawner->vipPosition = *landing;
-    spawners->lstBoosterItemControllers.push_back(vip);
+    spawners->lstBoosterItemControllers.emplace_back(vip);
     if (player) BuildPet(scene, *player);
 }
 

@@ -46,7 +46,7 @@ ZKParticleController* EffectGroup(GameObject& parent, const char* effect, const 
     GameObject& made = AddEffect(parent, effect, {.position = at});
     auto* group = made.AddComponent<ZKParticleController>();
     for (engine::ParticleSystem* system : made.GetComponentsInChildren<engine::ParticleSystem>(true)) {
-        group->ParticleSystems().push_back(system);
+        group->ParticleSystems().emplace_back(system);
         system->gameObject().SetActive(false);
     }
     return group;

@@ -55,8 +55,9 @@ class Studio {
         Begin();
         const int rows = static_cast<int>((paths.size() + perRow - 1) / perRow);
         for (size_t i = 0; i < paths.size(); ++i) {
+            const size_t row = i / perRow;
             const float x = (static_cast<float>(i % perRow) - (perRow - 1) * 0.5f) * kCell;
-            const float z = (static_cast<float>(i / perRow) - (rows - 1) * 0.5f) * kRowDepth;
+            const float z = (static_cast<float>(row) - (rows - 1) * 0.5f) * kRowDepth;
             if (GameObject* made = Place(paths[i], {x, 0, z}, 180)) {
                 Freeze(*made, "Idle", 0.3f);
                 if (pose) pose(*made, i);
@@ -83,8 +84,9 @@ class Studio {
     void GameView(const std::string& file, const std::vector<std::string>& paths) {
         Begin();
         for (size_t i = 0; i < paths.size(); ++i) {
+            const size_t row = i / 5;
             const float x = (static_cast<float>(i % 5) - 2) * 2.2f;
-            const float z = (static_cast<float>(i / 5) - 1.5f) * 2.4f;
+            const float z = (static_cast<float>(row) - 1.5f) * 2.4f;
             if (GameObject* made = Place(paths[i], {x, 0, z}, 150 + 20.0f * static_cast<float>(i % 3))) {
                 Freeze(*made, i % 2 ? "Move" : "Idle", 0.25f * static_cast<float>(i % 4));
             }

@@ -51,12 +51,12 @@ std::vector<Vec2> Crescent(float width, float depth, int segments) {
     for (int i = 0; i <= segments; ++i) {
         const float a =
             glm::pi<float>() * (1.1f + 0.8f * static_cast<float>(i) / static_cast<float>(segments));
-        points.push_back({std::cos(a) * width * 0.5f, std::sin(a) * depth});
+        points.emplace_back(std::cos(a) * width * 0.5f, std::sin(a) * depth);
     }
     for (int i = segments - 1; i >= 1; --i) {
         const float a =
             glm::pi<float>() * (1.1f + 0.8f * static_cast<float>(i) / static_cast<float>(segments));
-        points.push_back({std::cos(a) * width * 0.42f, std::sin(a) * depth * 0.35f});
+        points.emplace_back(std::cos(a) * width * 0.42f, std::sin(a) * depth * 0.35f);
     }
     return points;
 }
@@ -65,6 +65,7 @@ std::vector<Vec2> LetterZ(float size) {
     const std::vector<Vec2> unit{{0, 0}, {1, 0}, {1, 0.22f}, {0.36f, 0.22f}, {1, 0.78f},
                                  {1, 1}, {0, 1}, {0, 0.78f}, {0.64f, 0.78f}, {0, 0.22f}};
     std::vector<Vec2> out;
+    out.reserve(unit.size());
     for (const Vec2& p : unit) out.push_back((p - Vec2(0.5f)) * size);
     return out;
 }
@@ -265,7 +266,7 @@ class Parts {
     void Body(MeshBuilder& b) const {
         const float h = p_.torsoHeight, hw = p_.torsoWidth * 0.5f, depth = p_.torsoDepth / p_.torsoWidth;
         std::vector<Vec2> profile;
-        for (const Vec2& q : TorsoProfile(s_.body)) profile.push_back({q.x * hw, q.y * h});
+        for (const Vec2& q : TorsoProfile(s_.body)) profile.emplace_back(q.x * hw, q.y * h);
         const bool dressed = s_.outfit != Outfit::None;
         b.Add(Lathe{.profile = profile, .segments = 10}, dressed ? s_.outfitPaint : s_.skin,
               {.scale = {1, 1, depth}});

@@ -36,9 +36,9 @@ std::vector<Vec2> Profile(float from, float to, int steps) {
     for (int i = 0; i <= steps; ++i) {
         const float share = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
         const float r = Girth(share);
-        if (r > 1e-3f) profile.push_back({r, share * kHeight});
+        if (r > 1e-3f) profile.emplace_back(r, share * kHeight);
     }
-    profile.push_back({0, to * kHeight});
+    profile.emplace_back(0, to * kHeight);
     return profile;
 }
 

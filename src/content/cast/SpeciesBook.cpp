@@ -4,7 +4,6 @@ namespace content {
 namespace {
 
 // Body sizes shared by rows.
-constexpr Proportions kGuest{};
 constexpr Proportions kStout{.torsoWidth = 0.7f, .torsoDepth = 0.56f, .legRadius = 0.12f};
 constexpr Proportions kSlim{.headRadius = 0.48f,
                             .torsoHeight = 0.62f,

@@ -54,7 +54,7 @@ std::vector<Vec2> StarOutline() {
     for (int i = 0; i < 10; ++i) {
         const float r = i % 2 == 0 ? 0.92f : 0.42f;
         const float a = kPi / 2 + kPi * static_cast<float>(i) / 5;
-        points.push_back({std::cos(a) * r, std::sin(a) * r - 0.06f});
+        points.emplace_back(std::cos(a) * r, std::sin(a) * r - 0.06f);
     }
     return points;
 }

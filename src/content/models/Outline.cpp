@@ -39,6 +39,7 @@ std::vector<Vec2> Outline::RoundedRect(Vec2 size, float radius, int cornerSegmen
 std::vector<Vec2> Outline::Ellipse(Vec2 size, int segments) {
     segments = std::max(segments, 3);
     std::vector<Vec2> points;
+    points.reserve(static_cast<size_t>(segments));
     for (int i = 0; i < segments; ++i) points.push_back(Turn(2 * kPi * i / segments) * size * 0.5f);
     return points;
 }

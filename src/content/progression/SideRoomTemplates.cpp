@@ -25,7 +25,6 @@ namespace {
 using engine::GameObject;
 
 constexpr const char* kCarsPath = "Parking/Cars/";
-constexpr const char* kServerTag = "Cleaning Staff";
 // The barrier's arm swings up and comes down again behind the car.
 constexpr float kArmLiftDegrees = 80;
 constexpr float kArmSwingSeconds = 0.9f;

@@ -87,7 +87,7 @@ class InnLayout {
 
     static constexpr const char* kPlanPath = "Layout/Inn.json";
     // Parses a plan; rows are moved into world space by their area's origin.
-    static InnPlan Parse(const std::string& json);
+    static InnPlan Parse(const std::string& text);
     static InnPlan Load();
     // Builds every row under one object per area in `scene` ("AREA_1_Plan"...), which it
     // returns; a row of a kind with no builder is logged and skipped.

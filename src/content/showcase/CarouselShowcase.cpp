@@ -241,7 +241,7 @@ void BuildCarouselShowcase(engine::Scene& scene) {
     const char* guestLabels[kFiguresPerRing] = {"Bunny", "Cat", "Bear", "Fox", "Pig", "Duck"};
     for (int i = 0; i < kFiguresPerRing; ++i) {
         guestPaths.push_back(fmt::format("Customers/Customer_{}", i + 1));
-        guestNames.push_back(guestLabels[i]);
+        guestNames.emplace_back(guestLabels[i]);
     }
     for (const Species& pet : SpeciesBook::Pets()) {
         if (static_cast<int>(petPaths.size()) == kFiguresPerRing) break;

@@ -109,7 +109,7 @@ struct PlotLook {
 
 // A buildable of kind B bound through information object I, for the position `id`.
 template <typename B, typename I>
-void RegisterPlot(const std::string& id, PlotLook look) {
+void RegisterPlot(const std::string& id, const PlotLook& look) {
     engine::BlueprintLibrary::Register(
         "Map/" + id,
         {id, [id, look](GameObject& root) {

@@ -217,6 +217,7 @@ void PassiveSection(engine::Transform* root, engine::Scene& scene) {
     upgrade->upgradeButton = upgradeButton->gameObject().AddComponent<UIButton>();
 
     std::vector<PassiveUpgradeConfigData> levels;
+    levels.reserve(kItemCount);
     for (int i = 0; i < kItemCount; ++i)
         levels.push_back({.level = kFirstItemLevel + i,
                           .passiveId = kPassiveId,

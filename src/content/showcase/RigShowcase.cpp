@@ -447,7 +447,7 @@ class RigPanel {
                 actions[i].name, ui_, {0.5f, 0}, {first + static_cast<float>(i) * (width + spacing), 380},
                 {width, 110}, theme::ButtonKind::Secondary,
                 actions[i].label.empty() ? actions[i].name : actions[i].label, actions[i].run);
-            actions_.push_back(&button->gameObject());
+            actions_.emplace_back(&button->gameObject());
         }
     }
 

@@ -186,7 +186,7 @@ engine::Blueprint LockedCard() {
                 GameObject* icon = engine::CreateUiObject("Portrait", &root.transform());
                 engine::RectTransform::Of(*icon).Place(kTop, {0, -8}, {100, 100});
                 item->soliderImage = icon->AddComponent<engine::Image>();
-                item->soliderImage->color = Color(0.25f, 0.25f, 0.3f, 1);  // a silhouette
+                item->soliderImage->color = Color{0.25f, 0.25f, 0.3f, 1};  // a silhouette
                 item->soliderImage->raycastTarget = false;
                 item->soliderNameText =
                     theme::Words("Title", &root.transform(), kTop, {0, -104}, {280, 56}, "", 40);

@@ -49,7 +49,7 @@ struct Canvas {
     // Lays `c` over the pixel with `coverage` (0..1).
     void Blend(int x, int y, Color c, float coverage) {
         if (x < 0 || y < 0 || x >= size || y >= size || coverage <= 0) return;
-        Color& d = pixels[static_cast<size_t>(x + y * size)];
+        Color& d = pixels[static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(size)];
         const float a = std::clamp(coverage, 0.0f, 1.0f) * c.a;
         d = {d.r + (c.r - d.r) * a, d.g + (c.g - d.g) * a, d.b + (c.b - d.b) * a, 1};
     }
@@ -248,8 +248,8 @@ engine::TexturePtr JigsawArt::Mask(int frame) {
         for (int x = 0; x < kMaskPixels; ++x) {
             if (!inside(x, y)) continue;
             const bool rim = !inside(x + 1, y) || !inside(x - 1, y) || !inside(x, y + 1) || !inside(x, y - 1);
-            pixels[static_cast<size_t>(x + y * kMaskPixels)] = {255, 255, 255,
-                                                                static_cast<uint8_t>(rim ? 128 : 255)};
+            pixels[static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(kMaskPixels)] = {
+                255, 255, 255, static_cast<uint8_t>(rim ? 128 : 255)};
         }
     }
     auto texture = std::make_shared<engine::Texture>(kMaskPixels, kMaskPixels,

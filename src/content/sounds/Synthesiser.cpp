@@ -133,7 +133,8 @@ void RemoveMean(std::vector<float>& samples) {
     for (int channel = 0; channel < kChannels; ++channel) {
         double sum = 0;
         for (size_t i = channel; i < samples.size(); i += kChannels) sum += samples[i];
-        const float mean = static_cast<float>(sum / static_cast<double>(samples.size() / kChannels));
+        const size_t frames = samples.size() / kChannels;
+        const float mean = static_cast<float>(sum / static_cast<double>(frames));
         for (size_t i = channel; i < samples.size(); i += kChannels) samples[i] -= mean;
     }
 }

@@ -94,7 +94,8 @@ void PortraitPage(engine::Transform* root) {
     ids.push_back(SpeciesBook::Vip().id);
     ids.push_back(SpeciesBook::Pets().front().id);
     for (size_t i = 0; i < ids.size(); ++i) {
-        const Vec2 at{i % 2 ? 200.0f : -200.0f, -static_cast<float>(i / 2) * 510};
+        const size_t row = i / 2;
+        const Vec2 at{i % 2 ? 200.0f : -200.0f, -static_cast<float>(row) * 510};
         theme::Card(ids[i], dialog.body, kTop, at,
                     {Portraits::Of(ids[i]), ids[i], static_cast<int>(i) + 1, "Meet"}, Nothing);
     }
@@ -123,8 +124,9 @@ void IconPage(engine::Transform* root) {
     constexpr Vec2 cell{184, 186};
     const auto names = ThemeIcons::Names();
     for (size_t i = 0; i < names.size(); ++i) {
+        const size_t row = i / columns;
         const Vec2 at{(static_cast<float>(i % columns) - (columns - 1) / 2.0f) * cell.x,
-                      -static_cast<float>(i / columns) * cell.y};
+                      -static_cast<float>(row) * cell.y};
         theme::Icon(std::string(names[i]), dialog.body, kTop, at + Vec2(0, -6), 120, names[i]);
         theme::Words(std::string(names[i]) + "Name", dialog.body, kTop, at + Vec2(0, -130), {cell.x, 46},
                      std::string(names[i]), 32);

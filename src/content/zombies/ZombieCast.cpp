@@ -50,10 +50,8 @@ T* StateChild(GameObject& states, const char* name) {
 }
 
 GameObject* JointObject(GameObject& root, Joint joint) {
-    std::string path;
-    for (Joint j = joint; j != Joint::Model; j = Rig::Parent(j))
-        path = std::string(Rig::Name(j)) + (path.empty() ? "" : "/" + path);
-    engine::Transform* found = root.transform().Find(std::string(Rig::Name(Joint::Model)) + "/" + path);
+    engine::Transform* found =
+        root.transform().Find(std::string(Rig::Name(Joint::Model)) + "/" + Rig::Path(joint));
     return found ? &found->gameObject() : nullptr;
 }
 

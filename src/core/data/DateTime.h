@@ -1,6 +1,7 @@
 #pragma once
 // A local date and time as ticks: 100-nanosecond units since 0001-01-01 00:00:00 of the
 // device's local clock, with no time-zone conversion. This is how saved moments are kept.
+#include <compare>
 #include <cstdint>
 
 #include "engine/time/Clock.h"
@@ -37,5 +38,6 @@ struct DateTime {
     DateTime AddSeconds(double seconds) const { return {ticks + TimeSpan::FromSeconds(seconds).ticks}; }
     TimeSpan operator-(const DateTime& other) const { return {ticks - other.ticks}; }
     bool operator==(const DateTime&) const = default;
-    auto operator<=>(const DateTime&) const = default;
+    // Written out: clang-tidy reads the 0 a defaulted one compares with as a null pointer.
+    auto operator<=>(const DateTime& other) const { return ticks <=> other.ticks; }
 };

@@ -7,6 +7,17 @@
 
 namespace DataLoader::Runtime {
 
+// CSV text split as written, the one reading of the format that the game's tables and the
+// table importer's sheet files share: every line a row, every cell kept (also empty ones),
+// quoted cells holding commas, quotes ("") and line breaks, "\r\n" read as "\n". A last line
+// without its line end is a row too. With `unclosedQuote` the text ends inside a quoted
+// cell, which is then the last cell of the last row.
+struct CsvRows {
+    std::vector<std::vector<std::string>> rows;
+    bool unclosedQuote = false;
+};
+CsvRows SplitCsv(const std::string& text);
+
 struct RowData {
     std::vector<std::string> data;
 };

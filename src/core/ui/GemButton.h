@@ -17,7 +17,7 @@ class GemButton : public UIButton {
     std::function<bool()> conditionAction;
 
     // Keeps both actions and shows the price in the colour the condition gives.
-    void Setup(int amount, UiAction completedAction, std::function<bool()> conditionAction);
+    void Setup(int price, UiAction completed, std::function<bool()> condition);
 
     // Listens to gem changes and takes over the click.
     void Start() override;

@@ -52,12 +52,12 @@ class Image : public Graphic, public ILayoutElement {
   private:
     Rect DrawRect(const Rect& rect) const;
     Vec4 SpriteUv() const;
-    Vec2 NativeSize(float pixelsPerUnit) const;
-    Vec4 BorderUnits(float pixelsPerUnit, const Rect& rect) const;
+    Vec2 NativeSize(float ppu) const;
+    Vec4 BorderUnits(float ppu, const Rect& rect) const;
     float PixelsPerUnitFor(float referencePixelsPerUnit) const;
     void Simple(UiMesh& mesh, const Rect& rect, Color32 color) const;
-    void Sliced(UiMesh& mesh, const Rect& rect, Color32 color, float pixelsPerUnit) const;
-    void Tiled(UiMesh& mesh, const Rect& rect, Color32 color, float pixelsPerUnit) const;
+    void Sliced(UiMesh& mesh, const Rect& rect, Color32 color, float ppu) const;
+    void Tiled(UiMesh& mesh, const Rect& rect, Color32 color, float ppu) const;
     void Filled(UiMesh& mesh, const Rect& rect, Color32 color) const;
 };
 

@@ -53,15 +53,15 @@ std::string InputField::Filtered(std::string_view typed, size_t roomLeft) const 
     return out;
 }
 
-void InputField::SetTextWithoutNotify(std::string value) {
+void InputField::SetTextWithoutNotify(const std::string& value) {
     const size_t room = characterLimit > 0 ? static_cast<size_t>(characterLimit) : SIZE_MAX;
     text_ = Filtered(value, room);
     Show();
 }
 
-void InputField::SetText(std::string value) {
+void InputField::SetText(const std::string& value) {
     const std::string before = text_;
-    SetTextWithoutNotify(std::move(value));
+    SetTextWithoutNotify(value);
     if (text_ != before) onValueChanged.Invoke(text_);
 }
 

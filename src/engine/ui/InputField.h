@@ -34,8 +34,8 @@ class InputField : public Selectable,
 
     const std::string& text() const { return text_; }
     // Filters and limits like typing does; tells onValueChanged when it changes.
-    void SetText(std::string value);
-    void SetTextWithoutNotify(std::string value);
+    void SetText(const std::string& value);
+    void SetTextWithoutNotify(const std::string& value);
     bool isFocused() const { return focused_; }
     void ActivateInputField();
     void DeactivateInputField();

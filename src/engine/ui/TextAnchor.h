@@ -22,7 +22,8 @@ inline float HorizontalAlignment(TextAnchor anchor) {
 }
 // 0 upper, 0.5 middle, 1 lower: measured down from the top.
 inline float VerticalAlignmentFromTop(TextAnchor anchor) {
-    return static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f;
+    const int row = static_cast<int>(anchor) / 3;
+    return static_cast<float>(row) * 0.5f;
 }
 
 }  // namespace engine

@@ -30,17 +30,17 @@ class NPCHighlightCamera : public engine::Component, public INPCHighlightCamera 
     engine::Ref<MainCharactersStateManager> mainCharactersStateManager;
 
     // Freezes the player and shows `target` (or holds the camera where it is when there is
-    // none), following it. With isAutoReset, a reset comes after `duration` real seconds
-    // (kDefaultDuration: the camera's own). Pending resets are never cancelled: each ends
-    // whatever is showing when it fires.
-    void ShowHighlight(engine::GameObject& target, float duration, bool isAutoReset) override;
-    void ShowHighlight(engine::GameObject* target, float duration, bool isAutoReset);
+    // none), following it. With isAutoReset, a reset comes after `seconds` of real time
+    // (kDefaultDuration: the camera's own `duration`). Pending resets are never cancelled:
+    // each ends whatever is showing when it fires.
+    void ShowHighlight(engine::GameObject& target, float seconds, bool isAutoReset) override;
+    void ShowHighlight(engine::GameObject* target, float seconds, bool isAutoReset);
     // Like ShowHighlight with the camera's field of view set to `fov` at once; an auto reset
     // also puts the field of view it had back afterwards.
-    void ShowHighlightFoV(engine::GameObject* target, float duration, bool isAutoReset, float fov);
-    // Pans the camera over `duration` scaled seconds to look at `pos`; the followed target
+    void ShowHighlightFoV(engine::GameObject* target, float seconds, bool isAutoReset, float fov);
+    // Pans the camera over `seconds` of scaled time to look at `pos`; the followed target
     // stays as it was.
-    void MoveToPos(const engine::Vec3& pos, float duration);
+    void MoveToPos(const engine::Vec3& pos, float seconds);
     // Ends the highlight: back to the main camera, the player released; with isHideTutorial
     // the tutorial's text bubble is hidden too.
     void ResetCamera(bool isHideTutorial);

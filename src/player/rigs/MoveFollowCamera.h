@@ -25,10 +25,10 @@ class MoveFollowCamera : public engine::Component {
     void RemoveCameraMoveListener(const Interface::ICameraMove& member);
     size_t MemberCount() const { return _cameraMoves.size(); }
 
-    // Moves by `offset` over `duration` seconds; the members follow by the same offset.
-    void ExecuteMoveCamera(engine::Vec3 offset, float duration);
+    // Moves by `offset` over `seconds`; the members follow by the same offset.
+    void ExecuteMoveCamera(engine::Vec3 offset, float seconds);
     void MoveCameraOffset(engine::Vec3 offset, float duration) { ExecuteMoveCamera(offset, duration); }
-    void MoveCameraToPos(engine::Vec3 pos, float duration);
+    void MoveCameraToPos(engine::Vec3 pos, float seconds);
     // Back at once to where the rig and every member were when they joined.
     void ResetCamera();
     void ShakeCamera(std::function<void()> endEffect);
@@ -52,7 +52,7 @@ class MoveFollowCamera : public engine::Component {
 // A member that keeps pace along z only.
 class ChildMoveFollowCamera : public engine::Component, public Interface::ICameraMove {
   public:
-    void ExecuteMoveCamera(engine::Vec3 pos, float duration) override;
+    void ExecuteMoveCamera(engine::Vec3 pos, float seconds) override;
     engine::Vec3 GetMemberPosition() override;
 
   private:

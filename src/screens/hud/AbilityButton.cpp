@@ -45,20 +45,8 @@ void AbilityButton::Start() {
 void AbilityButton::PointBackInUpgradeStep() {
     // The upgrade step's hint shows only inside the ability dialog; after a new start, or
     // once the dialog is closed without the upgrade, nothing else leads back to it.
-    TutorialController* tutorial = SingletonSceneScript<TutorialController>::Instance();
-    if (!tutorial || !tutorial->CheckTutorial(TutorialIndexEnum::UpgradeAbility)) return;
-    engine::Ref<AbilityButton> self(this);
-    DelayedCall(kFlyInDelaySeconds, [self] {
-        TutorialController* tutorial = SingletonSceneScript<TutorialController>::Instance();
-        if (!self || !tutorial || !tutorial->CheckTutorial(TutorialIndexEnum::UpgradeAbility)) return;
-        // The mask would cover an open dialog (the offline earnings at a new start) and
-        // leave it no way to close: wait until none shows.
-        auto* popups = SingletonSceneScript<UI::Presenter::Base::PopupUI>::TryInstance();
-        if (popups && popups->HasPopupWasShown())
-            self->PointBackInUpgradeStep();
-        else
-            self->EndFlyIn();
-    });
+    hud::PointBackInStep(*this, TutorialIndexEnum::UpgradeAbility, kFlyInDelaySeconds,
+                         [this] { EndFlyIn(); });
 }
 
 void AbilityButton::OnDestroy() {

@@ -6,6 +6,7 @@
 #include "core/ui/PopupUI.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "screens/tutorial/TutorialController.h"
 
 namespace hud {
 
@@ -35,6 +36,22 @@ engine::Vec3 ScreenOffset(engine::Vec3 referenceOffset) {
 void OpenPopup(const std::string& className) {
     if (auto* popups = SingletonSceneScript<UI::Presenter::Base::PopupUI>::Instance())
         popups->ShowPopupOfClass(className);
+}
+
+void PointBackInStep(engine::Component& button, TutorialIndexEnum step, float delaySeconds,
+                     std::function<void()> pointAt) {
+    TutorialController* tutorial = SingletonSceneScript<TutorialController>::Instance();
+    if (!tutorial || !tutorial->CheckTutorial(step)) return;
+    engine::Ref<engine::Component> self(&button);
+    button.DelayedCall(delaySeconds, [self, step, delaySeconds, pointAt = std::move(pointAt)] {
+        TutorialController* tutorial = SingletonSceneScript<TutorialController>::Instance();
+        if (!self || !tutorial || !tutorial->CheckTutorial(step)) return;
+        auto* popups = SingletonSceneScript<UI::Presenter::Base::PopupUI>::TryInstance();
+        if (popups && popups->HasPopupWasShown())
+            PointBackInStep(*self, step, delaySeconds, pointAt);
+        else
+            pointAt();
+    });
 }
 
 }  // namespace hud

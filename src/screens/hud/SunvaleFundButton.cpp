@@ -3,7 +3,6 @@
 #include "core/bus/ObserverKey.h"
 #include "core/bus/SingletonSceneScript.h"
 #include "core/save/GameDataController.h"
-#include "core/ui/PopupUI.h"
 #include "engine/assets/Localization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -32,19 +31,8 @@ void SunvaleFundButton::Start() {
 }
 
 void SunvaleFundButton::PointBackInClaimStep() {
-    TutorialController* tutorial = SingletonSceneScript<TutorialController>::Instance();
-    if (!tutorial || !tutorial->CheckTutorial(TutorialIndexEnum::TapToClaimFundReward)) return;
-    engine::Ref<SunvaleFundButton> self(this);
-    DelayedCall(kFlyInDelaySeconds, [self] {
-        TutorialController* tutorial = SingletonSceneScript<TutorialController>::Instance();
-        if (!self || !tutorial || !tutorial->CheckTutorial(TutorialIndexEnum::TapToClaimFundReward)) return;
-        // A mask over an open dialog (the offline earnings) would leave it no way to close.
-        auto* popups = SingletonSceneScript<UI::Presenter::Base::PopupUI>::TryInstance();
-        if (popups && popups->HasPopupWasShown())
-            self->PointBackInClaimStep();
-        else
-            self->EndFlyIn();
-    });
+    hud::PointBackInStep(*this, TutorialIndexEnum::TapToClaimFundReward, kFlyInDelaySeconds,
+                         [this] { EndFlyIn(); });
 }
 
 void SunvaleFundButton::OnDestroy() {

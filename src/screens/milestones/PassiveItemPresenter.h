@@ -32,7 +32,7 @@ class PassiveItemPresenter : public engine::Component {
     PassiveUpgradeConfigData config;
     std::string curencyId = "Gold";
 
-    void Setup(const PassiveUpgradeConfigData& config);
+    void Setup(const PassiveUpgradeConfigData& data);
     // Shows the upgrade control beside this item.
     void OnClickShowUpgradeButton();
     bool CheckCondition() const { return true; }

@@ -95,6 +95,8 @@ void TutorialController::SetTutorial(int index) {
 
 engine::Vec3 TutorialController::BubblePosition(PopupPositionType type) const {
     const int h = static_cast<int>(engine::Canvas::ScreenSize().y);
+    // Whole pixels: three quarters and half of the screen's height.
+    const int upperQuarter = h / 4 + h / 2, middle = h / 2;
     // The fixed heights are reference-layout units; on the screen they scale with the canvas.
     float units = 1;
     if (tutorialInformationObj)
@@ -102,9 +104,9 @@ engine::Vec3 TutorialController::BubblePosition(PopupPositionType type) const {
             units = canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1;
     switch (type) {
         case PopupPositionType::Top:
-            return {0, static_cast<float>(h / 4 + h / 2), 0};
+            return {0, static_cast<float>(upperQuarter), 0};
         case PopupPositionType::Middle:
-            return {0, static_cast<float>(h / 2), 0};
+            return {0, static_cast<float>(middle), 0};
         case PopupPositionType::Left:
         case PopupPositionType::Right:
             return {0, kSideBubbleY * units, 0};

@@ -88,8 +88,10 @@ void MonsterBattleController::CheckBattleTutorial() {
             live->ShowPopupTutorial(engine::Localization::Translate(kAttackHint), PopupPositionType::Top,
                                     false);
             const engine::Vec2 screen = engine::Input::screenSize();
-            const engine::Vec3 hand{static_cast<float>(static_cast<int>(screen.x) / 2) + kAttackHandRight,
-                                    static_cast<float>(static_cast<int>(screen.y) / 2), 0};
+            // The screen's middle in whole pixels.
+            const int middleX = static_cast<int>(screen.x) / 2, middleY = static_cast<int>(screen.y) / 2;
+            const engine::Vec3 hand{static_cast<float>(middleX) + kAttackHandRight,
+                                    static_cast<float>(middleY), 0};
             live->ShowTopUITutorial(hand, PopupPositionType::None, false, kHandScale, 0);
         }
         DelayedCall(kHintLockRealSeconds, [this] { hasTutorial = false; });

@@ -31,10 +31,10 @@ class Zombie : public engine::Component {
     ZombieStateController* StateController();
     ZombieRagdollController* RagdollController();
 
-    // Wanders the world rectangle, a step at once and then one every `moveTime` seconds
+    // Wanders the world rectangle, a step at once and then one every `period` seconds
     // (scaled; -1 takes the zombie's own). A ragdolled zombie ignores it; an earlier
     // schedule keeps running beside the new one.
-    void MoveAroundZone(float minX, float maxX, float minZ, float maxZ, float moveTime);
+    void MoveAroundZone(float minX, float maxX, float minZ, float maxZ, float period);
     // One wander step: hides beyond kHideDistance of the player, else shows itself and
     // walks slowly to a random point of its rectangle.
     virtual void MoveAround();

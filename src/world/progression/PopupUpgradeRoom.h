@@ -23,7 +23,7 @@ class PopupUpgradeRoom : public UI::Presenter::Base::AnimationBasePopup {
     uint32_t closeMask = 0;
     int defaultStar = 0;
 
-    void InitializePopup(const std::any& data) override;
+    void InitializePopup(const std::any& payload) override;
     void HidePopup(UiResultAction endHide, bool isActive) override;
     void OnDestroy() override;
     void SetClosePopup(UiAction callback) { closePopup = std::move(callback); }

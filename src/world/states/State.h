@@ -16,7 +16,7 @@ class State : public engine::Component {
   public:
     // A template adds the state with no owner; Characters::Init binds it. States made in
     // code after Init pass their owner here or call SetupState.
-    explicit State(Characters* characters = nullptr, StateMachine* stateMachine = nullptr);
+    explicit State(Characters* owner = nullptr, StateMachine* machine = nullptr);
 
     // The state this component implements; concrete classes set it in their constructor,
     // and a template may change it.

@@ -30,6 +30,29 @@ TEST_F(ReadersTest, CsvKeepsQuotedCommasAndDropsTrailingEmptyCells) {
     EXPECT_EQ(table.rowList[1].data, (std::vector<std::string>{"say \"hi\"", "x"}));
 }
 
+TEST_F(ReadersTest, CsvSplitKeepsEveryLineAndTablesSkipBlankOnes) {
+    const std::string text = "a,\n\n,,\nb,\"c\nd\"";
+    const CsvRows split = SplitCsv(text);
+    EXPECT_FALSE(split.unclosedQuote);
+    EXPECT_EQ(split.rows,
+              (std::vector<std::vector<std::string>>{{"a", ""}, {""}, {"", "", ""}, {"b", "c\nd"}}));
+
+    const RowContainerData table = RowContainerData::Parse("T", text);
+    ASSERT_EQ(table.rowList.size(), 2u);
+    EXPECT_EQ(table.rowList[0].data, (std::vector<std::string>{"a"}));
+    EXPECT_EQ(table.rowList[1].data, (std::vector<std::string>{"b", "c\nd"}));
+
+    // The error names the table's row (blank lines not counted) and the open cell's column.
+    EXPECT_TRUE(SplitCsv("x,\"open\n").unclosedQuote);
+    try {
+        RowContainerData::Parse("T", "a\n\nb,\"open\nstill open\n");
+        ADD_FAILURE() << "an unclosed quote was read";
+    } catch (const TableError& error) {
+        EXPECT_EQ(error.row, 1);
+        EXPECT_EQ(error.column, 1);
+    }
+}
+
 TEST_F(ReadersTest, CellRules) {
     const RowContainerData table =
         RowContainerData::Parse("T", " -12 ,0.5,1e-2,TRUE,True,\"1,,2\",1.5,yes,+7\n");

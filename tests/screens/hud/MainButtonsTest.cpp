@@ -70,6 +70,31 @@ TEST_F(MainButtonsTest, TheAbilityStepFliesTheButtonInAndItsMaskedCopyOpensTheDi
     EXPECT_NE(Showing<PlayerAbilityPopup>(), nullptr);
 }
 
+// The upgrade and claim steps show their hints inside the dialog; after a new start the
+// button shows its hand and mask again, but not over a dialog that is open (the mask would
+// leave it no way to close): it waits until none shows.
+class PointBackTest : public MainButtonsTest, public ::testing::WithParamInterface<TutorialIndexEnum> {};
+
+TEST_P(PointBackTest, AStepWhoseHintIsInItsDialogPointsBackOnceNoDialogShows) {
+    StartHud(GetParam());
+    ASSERT_EQ(Step(), static_cast<int>(GetParam()));
+    popups->ShowPopupOfClass("SettingPopup");
+    Seconds(8);
+    EXPECT_FALSE(Active(tutorial->maskUIObj)) << "no mask over an open dialog";
+    popups->HideAllPopup();
+    Seconds(3);
+    EXPECT_TRUE(Active(tutorial->maskUIObj));
+    EXPECT_TRUE(HandShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(AbilityAndFund, PointBackTest,
+                         ::testing::Values(TutorialIndexEnum::UpgradeAbility,
+                                           TutorialIndexEnum::TapToClaimFundReward),
+                         [](const ::testing::TestParamInfo<TutorialIndexEnum>& info) {
+                             return std::string(info.param == TutorialIndexEnum::UpgradeAbility ? "Ability"
+                                                                                                : "Fund");
+                         });
+
 TEST_F(MainButtonsTest, TheAbilityDotTellsWhetherTheTokensPayTheNextStep) {
     StartHud(kTutorialFinished);
     AbilityButton* button = Button<AbilityButton>();

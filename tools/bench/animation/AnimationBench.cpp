@@ -63,8 +63,8 @@ AnimatorControllerPtr MakeController() {
 
 Animator* MakeCharacter(World& world, const AnimatorControllerPtr& controller, int index) {
     GameObject* root = world.CreateGameObject("Guest");
-    root->transform().SetPosition(
-        {static_cast<float>(index % 10) * 2, 0, static_cast<float>(index / 10) * 2});
+    const int row = index / 10;
+    root->transform().SetPosition({static_cast<float>(index % 10) * 2, 0, static_cast<float>(row) * 2});
     for (const char* path : kParts) {
         const std::string_view full(path);
         const size_t slash = full.rfind('/');
@@ -114,6 +114,7 @@ void CrowdFrame(benchmark::State& state) {
 
     const AnimatorControllerPtr controller = MakeController();
     std::vector<Animator*> crowd;
+    crowd.reserve(kCharacters);
     for (int i = 0; i < kCharacters; ++i) crowd.push_back(MakeCharacter(world, controller, i));
     for (int i = 0; i < kCharacters; i += 2) crowd[static_cast<size_t>(i)]->SetBool("moving", true);
     for (int i = 0; i < kSystems; ++i) MakeEffect(world, i);

@@ -447,8 +447,9 @@ void Add(MeshBuilder& b, const ConstructionSite& site, const Placement& at) {
               i % 2 == 0 ? Paint::Honey : Paint::HoneyDark, 0.03f);
     }
     for (int i = 0; i < 5; ++i) {
+        const int layer = i / 3;
         const float x = s.x * 0.3f + 0.3f * static_cast<float>(i % 3);
-        Block(b, {0.28f, 0.16f, 0.16f}, {x, 0.06f + 0.16f * static_cast<float>(i / 3), -s.y * 0.12f},
+        Block(b, {0.28f, 0.16f, 0.16f}, {x, 0.06f + 0.16f * static_cast<float>(layer), -s.y * 0.12f},
               Paint::Brick, 0.02f);
     }
     b.Pop();

@@ -308,7 +308,7 @@ void Add(MeshBuilder& b, const Painting& painting, const Placement& at) {
     constexpr int kSteps = 8;
     for (int i = 0; i <= kSteps; ++i) {
         const float a = 3.14159265f * static_cast<float>(i) / kSteps;
-        hill.push_back({std::cos(a) * (s.x - 0.14f) * 0.5f, std::sin(a) * s.y * 0.3f});
+        hill.emplace_back(std::cos(a) * (s.x - 0.14f) * 0.5f, std::sin(a) * s.y * 0.3f);
     }
     b.Add(Extrusion{.outline = hill, .depth = 0.02f, .bevel = 0}, painting.hill,
           {.position = {0, -s.y * 0.5f + 0.06f, -0.02f}});
@@ -356,17 +356,17 @@ BilliardLayout LayoutOf(const BilliardTable& table) {
     const float rim = 0.16f;
     const Vec2 half = table.size * 0.5f - rim * 0.55f;
     for (const float z : {-half.y, half.y}) {
-        for (const float x : {-half.x, 0.0f, half.x}) layout.pockets.push_back({x, table.height, z});
+        for (const float x : {-half.x, 0.0f, half.x}) layout.pockets.emplace_back(x, table.height, z);
     }
     layout.ballRadius = 0.075f;
     const float y = table.height + layout.ballRadius;
-    layout.balls.push_back({-table.size.x * 0.27f, y, 0});
+    layout.balls.emplace_back(-table.size.x * 0.27f, y, 0);
     // A little triangle of racked balls at the far end.
     const float step = layout.ballRadius * 2.05f;
     for (int row = 0; row < 3; ++row) {
         for (int i = 0; i <= row; ++i) {
             const float z = (static_cast<float>(i) - row * 0.5f) * step;
-            layout.balls.push_back({table.size.x * 0.18f + row * step * 0.87f, y, z});
+            layout.balls.emplace_back(table.size.x * 0.18f + row * step * 0.87f, y, z);
         }
     }
     return layout;
