@@ -31,6 +31,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screens/hud/GameplayUIController.h"
@@ -231,13 +232,12 @@ void BuildCollectionPopup(GameObject& root) {
     if (parts.close) popup->closeButton = parts.close->gameObject().AddComponent<UIButton>();
     PopIn(root, parts.panel->transform(), 0);
     engine::Transform* body = parts.body;
-    // The chosen monster: its picture on the left, its numbers on the right.
+    // The chosen monster: its model on the left, its numbers on the right.
     screen::Panel("Stage", body, {0.5f, 1}, {-200, -230}, {380, 380}, Colour(Paint::Sky, 0.5f))
         ->raycastTarget = false;
     auto* preview = engine::CreateUiObject("Preview", body);
     engine::RectTransform::Of(*preview).Place({0.5f, 1}, {-200, -230}, {340, 340});
-    auto* previewImage = preview->AddComponent<engine::Image>();
-    previewImage->preserveAspect = true;
+    auto* previewImage = preview->AddComponent<engine::RawImage>();
     previewImage->raycastTarget = false;
     popup->previewImage = previewImage;
     auto* stats = engine::CreateUiObject("Stats", body);

@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -30,6 +31,20 @@ Bounds TransformBounds(const Bounds& local, const Mat4& matrix) {
     Vec3 extent(0);
     for (int axis = 0; axis < 3; ++axis) extent += glm::abs(Vec3(matrix[axis])) * half[axis];
     return {center - extent, center + extent};
+}
+
+std::optional<Bounds> RenderedBounds(const GameObject& object) {
+    std::optional<Bounds> box;
+    for (const MeshRenderer* renderer : object.GetComponentsInChildren<MeshRenderer>(true)) {
+        const Bounds bounds = renderer->worldBounds();
+        if (!box) {
+            box = bounds;
+            continue;
+        }
+        box->Encapsulate(bounds.min);
+        box->Encapsulate(bounds.max);
+    }
+    return box;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // static ones are merged into a few large meshes, so hundreds cost a few draw calls.
 // A static renderer is re-merged whenever it moves or changes, which is slow: mark only
 // scenery that stays put.
+#include <optional>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -34,5 +35,9 @@ class MeshRenderer : public Component {
 
 // The box around `local` transformed by `matrix`.
 Bounds TransformBounds(const Bounds& local, const Mat4& matrix);
+
+// The world box around every renderer of the object and its children, hidden ones
+// included; nothing when there is none.
+std::optional<Bounds> RenderedBounds(const GameObject& object);
 
 }  // namespace engine

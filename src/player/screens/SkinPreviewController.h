@@ -34,7 +34,11 @@ class SkinPreviewController : public engine::Component {
     engine::GameObject* Model() const;
 
   private:
-    void Place(const engine::Blueprint& blueprint, const engine::Vec3& camera, const engine::Vec3& at);
+    engine::GameObject* Place(const engine::Blueprint& blueprint, const engine::Vec3& camera,
+                              const engine::Vec3& at);
+    void Frame(const engine::GameObject& model);
     engine::Vec3 _defaulPreview{-1.2f, 3, 4};
+    engine::Quat startTurn_{1, 0, 0, 0};
+    float startFieldOfView_ = 34;
     bool subscribed_ = false;
 };

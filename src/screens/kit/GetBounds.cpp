@@ -17,15 +17,6 @@ void GetBounds::Start() {
 }
 
 engine::Vec3 GetBounds::GetSceneNodeBounds(const engine::GameObject& object) {
-    std::optional<engine::Bounds> box;
-    for (const engine::MeshRenderer* renderer : object.GetComponentsInChildren<engine::MeshRenderer>(true)) {
-        const engine::Bounds bounds = renderer->worldBounds();
-        if (!box) {
-            box = bounds;
-            continue;
-        }
-        box->Encapsulate(bounds.min);
-        box->Encapsulate(bounds.max);
-    }
+    const std::optional<engine::Bounds> box = engine::RenderedBounds(object);
     return box ? box->size() : engine::Vec3(0);
 }

@@ -8,7 +8,6 @@
 #include "core/data/DataConfigLoader.h"
 #include "core/save/GameDataController.h"
 #include "core/services/Analytics.h"
-#include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 
@@ -38,8 +37,16 @@ void MonsterCollectionDataMonster::ShowData(const DataLevelMonsterCollect& data)
     if (engine::Text* level = lbLevel.Get()) level->text = "LEVEL " + std::to_string(data.Level);
 }
 
+SkinPreviewController* MonsterCollectionPopup::Preview() {
+    if (!skinPreviewController)
+        skinPreviewController = engine::World::Current()->FindObjectOfType<SkinPreviewController>(true);
+    return skinPreviewController.Get();
+}
+
 void MonsterCollectionPopup::Start() {
     if (UIButton* select = btnSelect.Get()) select->SetUpEvent([this] { OnHandlerSelectMonster(); }, true);
+    if (SkinPreviewController* preview = Preview(); preview && previewImage)
+        previewImage->texture = preview->RenderTexture();
 }
 
 void MonsterCollectionPopup::InitializePopup(const std::any&) {
@@ -93,9 +100,6 @@ void MonsterCollectionPopup::SetActive() {
 }
 
 void MonsterCollectionPopup::ShowMonterModel() {
-    if (engine::Image* preview = previewImage.Get())
-        preview->sprite = engine::Resources::TryLoad<engine::Sprite>(MonsterCollectionItem::IconPath +
-                                                                     _currentDataMonster.MonsterId);
     Observer::Instance().Notify(ObserverKey::CHOOSE_MONSTER_SKIN, _currentDataMonster.MonsterId);
 }
 

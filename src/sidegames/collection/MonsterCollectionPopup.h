@@ -1,6 +1,6 @@
 #pragma once
 // The monster collection: every owned battle monster with its level; the chosen one's
-// attack, HP and level beside its picture; and the select button that makes it the lead
+// attack, HP and level beside its turning model; and the select button that makes it the lead
 // monster, the one that fights the battles and follows the player. The list is rebuilt
 // from the save at every opening, starting at the first owned monster.
 #include <string>
@@ -10,8 +10,9 @@
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "player/screens/SkinPreviewController.h"
 #include "sidegames/collection/MonsterCollectionItem.h"
 
 class MonsterCollectionDataMonster : public engine::Component {
@@ -29,7 +30,8 @@ class MonsterCollectionPopup : public UI::Presenter::Base::BasePopup {
     engine::Ref<engine::GameObject> contentLayout;
     engine::Ref<MonsterCollectionDataMonster> dataMonster;
     engine::Ref<UIButton> btnSelect;
-    engine::Ref<engine::Image> previewImage;
+    engine::Ref<engine::RawImage> previewImage;
+    engine::Ref<SkinPreviewController> skinPreviewController;
     bool hasCurrent = false;
     DataLevelMonsterCollect _currentDataMonster;
     std::string _currentPetId;
@@ -42,4 +44,7 @@ class MonsterCollectionPopup : public UI::Presenter::Base::BasePopup {
     void ChooseActiveMonster(MonsterCollectionItem& sender, const DataLevelMonsterCollect& data);
     void SelectMonster(const std::string& monsterId);
     void OnHandlerSelectMonster();
+
+  private:
+    SkinPreviewController* Preview();
 };
