@@ -100,11 +100,15 @@ void CurrencyStackingController::AddCurrencyToStack(engine::GameObject& bill) {
                 if (auto* effect = bill.GetComponent<CurrencyCollectEffect>())
                     effect->currencyStackingController = this;
                 FitZone();
+                // Either may be gone by the time the bill arrives.
                 engine::Ref<engine::GameObject> landing(&bill);
+                engine::Ref<CurrencyStackingController> self(this);
                 engine::Tweens::LocalMove(bill.transform(), CellPosition(level, r, c), duration)
                     .SetEase(effectType)
-                    .OnComplete([this, landing] {
-                        if (engine::GameObject* landed = landing.Get()) Landed(*landed);
+                    .OnComplete([self, landing] {
+                        CurrencyStackingController* stack = self.Get();
+                        if (engine::GameObject* landed = landing.Get(); stack && landed)
+                            stack->Landed(*landed);
                     });
                 bill.transform().SetLocalRotation(engine::Quat(1, 0, 0, 0));
                 return;
