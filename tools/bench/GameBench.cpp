@@ -18,6 +18,7 @@
 #include "core/bus/SingletonSceneScript.h"
 #include "core/services/LoadingPresenter.h"
 #include "core/ui/PopupUI.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
@@ -94,6 +95,12 @@ void BM_FullInnFrameWithoutDrawing(benchmark::State& state) {
         wall.push_back(MillisecondsSince(start));
     }
     state.counters["objects"] = static_cast<double>(host->world().LiveGameObjectCount());
+    if (const auto* physics = host->world().GetService<engine::PhysicsWorld>()) {
+        const engine::PhysicsWorld::Stats counts = physics->stats();
+        state.counters["bodies"] = static_cast<double>(counts.bodies);
+        state.counters["contacts"] = static_cast<double>(counts.contacts);
+        state.counters["pairs"] = static_cast<double>(counts.broadphasePairs);
+    }
     // The slow frames matter as much as the mean: a hitch is what a player sees.
     ReportSpread(state, wall, "Ms");
     ReportSpread(state, cpu, "CpuMs");

@@ -14,6 +14,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsBullet.h"
+#include "engine/physics/PhysicsContacts.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
@@ -64,9 +65,6 @@ namespace {
 // Bodies that were placed, joined or rebuilt stay awake this many steps, so that the
 // narrow phase meets their neighbours once even when those are asleep.
 constexpr uint64_t kWakeSteps = 2;
-// Solid contacts count while the shapes are this close; trigger contacts need overlap.
-constexpr float kSolidTouchMeters = 0.005f;
-constexpr float kTriggerTouchMeters = 0.0f;
 constexpr float kDefaultFriction = 0.5f;
 constexpr float kEmptyBodyInertia = 0.1f;  // per kilogram, for a rigid body without colliders
 // How far a rescaled lone shape of a rigid body may sit off the centre of mass it was built with.
@@ -96,34 +94,6 @@ float DampingFor(float drag, float stepSeconds) {
     const float perStep = 1.0f / (1.0f + drag * stepSeconds);
     return std::clamp(1.0f - std::pow(perStep, 1.0f / stepSeconds), 0.0f, 1.0f);
 }
-
-// A touching collider pair; `a` has the lower registration.
-struct Contact {
-    uint64_t key = 0;
-    Ref<Collider> a, b;
-    uint32_t regA = 0, regB = 0;
-    bool trigger = false;
-};
-
-uint64_t KeyOf(uint32_t regA, uint32_t regB, bool trigger) {
-    return (static_cast<uint64_t>(regA) << 33) | (static_cast<uint64_t>(regB) << 1) | (trigger ? 1 : 0);
-}
-
-// Where the pair of a contact was found this step.
-struct Touch {
-    Contact contact;
-    const btPersistentManifold* manifold = nullptr;
-    int partA = 0, partB = 0;  // compound children of a and b
-    bool aIsBody0 = true;
-};
-
-enum class EventType : uint8_t { Enter, Stay, Exit };
-
-struct Event {
-    EventType type = EventType::Enter;
-    Contact contact;
-    Collision forA, forB;  // collision entries only
-};
 
 }  // namespace
 
@@ -171,12 +141,9 @@ struct PhysicsWorld::Impl {
     uint64_t step = 0;
     size_t rebuilds = 0;
     float stepSeconds = 0.02f;
-    std::vector<Contact> contacts;      // touching after the last step, by key
-    std::vector<Touch> touches;         // scratch
-    std::vector<Event> events;          // scratch
+    Contacts contacts;                  // touching pairs and what they are told
     std::vector<Body*> moved;           // scratch
     std::vector<GameObject*> rescaled;  // scratch
-    std::vector<ObjectId> targets;      // scratch
 
     // ---------------------------------------------------------------- poses
 
@@ -682,184 +649,6 @@ struct PhysicsWorld::Impl {
         }
         for (Body* body : moved) body->stamp = body->transform->changeStamp();
     }
-
-    // ---------------------------------------------------------------- contacts
-
-    void CollectTouches() {
-        touches.clear();
-        const int count = dispatcher.getNumManifolds();
-        for (int i = 0; i < count; ++i) {
-            const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
-            const int points = manifold->getNumContacts();
-            if (points == 0) continue;
-            const auto* body0 = static_cast<const Body*>(manifold->getBody0()->getUserPointer());
-            const auto* body1 = static_cast<const Body*>(manifold->getBody1()->getUserPointer());
-            if (!body0 || !body1) continue;
-            const bool trigger = body0->kind == BodyKind::Trigger || body1->kind == BodyKind::Trigger;
-            const float touch = trigger ? kTriggerTouchMeters : kSolidTouchMeters;
-            const size_t first = touches.size();
-            for (int p = 0; p < points; ++p) {
-                const btManifoldPoint& point = manifold->getContactPoint(p);
-                if (point.getDistance() > touch) continue;
-                Collider* c0 = physics_detail::ColliderOf(manifold->getBody0(), point.m_index0);
-                Collider* c1 = physics_detail::ColliderOf(manifold->getBody1(), point.m_index1);
-                if (!c0 || !c1 || !c0->registration_ || !c1->registration_) continue;
-                const bool aIsBody0 = c0->registration_ < c1->registration_;
-                Collider* a = aIsBody0 ? c0 : c1;
-                Collider* b = aIsBody0 ? c1 : c0;
-                const uint64_t key = KeyOf(a->registration_, b->registration_, trigger);
-                bool seen = false;
-                for (size_t t = first; t < touches.size() && !seen; ++t) seen = touches[t].contact.key == key;
-                if (seen) continue;
-                Touch found;
-                found.contact = {
-                    key, Ref<Collider>(a), Ref<Collider>(b), a->registration_, b->registration_, trigger};
-                found.manifold = manifold;
-                found.aIsBody0 = aIsBody0;
-                found.partA = aIsBody0 ? point.m_index0 : point.m_index1;
-                found.partB = aIsBody0 ? point.m_index1 : point.m_index0;
-                touches.push_back(found);
-            }
-        }
-        std::sort(touches.begin(), touches.end(),
-                  [](const Touch& x, const Touch& y) { return x.contact.key < y.contact.key; });
-        touches.erase(
-            std::unique(touches.begin(), touches.end(),
-                        [](const Touch& x, const Touch& y) { return x.contact.key == y.contact.key; }),
-            touches.end());
-    }
-
-    static Vec3 VelocityOf(const Collider& collider) {
-        const Body* body = collider.body_;
-        const btRigidBody* rigid = body ? btRigidBody::upcast(body->object) : nullptr;
-        return rigid ? FromBullet(rigid->getLinearVelocity()) : Vec3(0);
-    }
-
-    // The contact points of a collision as each side sees it.
-    static void Describe(const Touch& touch, Collision& forA, Collision& forB) {
-        Collider& a = *touch.contact.a;
-        Collider& b = *touch.contact.b;
-        forA.collider = &b;
-        forA.rigidbody = b.attachedRigidbody();
-        forB.collider = &a;
-        forB.rigidbody = a.attachedRigidbody();
-        const btPersistentManifold& manifold = *touch.manifold;
-        const size_t partsA = a.body_ ? a.body_->colliders.size() : 1;
-        const size_t partsB = b.body_ ? b.body_->colliders.size() : 1;
-        Vec3 impulseOnA(0);
-        for (int p = 0; p < manifold.getNumContacts(); ++p) {
-            const btManifoldPoint& point = manifold.getContactPoint(p);
-            const int ia = touch.aIsBody0 ? point.m_index0 : point.m_index1;
-            const int ib = touch.aIsBody0 ? point.m_index1 : point.m_index0;
-            if ((partsA > 1 && ia != touch.partA) || (partsB > 1 && ib != touch.partB)) continue;
-            // Bullet's normal points from body 1 toward body 0.
-            const Vec3 towardA = FromBullet(point.m_normalWorldOnB) * (touch.aIsBody0 ? 1.0f : -1.0f);
-            const Vec3 onA =
-                FromBullet(touch.aIsBody0 ? point.getPositionWorldOnA() : point.getPositionWorldOnB());
-            const Vec3 onB =
-                FromBullet(touch.aIsBody0 ? point.getPositionWorldOnB() : point.getPositionWorldOnA());
-            forA.contacts.push_back({(onA + onB) * 0.5f, towardA, point.getDistance()});
-            forB.contacts.push_back({(onA + onB) * 0.5f, -towardA, point.getDistance()});
-            impulseOnA += towardA * point.getAppliedImpulse();
-        }
-        forA.impulse = impulseOnA;
-        forB.impulse = -impulseOnA;
-        forA.relativeVelocity = VelocityOf(a) - VelocityOf(b);
-        forB.relativeVelocity = -forA.relativeVelocity;
-    }
-
-    void BuildEvents() {
-        events.clear();
-        std::vector<Contact> now;
-        now.reserve(touches.size());
-        size_t i = 0, j = 0;
-        while (i < touches.size() || j < contacts.size()) {
-            const bool takeNew =
-                j == contacts.size() || (i < touches.size() && touches[i].contact.key < contacts[j].key);
-            const bool same = !takeNew && i < touches.size() && touches[i].contact.key == contacts[j].key;
-            if (takeNew || same) {
-                const Touch& touch = touches[i++];
-                if (same) ++j;
-                now.push_back(touch.contact);
-                if (same && !touch.contact.trigger) continue;  // no collision stay hook
-                Event event;
-                event.type = same ? EventType::Stay : EventType::Enter;
-                event.contact = touch.contact;
-                if (!same && !touch.contact.trigger) Describe(touch, event.forA, event.forB);
-                events.push_back(std::move(event));
-                continue;
-            }
-            // Gone this step: an exit, unless a side left the simulation meanwhile.
-            const Contact& old = contacts[j++];
-            const Collider* a = old.a.Get();
-            const Collider* b = old.b.Get();
-            if (!a || !b || a->registration_ != old.regA || b->registration_ != old.regB) continue;
-            Event event;
-            event.type = EventType::Exit;
-            event.contact = old;
-            if (!old.trigger) {
-                event.forA.collider = old.b;
-                event.forA.rigidbody = old.b->attachedRigidbody();
-                event.forB.collider = old.a;
-                event.forB.rigidbody = old.a->attachedRigidbody();
-            }
-            events.push_back(std::move(event));
-        }
-        contacts = std::move(now);
-    }
-
-    static bool Current(const Contact& contact) {
-        const Collider* a = contact.a.Get();
-        const Collider* b = contact.b.Get();
-        return a && b && a->registration_ == contact.regA && b->registration_ == contact.regB;
-    }
-
-    void Deliver(const Event& event, bool toA) {
-        const Contact& contact = event.contact;
-        Collider& receiver = toA ? *contact.a : *contact.b;
-        GameObject& object = receiver.gameObject();
-        if (object.IsDestroying()) return;
-        // Callbacks may add or destroy components: call those present now, while they live.
-        targets.clear();
-        for (const auto& component : object.components()) targets.push_back(component->Id());
-        const Collision& collision = toA ? event.forA : event.forB;
-        for (const ObjectId id : targets) {
-            if (!Current(contact) || object.IsDestroying()) return;
-            auto* component = static_cast<Component*>(Object::Lookup(id));
-            if (!component) continue;
-            Collider& other = toA ? *contact.b : *contact.a;
-            switch (event.type) {
-                case EventType::Enter:
-                    if (contact.trigger) {
-                        SafeCall("OnTriggerEnter", [&] { component->OnTriggerEnter(other); });
-                    } else {
-                        SafeCall("OnCollisionEnter", [&] { component->OnCollisionEnter(collision); });
-                    }
-                    break;
-                case EventType::Stay:
-                    SafeCall("OnTriggerStay", [&] { component->OnTriggerStay(other); });
-                    break;
-                case EventType::Exit:
-                    if (contact.trigger) {
-                        SafeCall("OnTriggerExit", [&] { component->OnTriggerExit(other); });
-                    } else {
-                        SafeCall("OnCollisionExit", [&] { component->OnCollisionExit(collision); });
-                    }
-                    break;
-            }
-        }
-    }
-
-    void Dispatch() {
-        for (const Event& event : events) {
-            // A side that a callback took out of the simulation hears nothing more of the pair.
-            if (!Current(event.contact)) continue;
-            Deliver(event, true);
-            if (!Current(event.contact)) continue;
-            Deliver(event, false);
-        }
-        events.clear();
-    }
 };
 
 // -------------------------------------------------------------------- service
@@ -981,9 +770,9 @@ void PhysicsWorld::OnPhysicsStep(float stepSeconds) {
     impl.WriteBack();
     impl.BreakJoints();
     ++impl.step;
-    impl.CollectTouches();
-    impl.BuildEvents();
-    impl.Dispatch();
+    impl.contacts.Collect(impl.dispatcher);
+    impl.contacts.BuildEvents();
+    impl.contacts.Dispatch();
 }
 
 PhysicsWorld::Stats PhysicsWorld::stats() const {
@@ -991,7 +780,7 @@ PhysicsWorld::Stats PhysicsWorld::stats() const {
     stats.bodies = impl_->bodies.size();
     for (const auto& body : impl_->bodies) stats.awakeBodies += body->object->isActive() ? 1 : 0;
     stats.broadphasePairs = static_cast<size_t>(impl_->world.getPairCache()->getNumOverlappingPairs());
-    stats.contacts = impl_->contacts.size();
+    stats.contacts = impl_->contacts.Touching();
     stats.rebuilds = impl_->rebuilds;
     return stats;
 }

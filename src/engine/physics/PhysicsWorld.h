@@ -69,6 +69,7 @@ class PhysicsWorld : public Service {
     friend class CharacterController;
     friend class Physics;
     struct Impl;
+    class Contacts;
 
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);

@@ -40,6 +40,9 @@ void Component::SetEnabled(bool value) {
     }
 }
 
+void Component::OnTriggerStay(Collider&) {
+    hearsTriggerStay_ = false;
+}
 void Component::Update() {
     ticks_ &= ~kTickUpdate;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A behaviour attached to a game object. The engine calls the virtual hooks below; a
 // component overrides only those it needs, and only components that override a tick
-// (Update, FixedUpdate, LateUpdate) are ticked.
+// (Update, FixedUpdate, LateUpdate) are ticked, and only those that override OnTriggerStay
+// hear a trigger contact go on past the first step (an override must not call the base).
 //
 // Lifetime: Awake runs once at the first activation of the object, in execution order;
 // OnEnable/OnDisable follow activation and `SetEnabled`; Start runs before the first frame
@@ -68,7 +69,9 @@ class Component : public Object {
     virtual void LateUpdate();
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& other) {}
-    virtual void OnTriggerStay(Collider& other) {}
+    virtual void OnTriggerStay(Collider& other);
+    // False once the base OnTriggerStay has run: the physics tells it of no more stays.
+    bool hearsTriggerStay() const { return hearsTriggerStay_; }
     virtual void OnTriggerExit(Collider& other) {}
     virtual void OnCollisionEnter(const Collision& collision) {}
     virtual void OnCollisionExit(const Collision& collision) {}
@@ -89,6 +92,7 @@ class Component : public Object {
     bool destroying_ = false;
     bool enabledCalled_ = false;  // OnEnable ran more recently than OnDisable
     bool registered_ = false;
+    bool hearsTriggerStay_ = true;  // cleared when the base hook runs
     uint32_t routineCount_ = 0;
     const std::type_info* typeInfo_ = nullptr;  // the dynamic type, recorded while it is valid
 };

@@ -51,6 +51,7 @@ void CurrencyCollectEffect::OnMagnet(engine::GameObject& magnet) {
 void CurrencyCollectEffect::StartEffect() {
     if (!IsCollectable()) return;
     isCollect = true;
+    isResting = false;
     if (engine::Rigidbody* body = rigidbody.Get()) {
         if (auto* box = gameObject().GetComponent<engine::BoxCollider>()) box->SetIsTrigger(true);
         engine::World::Current()->Destroy(body);
@@ -103,4 +104,15 @@ void CurrencyCollectEffect::AddForce(const engine::Vec3& force) {
     rigidbody = body;
     body->SetIsKinematic(false);
     body->AddForceAtPosition(force * magnitude, transform().position() * kThrowLever);
+}
+
+void CurrencyCollectEffect::Land() {
+    if (!IsCollectable()) return;
+    isResting = true;
+    DropColliders();
+}
+
+void CurrencyCollectEffect::DropColliders() {
+    for (engine::Collider* collider : gameObject().GetComponents<engine::Collider>())
+        collider->SetEnabled(false);
 }

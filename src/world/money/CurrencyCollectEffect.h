@@ -4,6 +4,10 @@
 // magnet's owner and only then add their amounts to the wallet. A bill pays exactly once:
 // after its flight has started (`isCollect`), or once it has been merged into another
 // bill (`isSpent`), no contact pays it again.
+//
+// A bill that has landed in its stack's cell (`isResting`) keeps no collider of its own:
+// the stack's one trigger meets the magnet for every bill it holds, so a full stack costs
+// the physics one body instead of one per bill and a contact per pair of neighbours.
 #include "engine/base/Math.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -30,7 +34,8 @@ class CurrencyCollectEffect : public engine::Component {
     engine::Ref<CurrencyStackingController> currencyStackingController;  // the stack holding it, or none
     engine::Ref<engine::GameObject> player;                              // where it flies
     bool isCollect = false;                                              // flying
-    bool isSpent = false;  // merged into another bill: worth nothing on its own
+    bool isSpent = false;    // merged into another bill: worth nothing on its own
+    bool isResting = false;  // landed in its stack's cell, its colliders off
     engine::Ref<engine::Rigidbody> rigidbody;
 
     void Start() override;
@@ -43,6 +48,10 @@ class CurrencyCollectEffect : public engine::Component {
     void StartEffect();
     // Throws the bill loose with physics.
     void AddForce(const engine::Vec3& force);
+    // Lies still in a stack's cell: the bill's own colliders go out of the simulation.
+    void Land();
+    // Takes no more contacts of its own (resting in a cell, or merged away).
+    void DropColliders();
 
   private:
     void OnMagnet(engine::GameObject& magnet);

@@ -4,9 +4,14 @@
 // merges a new bill's amount into its first resting bill (as long as that bill holds
 // kMergeCapAmount or less) and removes the new bill. Touching any bill of a column with
 // the magnet collects every resting bill of that column.
+//
+// A bill that has landed in its cell has no collider: the stack keeps one trigger box
+// (`CollectZone`) over its whole grid, and while the magnet is inside it every column
+// whose box the magnet touches is collected, as touching one of its bills would.
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -33,6 +38,9 @@ class CurrencyStackingController : public engine::Component {
     engine::Vec2 boundPosition{1, 1};
 
     void Awake() override;
+    void Start() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
 
     // total / perValue bills of perValue each, at `position`; the remainder is not paid.
     void CreateCash(int total, const engine::Vec3& position, int perValue);
@@ -40,6 +48,10 @@ class CurrencyStackingController : public engine::Component {
     void AddCurrency(engine::GameObject& bill);
     // Starts the flight of every resting bill whose world x and z equal the given one's.
     void StartCollection(engine::GameObject& bill);
+    // Starts the flight of every landed bill in each column that the magnet touches.
+    void CollectTouchedColumns(engine::Collider& magnet);
+    // The trigger over the grid that meets the magnet for the landed bills, once made.
+    engine::BoxCollider* CollectZone() const { return zone_.Get(); }
 
     int CellCount() const { return row * column * height; }
     // The bill in a cell, or null when the cell is free (never filled, or its bill gone).
@@ -47,6 +59,11 @@ class CurrencyStackingController : public engine::Component {
 
   private:
     void AddCurrencyToStack(engine::GameObject& bill);
+    // Makes the trigger over the grid, or resizes it after the grid changed.
+    void FitZone();
+    void Landed(engine::GameObject& bill);
     engine::Vec3 CellPosition(int level, int r, int c) const;
     int Index(int level, int r, int c) const { return (level * row + r) * column + c; }
+
+    engine::Ref<engine::BoxCollider> zone_;
 };

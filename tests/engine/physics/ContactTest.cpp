@@ -19,6 +19,24 @@ class ContactTest : public PhysicsFixture {
     }
 };
 
+// A component whose class does not listen for stays is left out of them after the first;
+// one that listens, on the same object, hears every step.
+TEST_F(ContactTest, StaysGoOnlyToTheComponentsThatListenForThem) {
+    struct Deaf : Component {
+        int enters = 0;
+        void OnTriggerEnter(Collider&) override { ++enters; }
+    };
+    GameObject* zone = Make("zone", Kind::Trigger, {0, 0, 0}, Vec3(2));
+    auto* deaf = zone->AddComponent<Deaf>();
+    GameObject* mover = Make("mover", Kind::Kinematic, {0, 0, 0});
+    Steps(5);
+    EXPECT_EQ(deaf->enters, 1);
+    EXPECT_FALSE(deaf->hearsTriggerStay());
+    EXPECT_TRUE(Heard(zone).hearsTriggerStay());
+    EXPECT_EQ(Heard(zone).stays, 4);
+    EXPECT_EQ(Heard(mover).stays, 4);
+}
+
 TEST_F(ContactTest, EveryKindEntersStaysAndLeavesATriggerAndBothSidesHear) {
     for (Kind kind : {Kind::Static, Kind::Trigger, Kind::Kinematic, Kind::Dynamic, Kind::Character}) {
         SCOPED_TRACE(NameOf(kind));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "world/WorldFixture.h"
 #include "world/money/CurrencyStackingController.h"
@@ -167,6 +168,62 @@ TEST_F(CurrencyStackingTest, ALyingVipThrowsTwentyBillsOfTwoASecondUntilItGetsUp
     int after = 0;
     for (const auto& cell : vipStack->stacking) after += cell.Get() ? 1 : 0;
     EXPECT_EQ(after, count);
+}
+
+// With the physics running: a landed bill keeps no collider, so neighbours on a full stack
+// raise no contacts; the stack's one trigger still lets the magnet take the column it
+// touches, also the bills that land in that column while it stands there.
+TEST_F(CurrencyStackingTest, LandedBillsLeaveThePhysicsAndTheMagnetStillTakesTheColumnItTouches) {
+    struct Case {
+        float turnDegrees;
+        engine::Vec3 cell;  // where the magnet stands, in the stack's grid: row, level, column
+    };
+    world->AddService<engine::PhysicsWorld>();
+    magnetCollider->SetRadius(0.05f);
+    for (const Case& row : {Case{0, {1, 0, 0}}, Case{90, {0, 0, 1}}}) {
+        magnet->transform().SetPosition({40, 0, 40});
+        engine::GameObject* root = world->CreateGameObject("Stack");
+        root->transform().SetPosition({5, 0, -2});
+        root->transform().SetEulerAngles({0, row.turnDegrees, 0});
+        auto* grid = root->AddComponent<CurrencyStackingController>();
+        grid->row = 2;
+        grid->column = 2;
+        grid->height = 3;
+        Frames(1);
+        std::vector<engine::Ref<engine::GameObject>> bills;
+        for (int i = 0; i < 8; ++i) bills.emplace_back(money->CreateMoney(10, {5, 1, 0}, *grid));
+        Seconds(0.5);
+        for (const auto& held : bills) {
+            EXPECT_TRUE(Effect(held.Get()).isResting);
+            EXPECT_FALSE(held->GetComponent<engine::BoxCollider>()->isSimulated());
+        }
+        ASSERT_NE(grid->CollectZone(), nullptr);
+        EXPECT_TRUE(grid->CollectZone()->isSimulated());
+        EXPECT_EQ(engine::PhysicsWorld::Current()->stats().contacts, 0u) << row.turnDegrees;
+
+        // A small magnet inside the first bill of one column.
+        const engine::Vec3 local(2 * grid->currencyBounds.x * row.cell.x, grid->currencyBounds.y * 0.5f,
+                                 2 * grid->currencyBounds.z * row.cell.z);
+        magnet->transform().SetPosition(root->transform().TransformPoint(local));
+        const int before = Wallet();
+        Frames(2);
+        const int r = static_cast<int>(row.cell.x), c = static_cast<int>(row.cell.z);
+        int flying = 0;
+        for (const auto& held : bills) flying += Effect(held.Get()).isCollect ? 1 : 0;
+        EXPECT_EQ(flying, 2) << row.turnDegrees;  // the column's two bills, one on the other
+        EXPECT_TRUE(Effect(grid->At(0, r, c)).isCollect && Effect(grid->At(1, r, c)).isCollect);
+        Seconds(2);
+        EXPECT_EQ(Wallet() - before, 20);
+        EXPECT_EQ(grid->At(0, r, c), nullptr);  // paid and gone
+        EXPECT_EQ(grid->At(1, r, c), nullptr);
+        // The next bill lands in the emptied column under the magnet, and goes too.
+        engine::Ref<engine::GameObject> late = money->CreateMoney(10, {5, 1, 0}, *grid);
+        Seconds(2.5);
+        EXPECT_FALSE(late) << row.turnDegrees;
+        EXPECT_EQ(Wallet() - before, 30);
+        world->Destroy(root);
+        Frames(2);
+    }
 }
 
 }  // namespace
