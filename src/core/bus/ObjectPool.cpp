@@ -15,10 +15,11 @@ GameObject* ObjectPool::TakeFree(const std::string& name) {
     // Objects destroyed by other code leave the list here, so that it never grows past the
     // peak number in use.
     std::erase_if(list, [](const engine::Ref<GameObject>& ref) { return !ref || ref->IsDestroying(); });
+    // Free means not shown, so one under a hidden parent is free too: handing it out keeps
+    // the pool from growing while that parent stays hidden.
     for (auto& ref : list) {
         if (ref->activeInHierarchy()) continue;
         ref->SetActive(true);
-        if (!ref->activeInHierarchy()) continue;  // its parent is inactive: not usable
         return ref.Get();
     }
     return nullptr;

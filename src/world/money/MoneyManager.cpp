@@ -42,7 +42,8 @@ void MoneyManager::CreateGem(int amount, engine::Vec3 screenPosition) {
          .target = gemTarget,
          .origin = IsZero(screenPosition) ? ScreenCentre() : screenPosition,
          .count = std::clamp(amount, 0, kMaxIcons) * 3,
-         .topic = ObserverKey::UPDATE_GEM_INFOR});
+         .topic = ObserverKey::UPDATE_GEM_INFOR,
+         .chimeEach = true});
 }
 
 void MoneyManager::CreateToken(int amount, engine::Vec3 /*screenPosition*/) {
@@ -50,7 +51,8 @@ void MoneyManager::CreateToken(int amount, engine::Vec3 /*screenPosition*/) {
          .target = tokenTarget,
          .origin = CanvasCentre(),
          .count = std::clamp(amount, 0, kMaxIcons) * 3,
-         .topic = ObserverKey::UPDATE_ABILITY_COIN_INFOR});
+         .topic = ObserverKey::UPDATE_ABILITY_COIN_INFOR,
+         .chimeEach = true});
 }
 
 void MoneyManager::CreateStar(int amount, engine::Vec3 /*screenPosition*/) {
@@ -67,6 +69,11 @@ void MoneyManager::Landed(const Burst& burst, int landed, int count) {
         Observer::Instance().Notify(burst.topic);
         PlaySound(SoundIDEnum::ID_14);
         DelayedCall(kStarSecondChimeSeconds, [] { PlaySound(SoundIDEnum::ID_16); });
+        return;
+    }
+    if (burst.chimeEach) {
+        if (landed == 1) Observer::Instance().Notify(burst.topic);
+        PlaySound(SoundIDEnum::ID_5);
         return;
     }
     if (landed == 1) {

@@ -81,6 +81,8 @@ class MoneyManager : public engine::Component {
         const char* topic = nullptr;
         // Each icon that lands sends the topic and chimes, instead of the first one only.
         bool everyIcon = false;
+        // Each icon that lands chimes; the first one alone sends the topic.
+        bool chimeEach = false;
     };
     void Landed(const Burst& burst, int landed, int count);
     void Fly(const Burst& burst);

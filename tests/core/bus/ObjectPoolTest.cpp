@@ -29,6 +29,12 @@ TEST_F(ObjectPoolTest, TakesReuseReturnedObjectsAndCountFreeUnderInactiveParents
     EXPECT_EQ(pool->GetObjectContentParent("Coin", coin, &parent->transform()), first);
     EXPECT_TRUE(first->activeInHierarchy());
     EXPECT_EQ(pool->lstTypeObject, std::vector<std::string>{"Coin"});
+
+    // Active itself but under a hidden parent: not shown, so free.
+    parent->SetActive(false);
+    GameObject* taken = pool->GetObjectContentParent("Coin", coin, &parent->transform());
+    EXPECT_TRUE(taken == first || taken == second);
+    EXPECT_EQ(pool->objectPool["Coin"].size(), 2u) << "no new object while the old ones are free";
 }
 
 TEST_F(ObjectPoolTest, DestroyedObjectsLeaveThePool) {
