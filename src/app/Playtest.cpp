@@ -504,7 +504,22 @@ bool Playtest::HoldStick(engine::Vec2 direction, double seconds) {
     return true;
 }
 
+// Whether the stick moves the player: leaned each way in turn, or, when a dialog, a tutorial
+// mask or a battle that opened a moment ago holds the player, once more after answering it
+// by touch as a player would.
 bool Playtest::CanMove(std::string& error) {
+    constexpr double kClearSeconds = 60;
+    if (LeanMoves(error)) return true;
+    Autoplay bot(host_.world(), *this);
+    if (!bot.ClearScreen(kClearSeconds)) {
+        error +=
+            ", and the screen was not clear after " + std::to_string(static_cast<int>(kClearSeconds)) + " s";
+        return false;
+    }
+    return LeanMoves(error);
+}
+
+bool Playtest::LeanMoves(std::string& error) {
     constexpr float kMovedMetres = 0.5f;
     constexpr double kLeanSeconds = 1.5;
     float farthest = 0;
