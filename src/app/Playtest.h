@@ -58,7 +58,7 @@ class Playtest : public BotHands {
     std::string marked_;  // the whole state at the last `mark`, as JSON text
     // Leans the stick each way in turn until the player moves; false when no way moves it,
     // even after answering what held the player (CanMove) or without that (LeanMoves).
-    bool CanMove(std::string& error);
+    bool CanMove(std::string& error, bool& answered);
     bool LeanMoves(std::string& error);
 };
 
