@@ -26,11 +26,13 @@
 #include "sidegames/puzzle/MiniGameJigsawPlayGame.h"
 #include "sidegames/puzzle/MiniGameJigsawPlayGameItem.h"
 #include "world/guests/NPCLineupController.h"
+#include "world/guests/SpecialRequestManager.h"
 #include "world/progression/NpcPosition.h"
 #include "world/progression/ObjectInformationController.h"
 #include "world/rooms/CustomerLoaderPosition.h"
 #include "world/rooms/FillToaletDestination.h"
 #include "world/rooms/ParkingLoaderDestination.h"
+#include "world/rooms/SpecialObjectiveDestination.h"
 #include "world/staff/BackpackController.h"
 #include "world/staff/PlayerLoaderDestination.h"
 
@@ -265,6 +267,7 @@ std::optional<Autoplay::Goal> Autoplay::NextGoal() {
 
     OfferSupplies(*player, offer);
     OfferSideServing(offer);
+    OfferSpecialRequest(offer);
 
     // Rooms a hired attendant looks after: the bot leaves their mess to the staff, unless it
     // has nothing better to do.
@@ -383,6 +386,26 @@ void Autoplay::OfferSupplies(GameObject& player, const std::function<void(int, G
     }
 }
 
+// A guest waiting with a special request: step on its room's spot, where the battle opens
+// (FightBattle plays it). The tutorial's battle step waits for that, so then it comes first.
+void Autoplay::OfferSpecialRequest(const std::function<void(int, Goal)>& offer) {
+    auto* requests = SingletonSceneScript<SpecialRequestManager>::TryInstance();
+    if (!requests || !requests->CurrentSpecialObj()) return;
+    auto* tutorial = world_.FindObjectOfType<TutorialController>();
+    const bool tutorialAsks = tutorial && tutorial->CheckTutorial(TutorialIndexEnum::Battle);
+    for (SpecialObjectiveDestination* spot : world_.FindObjectsOfType<SpecialObjectiveDestination>()) {
+        if (!spot->gameObject().activeInHierarchy()) continue;
+        engine::Ref<GameObject> shown = &spot->gameObject();
+        offer(tutorialAsks ? 0 : 3,
+              {"request", spot->transform().position(),
+               [shown] {
+                   auto* live = SingletonSceneScript<SpecialRequestManager>::TryInstance();
+                   return !shown || !shown->activeInHierarchy() || !live || !live->CurrentSpecialObj();
+               },
+               12});
+    }
+}
+
 bool Autoplay::FightBattle() {
     engine::GameObject* canvas = world_.Find("BattleUI");
     engine::Transform* screen = canvas ? canvas->transform().Find("Screen") : nullptr;
@@ -478,6 +501,13 @@ void Autoplay::OfferSideServing(const std::function<void(int, Goal)>& offer) {
                [served] { return !served || served->hasStaff || (!served->customer && !served->isLoading); },
                8});
     }
+}
+
+bool Autoplay::ClearScreen(double seconds) {
+    const double end = engine::Time::unscaledTime() + seconds;
+    while (engine::Time::unscaledTime() < end)
+        if (!TakeButtonHint() && !PlaceJigsawPiece() && !AnswerDialog() && !FightBattle()) return true;
+    return false;
 }
 
 std::string Autoplay::Run(double seconds, const std::string& stopAtPopup,

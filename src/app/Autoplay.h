@@ -39,6 +39,9 @@ class Autoplay {
     // with `stopWhen`, once that holds between turns.
     std::string Run(double seconds, const std::string& stopAtPopup = "",
                     const std::function<bool()>& stopWhen = nullptr);
+    // Answers by touch whatever stands between the player and the stick: an open dialog, a
+    // tutorial mask, a battle. Gives up after `seconds`; true when nothing is left open.
+    bool ClearScreen(double seconds);
 
   private:
     struct Goal {
@@ -61,6 +64,7 @@ class Autoplay {
     std::optional<Goal> NextGoal();
     void OfferSupplies(engine::GameObject& player, const std::function<void(int, Goal)>& offer);
     void OfferSideServing(const std::function<void(int, Goal)>& offer);
+    void OfferSpecialRequest(const std::function<void(int, Goal)>& offer);
     engine::GameObject* Player() const;
     static std::string SpotKey(const std::string& what, const engine::Vec3& where);
 

@@ -391,7 +391,9 @@ std::string Playtest::Run(const std::string& line, bool& ok) {
             reply = Failure("no store");
     } else if (command == "moves") {
         std::string error;
-        if (!CanMove(error)) reply = Failure(error);
+        bool answered = false;
+        if (!CanMove(error, answered)) reply = Failure(error);
+        if (answered) reply["answered"] = true;  // something held the player first
     } else if (command == "expect") {
         if (words.size() < 4) {
             reply = Failure("expect wants PATH OP VALUE");
@@ -504,7 +506,23 @@ bool Playtest::HoldStick(engine::Vec2 direction, double seconds) {
     return true;
 }
 
-bool Playtest::CanMove(std::string& error) {
+// Whether the stick moves the player: leaned each way in turn, or, when a dialog, a tutorial
+// mask or a battle that opened a moment ago holds the player, once more after answering it
+// by touch as a player would.
+bool Playtest::CanMove(std::string& error, bool& answered) {
+    constexpr double kClearSeconds = 60;
+    if (LeanMoves(error)) return true;
+    answered = true;
+    Autoplay bot(host_.world(), *this);
+    if (!bot.ClearScreen(kClearSeconds)) {
+        error +=
+            ", and the screen was not clear after " + std::to_string(static_cast<int>(kClearSeconds)) + " s";
+        return false;
+    }
+    return LeanMoves(error);
+}
+
+bool Playtest::LeanMoves(std::string& error) {
     constexpr float kMovedMetres = 0.5f;
     constexpr double kLeanSeconds = 1.5;
     float farthest = 0;

@@ -56,8 +56,10 @@ class Playtest : public BotHands {
     // before one.
     double markObjects_ = 0, markRss_ = 0, markOther_ = 0;
     std::string marked_;  // the whole state at the last `mark`, as JSON text
-    // Leans the stick each way in turn until the player moves; false when no way moves it.
-    bool CanMove(std::string& error);
+    // Leans the stick each way in turn until the player moves; false when no way moves it,
+    // even after answering what held the player (CanMove) or without that (LeanMoves).
+    bool CanMove(std::string& error, bool& answered);
+    bool LeanMoves(std::string& error);
 };
 
 }  // namespace app

@@ -1,6 +1,6 @@
 #include "sidegames/puzzle/MiniGameJigsawPlayGame.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <utility>
@@ -132,7 +132,7 @@ engine::Routine MiniGameJigsawPlayGame::LoadSlots() {
 }
 
 void MiniGameJigsawPlayGame::CreateItem(int i, int j, bool placed, int k) {
-    spdlog::info("CreateItem: {} j {}", i, j);
+    engine::log::Info("CreateItem: {} j {}", i, j);
     engine::GameObject* parent = placed ? layerAddItem.Get() : layerAddNoBoard.Get();
     if (!itemBlueprint || !parent) return;
     engine::GameObject* made = engine::World::Current()->Instantiate(*itemBlueprint, &parent->transform());
